@@ -1,0 +1,26 @@
+# The two commands of the README. Everything else is CMake.
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+WERROR ?= OFF
+SANITIZE ?= OFF
+JOBS ?= $(shell nproc)
+FRAMES ?= 600
+
+.PHONY: run test build deps configure
+
+deps:
+	@bash scripts/deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DWG_WERROR=$(WERROR) -DWG_SANITIZE=$(SANITIZE) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@echo "No window yet: running the headless game loop for $(FRAMES) frames."
+	@$(BUILD_DIR)/wasteland --headless --frames $(FRAMES)
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

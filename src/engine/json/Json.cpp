@@ -1,0 +1,78 @@
+#include "engine/json/Json.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace eng::json {
+
+std::string ReadContext::Path() const {
+    std::string path;
+    for (const auto& segment : path_) {
+        if (!path.empty() && segment.front() != '[') path += '.';
+        path += segment;
+    }
+    return path.empty() ? "(root)" : path;
+}
+
+void ReadContext::TypeError(std::string_view expected) {
+    ++errors_;
+    Log::Error("数据类型错误 {} {}: 应为 {}，保留默认值", source_, Path(), expected);
+}
+
+std::optional<Json> Parse(std::string_view text) {
+    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+std::string Dump(const Json& j) {
+    // Replace invalid UTF-8 instead of throwing: a hostile string must not stop a save.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+double FloatToJsonNumber(float f) {
+    if (!std::isfinite(f)) return 0.0;
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, f);
+    double d = 0.0;
+    std::from_chars(buf, res.ptr, d);
+    return d;
+}
+
+namespace {
+
+void ReadComponent(const Json& j, const char* key, float& out, ReadContext& ctx) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    ctx.Push(key);
+    ReadValue(*it, out, ctx);
+    ctx.Pop();
+}
+
+}  // namespace
+
+Json JsonTraits<Vec2>::Write(const Vec2& v) {
+    return Json{{"x", FloatToJsonNumber(v.x)}, {"y", FloatToJsonNumber(v.y)}};
+}
+
+bool JsonTraits<Vec2>::Read(const Json& j, Vec2& v, ReadContext& ctx) {
+    if (!j.is_object()) return false;
+    ReadComponent(j, "x", v.x, ctx);
+    ReadComponent(j, "y", v.y, ctx);
+    return true;
+}
+
+Json JsonTraits<Vec3>::Write(const Vec3& v) {
+    return Json{{"x", FloatToJsonNumber(v.x)}, {"y", FloatToJsonNumber(v.y)}, {"z", FloatToJsonNumber(v.z)}};
+}
+
+bool JsonTraits<Vec3>::Read(const Json& j, Vec3& v, ReadContext& ctx) {
+    if (!j.is_object()) return false;
+    ReadComponent(j, "x", v.x, ctx);
+    ReadComponent(j, "y", v.y, ctx);
+    ReadComponent(j, "z", v.z, ctx);
+    return true;
+}
+
+}  // namespace eng::json
