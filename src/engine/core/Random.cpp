@@ -15,6 +15,11 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 }  // namespace
 
+Random& Random::Shared() {
+    static Random shared;
+    return shared;
+}
+
 void Random::Seed(std::uint64_t seed) {
     seed_ = seed;
     std::uint64_t x = seed;

@@ -14,6 +14,9 @@ class Random {
 public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
 
+    // The process-wide source that gameplay draws from; the runtime seeds it.
+    static Random& Shared();
+
     void Seed(std::uint64_t seed);
     std::uint64_t seed() const { return seed_; }
 
