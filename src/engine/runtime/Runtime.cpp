@@ -1,0 +1,133 @@
+#include "engine/runtime/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Random.h"
+
+namespace eng {
+namespace {
+
+Runtime* g_instance = nullptr;
+
+void CollectLive(GameObject& node, std::vector<Handle<Component>>& out) {
+    for (const auto& c : node.components()) {
+        if (c->isActiveAndEnabled()) out.emplace_back(c.get());
+    }
+    for (const auto& child : node.children()) CollectLive(*child, out);
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(options), start_(std::chrono::steady_clock::now()) {
+    assert(g_instance == nullptr && "only one Runtime may exist: destroy the previous one first");
+    g_instance = this;
+    Random::Shared().Seed(options_.seed);
+}
+
+Runtime::~Runtime() {
+    scenes_.active().DestroyAll();
+    scenes_.persistent().DestroyAll();
+    FlushDestroyed();
+    g_instance = nullptr;
+}
+
+Runtime& Runtime::Get() {
+    assert(g_instance != nullptr && "no Runtime: create an eng::Runtime before using scenes");
+    return *g_instance;
+}
+
+bool Runtime::Exists() { return g_instance != nullptr; }
+
+int Runtime::AddHook(std::vector<HookEntry>& list, Hook hook) {
+    const int id = nextHookId_++;
+    list.push_back({id, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveHook(int id) {
+    for (auto* list : {&inputHooks_, &mainThreadHooks_, &lateHooks_, &drawHooks_}) {
+        std::erase_if(*list, [id](const HookEntry& e) { return e.id == id; });
+    }
+}
+
+void Runtime::RunHooks(const std::vector<HookEntry>& list) {
+    // A copy: a hook may add or remove hooks.
+    const std::vector<HookEntry> snapshot = list;
+    for (const auto& e : snapshot) e.hook();
+}
+
+void Runtime::RunFrame() { RunFrame(options_.fixedDeltaTime); }
+
+void Runtime::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Runtime::RunFrame(float realDeltaSeconds) {
+    const float dt = std::clamp(realDeltaSeconds, 0.0f, options_.maxDeltaTime);
+    const double realtime = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    time_.BeginFrame(dt, realtime);
+    scheduler_.BeginFrame(time_.frameCount());
+
+    RunHooks(inputHooks_);
+    if (!queuedPauses_.empty()) {
+        std::vector<bool> pauses;
+        pauses.swap(queuedPauses_);
+        for (bool paused : pauses) DeliverPause(paused);
+    }
+    RunHooks(mainThreadHooks_);
+    scenes_.AdvanceLoads();
+    updates_.RunStarts();
+    updates_.RunUpdates();
+    scheduler_.ResumeFramePhase(time_.time(), time_.unscaledTime());
+    updates_.RunLateUpdates();
+    RunHooks(lateHooks_);
+    RunHooks(drawHooks_);
+    scheduler_.ResumeEndOfFramePhase();
+
+    FlushDestroyed();
+    if (scenes_.BeginPendingSwitch()) {
+        FlushDestroyed();
+        scenes_.FinishPendingSwitch();
+    }
+    updates_.Compact();
+    scheduler_.Compact();
+}
+
+void Runtime::NotifyApplicationPause(bool paused) { DeliverPause(paused); }
+
+void Runtime::QueueApplicationPause(bool paused) { queuedPauses_.push_back(paused); }
+
+void Runtime::DeliverPause(bool paused) {
+    std::vector<Handle<Component>> targets;
+    for (Scene* scene : {&scenes_.persistent(), &scenes_.active()}) {
+        for (const auto& root : scene->roots()) CollectLive(*root, targets);
+    }
+    for (const auto& h : targets) {
+        if (Component* c = h.Get()) c->OnApplicationPause(paused);
+    }
+}
+
+void Runtime::QueueDestroy(GameObject& object) { destroyQueue_.push_back(&object); }
+
+void Runtime::FlushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        destroyBatch_.clear();
+        destroyBatch_.swap(destroyQueue_);
+        // Destroy steps may destroy more nodes; those join the next round.
+        for (GameObject* o : destroyBatch_) o->RunDestroySteps();
+        // Free only the topmost destroyed nodes: their subtrees go with them.
+        std::vector<std::vector<std::unique_ptr<GameObject>>*> containers;
+        for (GameObject* o : destroyBatch_) {
+            if (o->parent_ != nullptr && o->parent_->destroyed_) continue;
+            containers.push_back(&o->SiblingList());
+        }
+        std::sort(containers.begin(), containers.end());
+        containers.erase(std::unique(containers.begin(), containers.end()), containers.end());
+        for (auto* list : containers) {
+            std::erase_if(*list, [](const std::unique_ptr<GameObject>& p) { return p->destroyStepsRan_; });
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#pragma once
+// The engine runtime: one per process. It owns the scenes, the clocks, the
+// coroutine scheduler and the per-frame registry, and runs the frame in a
+// fixed order (see docs/ARCHITECTURE.md):
+//
+//   1 input events            6 resumption of delayed steps (frame, seconds, conditions)
+//   2 application notices     7 late steps (LateUpdate)
+//   3 main-thread queue       8 drawing (no-op headless)
+//   4 first-frame steps       9 delayed steps waiting for the end of the frame
+//   5 per-frame steps        10 deferred destruction, then a pending scene switch
+//
+// Stages 1, 3 and 8 are hooks that the platform backend and the game fill in.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/coro/Scheduler.h"
+#include "engine/runtime/UpdateRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+struct RuntimeOptions {
+    float fixedDeltaTime = 1.0f / 60.0f;  // seconds per frame when no real time is given
+    float maxDeltaTime = 0.1f;            // a longer real frame is clamped to this (seconds)
+    std::uint64_t seed = 1;               // seeds Random::Shared()
+};
+
+class Runtime {
+public:
+    using Hook = std::function<void()>;
+
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Get();
+    static bool Exists();
+
+    const RuntimeOptions& options() const { return options_; }
+    Time& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    UpdateRegistry& updates() { return updates_; }
+    SceneManager& scenes() { return scenes_; }
+
+    // One frame of the fixed step, or of a real frame time (clamped).
+    void RunFrame();
+    void RunFrame(float realDeltaSeconds);
+    void RunFrames(int count);
+
+    // Stage hooks. Hooks of one stage run in the order they were added.
+    int AddInputHook(Hook hook) { return AddHook(inputHooks_, std::move(hook)); }
+    int AddMainThreadHook(Hook hook) { return AddHook(mainThreadHooks_, std::move(hook)); }
+    int AddLateHook(Hook hook) { return AddHook(lateHooks_, std::move(hook)); }
+    int AddDrawHook(Hook hook) { return AddHook(drawHooks_, std::move(hook)); }
+    void RemoveHook(int id);
+
+    // The background notice, delivered to every live component at once (the
+    // platform may give no time afterwards), or queued for the notices stage.
+    void NotifyApplicationPause(bool paused);
+    void QueueApplicationPause(bool paused);
+
+    void QueueDestroy(GameObject& object);
+    // Runs the end-of-frame destruction now (tests and shutdown).
+    void FlushDestroyed();
+
+private:
+    struct HookEntry {
+        int id;
+        Hook hook;
+    };
+    int AddHook(std::vector<HookEntry>& list, Hook hook);
+    static void RunHooks(const std::vector<HookEntry>& list);
+    void DeliverPause(bool paused);
+
+    RuntimeOptions options_;
+    Time time_;
+    Scheduler scheduler_;
+    UpdateRegistry updates_;
+    SceneManager scenes_;
+    std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
+    std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here
+    std::vector<GameObject*> destroyBatch_;
+    std::vector<bool> queuedPauses_;
+    std::chrono::steady_clock::time_point start_;
+    int nextHookId_ = 1;
+};
+
+}  // namespace eng
