@@ -19,7 +19,8 @@ void CollectLive(GameObject& node, std::vector<Handle<Component>>& out) {
 
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) : options_(options), start_(std::chrono::steady_clock::now()) {
+Runtime::Runtime(RuntimeOptions options)
+    : options_(options), assets_(options_.assets), start_(std::chrono::steady_clock::now()) {
     assert(g_instance == nullptr && "only one Runtime may exist: destroy the previous one first");
     g_instance = this;
     Random::Shared().Seed(options_.seed);
@@ -76,6 +77,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
         for (bool paused : pauses) DeliverPause(paused);
     }
     RunHooks(mainThreadHooks_);
+    assets_.Pump();
     scenes_.AdvanceLoads();
     updates_.RunStarts();
     updates_.RunUpdates();

@@ -5,7 +5,8 @@
 //
 //   1 input events            6 resumption of delayed steps (frame, seconds, conditions)
 //   2 application notices     7 late steps (LateUpdate)
-//   3 main-thread queue       8 drawing (no-op headless)
+//   3 main-thread queue and   8 drawing (no-op headless)
+//     asset completions
 //   4 first-frame steps       9 delayed steps waiting for the end of the frame
 //   5 per-frame steps        10 deferred destruction, then a pending scene switch
 //
@@ -16,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/coro/Scheduler.h"
 #include "engine/runtime/UpdateRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
@@ -27,6 +30,7 @@ struct RuntimeOptions {
     float fixedDeltaTime = 1.0f / 60.0f;  // seconds per frame when no real time is given
     float maxDeltaTime = 0.1f;            // a longer real frame is clamped to this (seconds)
     std::uint64_t seed = 1;               // seeds Random::Shared()
+    AssetLoaderOptions assets;
 };
 
 class Runtime {
@@ -46,6 +50,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     UpdateRegistry& updates() { return updates_; }
     SceneManager& scenes() { return scenes_; }
+    ComponentRegistry& components() { return components_; }
+    AssetLoader& assets() { return assets_; }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -81,6 +87,8 @@ private:
     Time time_;
     Scheduler scheduler_;
     UpdateRegistry updates_;
+    ComponentRegistry components_;
+    AssetLoader assets_;
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here

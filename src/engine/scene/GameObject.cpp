@@ -142,10 +142,11 @@ void GameObject::RefreshHierarchy(bool parentActive) {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHierarchy(activeInHierarchy_);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool runAwake) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool runAwake, bool enabled) {
     assert(component != nullptr);
     Component& c = *component;
     c.owner_ = this;
+    c.enabled_ = enabled;
     components_.push_back(std::move(component));
     if (!runAwake || destroyed_) return;
     c.awoken_ = true;

@@ -105,7 +105,7 @@ public:
 
     // Internal: used by the template builder, which runs Awake once the whole
     // tree exists.
-    void Attach(std::unique_ptr<Component> component, bool runAwake);
+    void Attach(std::unique_ptr<Component> component, bool runAwake, bool enabled = true);
     void AwakeTree();
 
 private:
