@@ -11,8 +11,7 @@ std::string readWritePath;
 
 [[maybe_unused]] bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
-           name.find("..") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 std::string PathOf(std::string_view jsonName) {
@@ -25,9 +24,11 @@ std::string PathOf(std::string_view jsonName) {
 // moved aside so the next save cannot overwrite what may still be recovered.
 std::optional<eng::json::Json> ReadObject(const std::string& path) {
     const auto text = eng::FileSystem::ReadFile(path);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     auto document = eng::json::Parse(*text);
-    if (document && document->is_object()) return document;
+    if (document && document->is_object())
+        return document;
     const auto moved = eng::FileSystem::MoveAside(path, ".corrupt");
     eng::Log::Error("存档文件损坏，无法读取: {} -> {}", path, moved.value_or("(未能移走)"));
     return std::nullopt;
@@ -48,9 +49,11 @@ const std::string& JsonSaveUtils::ReadWritePath() {
 
 std::optional<eng::json::Json> JsonSaveUtils::LoadDocument(std::string_view jsonName) {
     const std::string path = PathOf(jsonName);
-    if (auto document = ReadObject(path)) return document;
+    if (auto document = ReadObject(path))
+        return document;
     auto backup = ReadObject(path + ".bak");
-    if (backup) eng::Log::Warning("存档已从备份恢复: {}", jsonName);
+    if (backup)
+        eng::Log::Warning("存档已从备份恢复: {}", jsonName);
     return backup;
 }
 

@@ -39,7 +39,8 @@ TEST(FileSystem, EachWriteKeepsTheContentBeforeItAsBackup) {
 
     EXPECT_EQ(fs::ReadFile(path), "three");
     EXPECT_EQ(fs::ReadFile(path + ".bak"), "two");
-    EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"InventoryData", "InventoryData.bak"}));
+    EXPECT_EQ(FileNames(dir.path()),
+              (std::vector<std::string>{"InventoryData", "InventoryData.bak"}));
 }
 
 TEST(FileSystem, WriteWithoutBackupLeavesOnlyTheFile) {
@@ -66,6 +67,10 @@ struct FailedWriteCase {
     const char* name;
     std::function<bool(const TempDirectory&, const std::string& path)> write;
 };
+
+void PrintTo(const FailedWriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 bool WriteBeyondFileSizeLimit(const TempDirectory&, const std::string& path) {
     // The kernel refuses bytes past the limit like a full disk does.
@@ -162,6 +167,10 @@ struct DataDirectoryCase {
     std::string expected;
 };
 
+void PrintTo(const DataDirectoryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DefaultDataDirectory : public testing::TestWithParam<DataDirectoryCase> {
 protected:
     void SetUp() override {
@@ -173,7 +182,8 @@ protected:
         Assign("HOME", savedHome_);
     }
     static void Remember(const char* name, std::optional<std::string>& out) {
-        if (const char* value = std::getenv(name)) out = value;
+        if (const char* value = std::getenv(name))
+            out = value;
     }
     static void Assign(const char* name, const std::optional<std::string>& value) {
         if (value) {
@@ -198,14 +208,14 @@ TEST_P(DefaultDataDirectory, FollowsTheUserDataConvention) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultDataDirectory,
-    testing::Values(
-        DataDirectoryCase{"DataHomeSet", "/data", "/home/p", "/data/WastelandGuard"},
-        DataDirectoryCase{"DataHomeEmpty", "", "/home/p", "/home/p/.local/share/WastelandGuard"},
-        DataDirectoryCase{"DataHomeRelative", "rel", "/home/p",
-                          "/home/p/.local/share/WastelandGuard"},
-        DataDirectoryCase{"OnlyHome", std::nullopt, "/home/p",
-                          "/home/p/.local/share/WastelandGuard"},
-        DataDirectoryCase{"NeitherSet", std::nullopt, std::nullopt, "WastelandGuard"}),
+    testing::Values(DataDirectoryCase{"DataHomeSet", "/data", "/home/p", "/data/WastelandGuard"},
+                    DataDirectoryCase{"DataHomeEmpty", "", "/home/p",
+                                      "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"DataHomeRelative", "rel", "/home/p",
+                                      "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"OnlyHome", std::nullopt, "/home/p",
+                                      "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"NeitherSet", std::nullopt, std::nullopt, "WastelandGuard"}),
     [](const testing::TestParamInfo<DataDirectoryCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -37,6 +37,10 @@ struct UnusableValueCase {
     bool readAsString;
 };
 
+void PrintTo(const UnusableValueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnusableSettingValue : public testing::TestWithParam<UnusableValueCase> {};
 
 TEST_P(UnusableSettingValue, GivesTheFallbackAndIsLogged) {
@@ -67,6 +71,10 @@ struct CorruptCase {
     const char* content;
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CorruptSettings : public testing::TestWithParam<CorruptCase> {};
 
 TEST_P(CorruptSettings, AreMovedAsideAndDefaultsApply) {
@@ -84,10 +92,12 @@ TEST_P(CorruptSettings, AreMovedAsideAndDefaultsApply) {
     EXPECT_EQ(fs::ReadFile(path), R"({"Music":0})");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CorruptSettings,
-    testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"HalfObject", R"({"Music":)"},
-                    CorruptCase{"Array", "[1,0]"}),
-    [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CorruptSettings,
+                         testing::Values(CorruptCase{"Empty", ""},
+                                         CorruptCase{"HalfObject", R"({"Music":)"},
+                                         CorruptCase{"Array", "[1,0]"}),
+                         [](const testing::TestParamInfo<CorruptCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
