@@ -36,10 +36,10 @@ std::optional<eng::json::Json> ReadObject(const std::string& path) {
 
 }  // namespace
 
-void JsonSaveUtils::SetDataDirectory(std::string_view directory) {
+bool JsonSaveUtils::SetDataDirectory(std::string_view directory) {
     assert(!directory.empty() && "pass the persistent writable directory, not an empty path");
-    eng::FileSystem::CreateDirectories(std::string(directory));
     readWritePath = std::string(directory) + "/";
+    return eng::FileSystem::CreateDirectories(std::string(directory));
 }
 
 const std::string& JsonSaveUtils::ReadWritePath() {

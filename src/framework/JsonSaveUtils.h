@@ -18,7 +18,8 @@ namespace wg {
 class JsonSaveUtils {
 public:
     // Called once at start with the persistent writable directory; creates it.
-    static void SetDataDirectory(std::string_view directory);
+    // False (logged) when it cannot be created: every save will then fail too.
+    static bool SetDataDirectory(std::string_view directory);
     // The data directory followed by "/"; asserts before SetDataDirectory.
     static const std::string& ReadWritePath();
 

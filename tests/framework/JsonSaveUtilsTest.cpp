@@ -58,7 +58,7 @@ std::vector<std::string> FileNames(const std::string& directory) {
 
 class JsonSaveUtilsTest : public testing::Test {
 protected:
-    void SetUp() override { JsonSaveUtils::SetDataDirectory(dir_.path()); }
+    void SetUp() override { ASSERT_TRUE(JsonSaveUtils::SetDataDirectory(dir_.path())); }
     std::string File(std::string_view name) const { return dir_.File(std::string(name)); }
 
     TempDirectory dir_;

@@ -19,7 +19,8 @@ Settings::Settings(std::string directory) : path_(directory + "/settings.json") 
 }
 
 Settings::~Settings() {
-    live = nullptr;
+    if (live == this)
+        live = nullptr;
 }
 
 Settings& Settings::Shared() {
