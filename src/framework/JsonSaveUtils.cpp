@@ -1,0 +1,64 @@
+#include "framework/JsonSaveUtils.h"
+
+#include <cassert>
+
+#include "engine/io/FileSystem.h"
+
+namespace wg {
+namespace {
+
+std::string readWritePath;
+
+[[maybe_unused]] bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::string PathOf(std::string_view jsonName) {
+    assert(IsPlainFileName(jsonName) &&
+           "store names are plain file names: use the owner's store-key constant");
+    return std::string(JsonSaveUtils::ReadWritePath()).append(jsonName);
+}
+
+// The object held by `path`. A file that exists but is not a JSON object is
+// moved aside so the next save cannot overwrite what may still be recovered.
+std::optional<eng::json::Json> ReadObject(const std::string& path) {
+    const auto text = eng::FileSystem::ReadFile(path);
+    if (!text)
+        return std::nullopt;
+    auto document = eng::json::Parse(*text);
+    if (document && document->is_object())
+        return document;
+    const auto moved = eng::FileSystem::MoveAside(path, ".corrupt");
+    eng::Log::Error("存档文件损坏，无法读取: {} -> {}", path, moved.value_or("(未能移走)"));
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool JsonSaveUtils::SetDataDirectory(std::string_view directory) {
+    assert(!directory.empty() && "pass the persistent writable directory, not an empty path");
+    readWritePath = std::string(directory) + "/";
+    return eng::FileSystem::CreateDirectories(std::string(directory));
+}
+
+const std::string& JsonSaveUtils::ReadWritePath() {
+    assert(!readWritePath.empty() && "call JsonSaveUtils::SetDataDirectory at start-up");
+    return readWritePath;
+}
+
+std::optional<eng::json::Json> JsonSaveUtils::LoadDocument(std::string_view jsonName) {
+    const std::string path = PathOf(jsonName);
+    if (auto document = ReadObject(path))
+        return document;
+    auto backup = ReadObject(path + ".bak");
+    if (backup)
+        eng::Log::Warning("存档已从备份恢复: {}", jsonName);
+    return backup;
+}
+
+bool JsonSaveUtils::SaveText(std::string_view jsonName, const std::string& text) {
+    return eng::FileSystem::WriteFileAtomic(PathOf(jsonName), text, true);
+}
+
+}  // namespace wg

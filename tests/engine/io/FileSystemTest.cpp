@@ -1,0 +1,221 @@
+#include "engine/io/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Log.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+namespace fs = eng::FileSystem;
+using eng::test::TempDirectory;
+using eng::test::WriteText;
+
+std::vector<std::string> FileNames(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileSystem, EachWriteKeepsTheContentBeforeItAsBackup) {
+    const TempDirectory dir;
+    const std::string path = dir.File("InventoryData");
+
+    ASSERT_TRUE(fs::WriteFileAtomic(path, "one", true));
+    EXPECT_FALSE(fs::Exists(path + ".bak"));
+    ASSERT_TRUE(fs::WriteFileAtomic(path, "two", true));
+    ASSERT_TRUE(fs::WriteFileAtomic(path, "three", true));
+
+    EXPECT_EQ(fs::ReadFile(path), "three");
+    EXPECT_EQ(fs::ReadFile(path + ".bak"), "two");
+    EXPECT_EQ(FileNames(dir.path()),
+              (std::vector<std::string>{"InventoryData", "InventoryData.bak"}));
+}
+
+TEST(FileSystem, WriteWithoutBackupLeavesOnlyTheFile) {
+    const TempDirectory dir;
+    const std::string path = dir.File("settings.json");
+
+    ASSERT_TRUE(fs::WriteFileAtomic(path, "one", false));
+    ASSERT_TRUE(fs::WriteFileAtomic(path, "two", false));
+
+    EXPECT_EQ(fs::ReadFile(path), "two");
+    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"settings.json"});
+}
+
+TEST(FileSystem, MissingFileReadsAsEmptyWithoutLogging) {
+    const TempDirectory dir;
+    const eng::LogCapture log;
+
+    EXPECT_EQ(fs::ReadFile(dir.File("HeroData")), std::nullopt);
+    EXPECT_TRUE(log.Records().empty());
+}
+
+// Each case arranges a failing write of "new content" over a file holding "old".
+struct FailedWriteCase {
+    const char* name;
+    std::function<bool(const TempDirectory&, const std::string& path)> write;
+};
+
+void PrintTo(const FailedWriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+bool WriteBeyondFileSizeLimit(const TempDirectory&, const std::string& path) {
+    // The kernel refuses bytes past the limit like a full disk does.
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    rlimit tiny = original;
+    tiny.rlim_cur = 4;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = fs::WriteFileAtomic(path, "new content", true);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+    return written;
+}
+
+bool WriteWhenTempNameIsTaken(const TempDirectory&, const std::string& path) {
+    std::filesystem::create_directory(path + ".tmp");
+    const bool written = fs::WriteFileAtomic(path, "new content", true);
+    std::filesystem::remove(path + ".tmp");
+    return written;
+}
+
+bool WriteIntoMissingDirectory(const TempDirectory& dir, const std::string&) {
+    return fs::WriteFileAtomic(dir.File("missing/InventoryData"), "new content", true);
+}
+
+class FailedWrite : public testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(FailedWrite, KeepsOldFileRemovesTempAndLogs) {
+    const TempDirectory dir;
+    const std::string path = dir.File("InventoryData");
+    WriteText(path, "old");
+    const eng::LogCapture log;
+
+    EXPECT_FALSE(GetParam().write(dir, path));
+
+    EXPECT_EQ(fs::ReadFile(path), "old");
+    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"InventoryData"});
+    EXPECT_FALSE(log.Messages(eng::LogLevel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedWrite,
+    testing::Values(FailedWriteCase{"DiskFull", WriteBeyondFileSizeLimit},
+                    FailedWriteCase{"TempNameTaken", WriteWhenTempNameIsTaken},
+                    FailedWriteCase{"DirectoryMissing", WriteIntoMissingDirectory}),
+    [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+
+TEST(FileSystem, FailedReplaceRemovesTempAndLeavesTarget) {
+    const TempDirectory dir;
+    // A directory in the target's place makes the final rename fail after the
+    // temporary file was completely written.
+    const std::string path = dir.File("InventoryData");
+    std::filesystem::create_directory(path);
+    WriteText(path + "/inside", "kept");
+    const eng::LogCapture log;
+
+    EXPECT_FALSE(fs::WriteFileAtomic(path, "new content", false));
+
+    EXPECT_EQ(fs::ReadFile(path + "/inside"), "kept");
+    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"InventoryData"});
+    EXPECT_TRUE(log.Contains(path));
+}
+
+TEST(FileSystem, MoveAsideNeverOverwritesAnEarlierFile) {
+    const TempDirectory dir;
+    const std::string path = dir.File("InventoryData");
+    WriteText(path + ".corrupt", "first");
+
+    WriteText(path, "second");
+    EXPECT_EQ(fs::MoveAside(path, ".corrupt"), path + ".corrupt.1");
+    WriteText(path, "third");
+    EXPECT_EQ(fs::MoveAside(path, ".corrupt"), path + ".corrupt.2");
+
+    EXPECT_FALSE(fs::Exists(path));
+    EXPECT_EQ(fs::ReadFile(path + ".corrupt"), "first");
+    EXPECT_EQ(fs::ReadFile(path + ".corrupt.1"), "second");
+    EXPECT_EQ(fs::ReadFile(path + ".corrupt.2"), "third");
+}
+
+TEST(FileSystem, CreateDirectoriesMakesMissingParents) {
+    const TempDirectory dir;
+    const std::string nested = dir.File("a/b/c");
+
+    EXPECT_TRUE(fs::CreateDirectories(nested));
+    EXPECT_TRUE(fs::CreateDirectories(nested));
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+}
+
+struct DataDirectoryCase {
+    const char* name;
+    std::optional<std::string> dataHome;
+    std::optional<std::string> home;
+    std::string expected;
+};
+
+void PrintTo(const DataDirectoryCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DefaultDataDirectory : public testing::TestWithParam<DataDirectoryCase> {
+protected:
+    void SetUp() override {
+        Remember("XDG_DATA_HOME", savedDataHome_);
+        Remember("HOME", savedHome_);
+    }
+    void TearDown() override {
+        Assign("XDG_DATA_HOME", savedDataHome_);
+        Assign("HOME", savedHome_);
+    }
+    static void Remember(const char* name, std::optional<std::string>& out) {
+        if (const char* value = std::getenv(name))
+            out = value;
+    }
+    static void Assign(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+private:
+    std::optional<std::string> savedDataHome_;
+    std::optional<std::string> savedHome_;
+};
+
+TEST_P(DefaultDataDirectory, FollowsTheUserDataConvention) {
+    Assign("XDG_DATA_HOME", GetParam().dataHome);
+    Assign("HOME", GetParam().home);
+    const eng::LogCapture log;
+
+    EXPECT_EQ(fs::DefaultDataDirectory("WastelandGuard"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultDataDirectory,
+    testing::Values(DataDirectoryCase{"DataHomeSet", "/data", "/home/p", "/data/WastelandGuard"},
+                    DataDirectoryCase{"DataHomeEmpty", "", "/home/p",
+                                      "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"DataHomeRelative", "rel", "/home/p",
+                                      "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"OnlyHome", std::nullopt, "/home/p",
+                                      "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"NeitherSet", std::nullopt, std::nullopt, "WastelandGuard"}),
+    [](const testing::TestParamInfo<DataDirectoryCase>& info) { return info.param.name; });
+
+}  // namespace

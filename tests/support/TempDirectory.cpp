@@ -1,0 +1,31 @@
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace eng::test {
+
+TempDirectory::TempDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wg-test-XXXXXX").string();
+    const char* const created = ::mkdtemp(pattern.data());
+    if (created == nullptr)
+        ADD_FAILURE() << "mkdtemp failed for " << pattern;
+    path_ = pattern;
+}
+
+TempDirectory::~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteText(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out)
+        ADD_FAILURE() << "could not arrange " << path;
+}
+
+}  // namespace eng::test
