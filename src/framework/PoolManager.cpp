@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/runtime/Runtime.h"
+
 namespace wg {
 
 void PoolManager::InitPool(const std::string& id, std::shared_ptr<const eng::Template> go, eng::GameObject* parent,
