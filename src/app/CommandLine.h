@@ -1,0 +1,30 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wg::app {
+
+struct AppOptions {
+    bool headless = false;
+    int frames = 0;                     // headless: frames to run (required, > 0)
+    std::optional<std::uint64_t> seed;  // unset: a seed from the clock
+    float fixedDeltaTime = 1.0f / 60.0f;  // headless seconds per frame
+    std::string dataDir;                // empty: the platform's per-user data directory
+    std::string assetsDir;              // empty: the assets next to the build
+    bool validateContent = false;
+};
+
+enum class ParseStatus { Ok, Help, Error };
+
+struct ParseResult {
+    ParseStatus status = ParseStatus::Ok;
+    std::string error;  // for Error: what was wrong, in one line
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out);
+std::string Usage();
+
+}  // namespace wg::app
