@@ -25,7 +25,7 @@ namespace wg {
 class ListenerKey {
 public:
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     static ListenerKey Of(const Owner* owner, Method method) {
         // Member function pointers cannot be compared across types or cast to
         // anything comparable, so the key keeps their bytes and their type.
@@ -63,8 +63,8 @@ public:
     // Appends owner->method. The same listener may be added again; it is then
     // called once per addition. The owner must remove it before it dies.
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method> &&
-                 std::invocable<Method, Owner*, const Args&...>
+    requires std::is_member_function_pointer_v<Method> &&
+        std::invocable<Method, Owner*, const Args&...>
     void AddListener(Owner* owner, Method method) {
         Add(ListenerKey::Of(owner, method),
             [owner, method](const Args&... args) { std::invoke(method, owner, args...); });
@@ -77,18 +77,18 @@ public:
 
     // Removes the last occurrence of an equal listener; no-op when there is none.
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void RemoveListener(Owner* owner, Method method) {
-        Remove(ListenerKey::Of(owner, method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void RemoveListener(Owner* owner, Method method) { Remove(ListenerKey::Of(owner, method)); }
     void RemoveListener(const void* key) { Remove(ListenerKey::Of(key)); }
 
     void RemoveAllListener() { list_.store(nullptr); }
 
     void Invoke(const Args&... args) const {
         const std::shared_ptr<const List> list = list_.load();
-        if (!list) return;
-        for (const Listener& listener : *list) listener.callback(args...);
+        if (!list)
+            return;
+        for (const Listener& listener : *list)
+            listener.callback(args...);
     }
 
     // The number of listeners in the current list (a listener added twice counts twice).
@@ -119,10 +119,12 @@ private:
         std::shared_ptr<const List> current = list_.load();
         std::shared_ptr<const List> next;
         do {
-            if (!current) return;
+            if (!current)
+                return;
             const auto found = std::find_if(current->rbegin(), current->rend(),
                                             [&](const Listener& l) { return l.key == key; });
-            if (found == current->rend()) return;
+            if (found == current->rend())
+                return;
             if (current->size() == 1) {
                 next = nullptr;
             } else {
@@ -130,7 +132,8 @@ private:
                 built->reserve(current->size() - 1);
                 const auto skipped = std::prev(found.base());
                 for (auto it = current->begin(); it != current->end(); ++it) {
-                    if (it != skipped) built->push_back(*it);
+                    if (it != skipped)
+                        built->push_back(*it);
                 }
                 next = std::move(built);
             }

@@ -4,7 +4,9 @@
 
 namespace wg::TimeUtils {
 
-std::int64_t GetNowTimestamp() { return eng::WallClock::Current().NowUnixSeconds(); }
+std::int64_t GetNowTimestamp() {
+    return eng::WallClock::Current().NowUnixSeconds();
+}
 
 std::int64_t DateTimeToTimeStamp(const DateTime& localTime) {
     return eng::WallClock::Current().FromLocal(localTime);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@ using namespace wg::CommonUtils;
 
 struct SortIdCase {
     const char* name;
+    friend void PrintTo(const SortIdCase& c, std::ostream* os) { *os << c.name; }
     const char* a;
     const char* b;
     int expected;
@@ -23,21 +25,21 @@ TEST_P(SortIdOrder, ComparesIds) {
     EXPECT_EQ(SortId(GetParam().b, GetParam().a), -GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommonUtils, SortIdOrder,
-    testing::Values(SortIdCase{"NumericNotTextOrder", "10", "9", 1},
-                    SortIdCase{"EqualIds", "1001", "1001", 0},
-                    SortIdCase{"LeadingZerosKeepTheValue", "007", "7", 0},
-                    SortIdCase{"NegativeBeforePositive", "-5", "3", -1},
-                    SortIdCase{"LargerNegativeFirst", "-10", "-9", -1},
-                    SortIdCase{"MinusZeroIsZero", "-0", "0", 0},
-                    SortIdCase{"LongerThan64BitsByValue", "123456789012345678901234567890",
-                               "123456789012345678901234567889", 1},
-                    SortIdCase{"NumericBeforeText", "99", "boss", -1},
-                    SortIdCase{"EmptyIsText", "", "1", 1},
-                    SortIdCase{"SpacesMakeItText", " 1", "2", 1},
-                    SortIdCase{"TextByText", "hero_10", "hero_9", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CommonUtils, SortIdOrder,
+                         testing::Values(SortIdCase{"NumericNotTextOrder", "10", "9", 1},
+                                         SortIdCase{"EqualIds", "1001", "1001", 0},
+                                         SortIdCase{"LeadingZerosKeepTheValue", "007", "7", 0},
+                                         SortIdCase{"NegativeBeforePositive", "-5", "3", -1},
+                                         SortIdCase{"LargerNegativeFirst", "-10", "-9", -1},
+                                         SortIdCase{"MinusZeroIsZero", "-0", "0", 0},
+                                         SortIdCase{"LongerThan64BitsByValue",
+                                                    "123456789012345678901234567890",
+                                                    "123456789012345678901234567889", 1},
+                                         SortIdCase{"NumericBeforeText", "99", "boss", -1},
+                                         SortIdCase{"EmptyIsText", "", "1", 1},
+                                         SortIdCase{"SpacesMakeItText", " 1", "2", 1},
+                                         SortIdCase{"TextByText", "hero_10", "hero_9", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommonUtils, SortNumberOrdersIntsAndFloats) {
     EXPECT_EQ(SortNumber(1, 2), -1);
@@ -49,8 +51,7 @@ TEST(CommonUtils, SortNumberOrdersIntsAndFloats) {
 }
 
 TEST(CommonUtils, SpriteTextTagsEachCharacter) {
-    EXPECT_EQ(GetSpriteTextStr("+12"),
-              R"(<sprite name="+"><sprite name="1"><sprite name="2">)");
+    EXPECT_EQ(GetSpriteTextStr("+12"), R"(<sprite name="+"><sprite name="1"><sprite name="2">)");
     EXPECT_EQ(GetSpriteTextStrWithTint("-3"),
               R"(<sprite name="-" tint=1><sprite name="3" tint=1>)");
     EXPECT_EQ(GetSpriteTextStr(""), "");
@@ -62,6 +63,7 @@ TEST(CommonUtils, SpriteTextKeepsMultiByteCharactersWhole) {
 
 struct CaptureSizeCase {
     const char* name;
+    friend void PrintTo(const CaptureSizeCase& c, std::ostream* os) { *os << c.name; }
     int width;
     int height;
     RenderTextureSize expected;

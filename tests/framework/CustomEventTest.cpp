@@ -30,9 +30,8 @@ TEST(CustomEvent, ListenersAreCalledInAdditionOrderWithTheArguments) {
         calls.push_back(id + " " + std::to_string(hp) + "/" + std::to_string(maxHp) + " #" +
                         std::to_string(uid));
     });
-    channel.AddListener(&second, [&](const std::string& id, int, int, int) {
-        calls.push_back("second " + id);
-    });
+    channel.AddListener(
+        &second, [&](const std::string& id, int, int, int) { calls.push_back("second " + id); });
 
     channel.Invoke("boss_1", 40, 100, 7);
 
@@ -153,7 +152,8 @@ TEST(CustomEvent, ListenerAddedDuringInvokeIsFirstCalledByTheNextInvoke) {
     const int added = 0;
     channel.AddListener(&adder, [&] {
         order += "a";
-        if (order == "a") channel.AddListener(&added, [&] { order += "b"; });
+        if (order == "a")
+            channel.AddListener(&added, [&] { order += "b"; });
     });
 
     channel.Invoke();
@@ -187,12 +187,16 @@ TEST(CustomEvent, ConcurrentAddAndRemoveLoseNoUpdate) {
         });
     }
     // The main thread keeps raising while the lists change under it.
-    for (int i = 0; i < kRounds; ++i) channel.Invoke();
-    for (std::thread& thread : threads) thread.join();
+    for (int i = 0; i < kRounds; ++i)
+        channel.Invoke();
+    for (std::thread& thread : threads)
+        thread.join();
 
-    for (Counter& counter : counters) counter.calls = 0;
+    for (Counter& counter : counters)
+        counter.calls = 0;
     channel.Invoke();
-    for (const Counter& counter : counters) EXPECT_EQ(counter.calls.load(), 1);
+    for (const Counter& counter : counters)
+        EXPECT_EQ(counter.calls.load(), 1);
     EXPECT_EQ(channel.ListenerCount(), static_cast<std::size_t>(kThreads));
 }
 
@@ -213,7 +217,7 @@ TEST(GameChannels, EachChannelIsOneLastingObject) {
     eng::Vec2 heard{9.0f, 9.0f};
     const int key = 0;
     wg::JoystickEvent::OnChangeVelocityDirection().AddListener(&key,
-                                                              [&](eng::Vec2 v) { heard = v; });
+                                                               [&](eng::Vec2 v) { heard = v; });
     wg::JoystickEvent::OnChangeVelocityDirection().Invoke(eng::Vec2{});
     wg::JoystickEvent::OnChangeVelocityDirection().RemoveListener(&key);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "framework/RandomWeight.h"
@@ -20,6 +21,7 @@ RandomWeight<int> ChestCounts() {
 
 struct PickCase {
     const char* name;
+    friend void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
     float r;
     int expected;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "framework/VectorRotateUtil.h"
@@ -25,6 +26,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 
 struct Rotate2dCase {
     const char* name;
+    friend void PrintTo(const Rotate2dCase& c, std::ostream* os) { *os << c.name; }
     Vec2 vec;
     float angle;
     Vec2 expected;
@@ -61,6 +63,7 @@ TEST(VectorRotateUtil, RotationAboutACenterTurnsTheOffset) {
 
 struct Rotate3dCase {
     const char* name;
+    friend void PrintTo(const Rotate3dCase& c, std::ostream* os) { *os << c.name; }
     Vec3 vec;
     Vec3 axis;
     float angle;
@@ -70,8 +73,7 @@ struct Rotate3dCase {
 class Rotate3d : public testing::TestWithParam<Rotate3dCase> {};
 
 TEST_P(Rotate3d, TurnsAboutTheAxis) {
-    ExpectNear(RotateRound(GetParam().vec, GetParam().axis, GetParam().angle),
-               GetParam().expected);
+    ExpectNear(RotateRound(GetParam().vec, GetParam().axis, GetParam().angle), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

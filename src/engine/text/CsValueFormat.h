@@ -18,8 +18,7 @@ namespace eng {
 class CsArg {
 public:
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    CsArg(T value) : value_(static_cast<std::int64_t>(value)) {}
+    requires(!std::same_as<T, bool>) CsArg(T value) : value_(static_cast<std::int64_t>(value)) {}
     CsArg(float value) : value_(value) {}
     CsArg(double value) : value_(value) {}
     CsArg(std::string_view value) : value_(value) {}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ using eng::CsPattern;
 
 struct FormatCase {
     const char* name;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
     const char* pattern;
     std::vector<CsArg> args;
     const char* expected;
@@ -61,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadCase {
     const char* name;
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
     const char* pattern;
     std::vector<CsArg> args;
     const char* logged;
@@ -79,14 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{"UnclosedPlaceholder", "{0", {1}, "格式字符串无效（缺少 }，位置 2）: {0"},
         BadCase{"LoneClosingBrace", "a}b", {}, "格式字符串无效（多余的 }，位置 1）: a}b"},
-        BadCase{"PlaceholderWithoutIndex", "{a}", {1}, "格式字符串无效（缺少参数序号，位置 1）: {a}"},
+        BadCase{
+            "PlaceholderWithoutIndex", "{a}", {1}, "格式字符串无效（缺少参数序号，位置 1）: {a}"},
         BadCase{"HugeIndex", "{12345}", {1}, "格式字符串无效（参数序号过大，位置 4）: {12345}"},
-        BadCase{"HexSpecifier", "{0:X2}", {1}, "格式字符串无效（不支持的格式说明符，位置 3）: {0:X2}"},
+        BadCase{
+            "HexSpecifier", "{0:X2}", {1}, "格式字符串无效（不支持的格式说明符，位置 3）: {0:X2}"},
         BadCase{"CustomPattern", "{0:0.00}", {1}, "不支持的格式说明符"},
         BadCase{"PrecisionOver99", "{0:D100}", {1}, "不支持的格式说明符"},
         BadCase{"Alignment", "{0,5}", {1}, "格式字符串无效（不支持对齐宽度，位置 2）: {0,5}"},
-        BadCase{"MissingArgument", "{0}/{1}", {3}, "格式参数不足（需要第 1 个，只有 1 个）: {0}/{1}"},
-        BadCase{"IntegerSpecifierOnFraction", "{0:D2}", {1.5f},
+        BadCase{
+            "MissingArgument", "{0}/{1}", {3}, "格式参数不足（需要第 1 个，只有 1 个）: {0}/{1}"},
+        BadCase{"IntegerSpecifierOnFraction",
+                "{0:D2}",
+                {1.5f},
                 "格式说明符不适用于第 0 个参数: {0:D2}"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/time/DateTime.h"
@@ -10,6 +11,7 @@ using eng::DateTime;
 
 struct CivilCase {
     const char* name;
+    friend void PrintTo(const CivilCase& c, std::ostream* os) { *os << c.name; }
     DateTime date;
     std::int64_t epochSeconds;
 };

@@ -20,7 +20,8 @@ std::int64_t Utc(int year, int month, int day, int hour, int minute, int second)
 class SystemWallClockInZone : public testing::Test {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        if (const char* tz = std::getenv("TZ"))
+            saved_ = tz;
     }
     void TearDown() override {
         if (saved_) {
@@ -55,8 +56,7 @@ TEST_F(SystemWallClockInZone, DaylightSavingChangesTheOffsetWithTheSeason) {
 
     EXPECT_EQ(clock_.UtcOffsetSecondsAt(Utc(2024, 1, 15, 12, 0, 0)), -5 * 3600);
     EXPECT_EQ(clock_.UtcOffsetSecondsAt(Utc(2024, 7, 15, 12, 0, 0)), -4 * 3600);
-    EXPECT_EQ(clock_.FromLocal(DateTime{2024, 7, 15, 6, 0, 0}),
-              Utc(2024, 7, 15, 10, 0, 0));
+    EXPECT_EQ(clock_.FromLocal(DateTime{2024, 7, 15, 6, 0, 0}), Utc(2024, 7, 15, 10, 0, 0));
 }
 
 TEST(SystemWallClock, NowIsTheCurrentUnixTime) {
@@ -76,14 +76,10 @@ TEST(FakeWallClock, LocalTimeFollowsAScriptedOffsetChange) {
     eng::FakeWallClock clock;
     clock.SetUtcOffsetRule(SpringForwardOffset);
 
-    EXPECT_EQ(clock.ToLocal(Utc(2024, 3, 31, 0, 59, 59)),
-              (DateTime{2024, 3, 31, 1, 59, 59}));
-    EXPECT_EQ(clock.ToLocal(Utc(2024, 3, 31, 1, 0, 0)),
-              (DateTime{2024, 3, 31, 3, 0, 0}));
-    EXPECT_EQ(clock.FromLocal(DateTime{2024, 3, 31, 6, 0, 0}),
-              Utc(2024, 3, 31, 4, 0, 0));
-    EXPECT_EQ(clock.FromLocal(DateTime{2024, 3, 30, 6, 0, 0}),
-              Utc(2024, 3, 30, 5, 0, 0));
+    EXPECT_EQ(clock.ToLocal(Utc(2024, 3, 31, 0, 59, 59)), (DateTime{2024, 3, 31, 1, 59, 59}));
+    EXPECT_EQ(clock.ToLocal(Utc(2024, 3, 31, 1, 0, 0)), (DateTime{2024, 3, 31, 3, 0, 0}));
+    EXPECT_EQ(clock.FromLocal(DateTime{2024, 3, 31, 6, 0, 0}), Utc(2024, 3, 31, 4, 0, 0));
+    EXPECT_EQ(clock.FromLocal(DateTime{2024, 3, 30, 6, 0, 0}), Utc(2024, 3, 30, 5, 0, 0));
 }
 
 TEST(FakeWallClock, SetNowLocalAndAdvanceMoveTheClock) {
