@@ -1,0 +1,23 @@
+#pragma once
+// Unix-time conversions for daily resets and reward timers. Timestamps are
+// whole seconds since 1970-01-01 00:00 UTC; "local" is the device time zone of
+// the installed wall clock.
+#include <cstdint>
+
+#include "engine/time/DateTime.h"
+
+namespace wg {
+
+using DateTime = eng::DateTime;
+
+namespace TimeUtils {
+
+std::int64_t GetNowTimestamp();
+// `localTime` read as a wall time of the device time zone.
+std::int64_t DateTimeToTimeStamp(const DateTime& localTime);
+// `time` read as a wall time `utcOffsetSeconds` east of UTC (UTC+8 is 28800).
+std::int64_t DateTimeToTimeStamp(const DateTime& time, int utcOffsetSeconds);
+DateTime TimeStampToLocalDateTime(std::int64_t timestamp);
+
+}  // namespace TimeUtils
+}  // namespace wg
