@@ -76,6 +76,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
         pauses.swap(queuedPauses_);
         for (bool paused : pauses) DeliverPause(paused);
     }
+    mainThread_.Drain();
     RunHooks(mainThreadHooks_);
     assets_.Pump();
     scenes_.AdvanceLoads();

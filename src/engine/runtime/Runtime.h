@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/coro/Scheduler.h"
 #include "engine/runtime/UpdateRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -52,6 +53,8 @@ public:
     SceneManager& scenes() { return scenes_; }
     ComponentRegistry& components() { return components_; }
     AssetLoader& assets() { return assets_; }
+    // Callbacks from other threads, run in stage 3 in the order posted.
+    MainThreadQueue& mainThread() { return mainThread_; }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -89,6 +92,7 @@ private:
     UpdateRegistry updates_;
     ComponentRegistry components_;
     AssetLoader assets_;
+    MainThreadQueue mainThread_;
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here

@@ -1,0 +1,21 @@
+#include "framework/ThreadUtil.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace wg {
+
+void ThreadUtil::CreateIns() {
+    if (!eng::Runtime::Exists() || IsInstance()) return;
+    eng::Runtime& runtime = eng::Runtime::Get();
+    eng::GameObject& node = runtime.scenes().persistent().CreateObject(std::string(kTypeName));
+    node.AddComponent<ThreadUtil>();
+}
+
+void ThreadUtil::RunInMainThread(std::function<void()> cb) {
+    // The runtime's queue is drained in the frame's main-thread stage; it exists
+    // before and after this component, so early SDK answers are not lost.
+    eng::Runtime::Get().mainThread().Post(std::move(cb));
+}
+
+}  // namespace wg
