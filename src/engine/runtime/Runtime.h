@@ -14,12 +14,14 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/coro/Scheduler.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/UpdateRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +57,8 @@ public:
     AssetLoader& assets() { return assets_; }
     // Callbacks from other threads, run in stage 3 in the order posted.
     MainThreadQueue& mainThread() { return mainThread_; }
+    Device& device() { return *device_; }
+    void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -93,6 +97,7 @@ private:
     ComponentRegistry components_;
     AssetLoader assets_;
     MainThreadQueue mainThread_;
+    std::unique_ptr<Device> device_ = std::make_unique<Device>();
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here
