@@ -36,10 +36,7 @@ class PortQuadTree {
 public:
     PortQuadTree(const eng::Rect& bounds, int maxBodiesPerNode, int maxLevel,
                  PortQuadTreePool& pool)
-        : bounds_(bounds),
-          maxBodiesPerNode_(maxBodiesPerNode),
-          maxLevel_(maxLevel),
-          pool_(&pool) {
+        : bounds_(bounds), maxBodiesPerNode_(maxBodiesPerNode), maxLevel_(maxLevel), pool_(&pool) {
         bodies_.reserve(static_cast<std::size_t>(maxBodiesPerNode));
     }
 
@@ -62,7 +59,8 @@ public:
         const eng::Rect rect = body.AABBRect();
         PortQuadTree* node = this;
         while (node->childA_) {
-            for (PortQuadTree* child : {node->childA_.get(), node->childB_.get(), node->childC_.get()}) {
+            for (PortQuadTree* child :
+                 {node->childA_.get(), node->childB_.get(), node->childC_.get()}) {
                 if (child->ContainsRect(rect)) {
                     child->Insert(body);
                 }

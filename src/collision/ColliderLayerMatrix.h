@@ -8,8 +8,8 @@
 
 namespace wg {
 
-using ColliderMatrix =
-    std::array<std::array<bool, ColliderSceneUtil::MaxColliderCount>, ColliderSceneUtil::MaxColliderCount>;
+using ColliderMatrix = std::array<std::array<bool, ColliderSceneUtil::MaxColliderCount>,
+                                  ColliderSceneUtil::MaxColliderCount>;
 
 namespace detail {
 

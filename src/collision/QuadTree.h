@@ -9,6 +9,13 @@
 //
 // Contract: a body's rectangle is read when it is inserted and must not change
 // until the next Clear(); bodies must outlive the tree's use of them.
+//
+// The nodes are laid out at the first search after insertions, in one top-down
+// pass. That gives the tree that inserting one body at a time would give: a node
+// splits exactly when more insertions reach it than a leaf may hold, whatever
+// their order, and a leaf lists its bodies in insertion order. The one thing
+// that depends on timing, the root's bounds when the root splits, is recorded
+// at the insertion that splits it.
 #include <cstdint>
 #include <vector>
 
@@ -43,28 +50,38 @@ public:
     // Keeps the bounds and limits; the storage stays for the next rebuild.
     void Clear();
 
-    // Nodes linked into the tree, the root included.
-    int NodeCount() const { return pool_.NodeCount(); }
+    // Nodes linked into the tree, the root included; lays the nodes out first.
+    int NodeCount();
 
 private:
-    void InsertSlot(std::int32_t node, std::int32_t slot);
-    void AppendToLeaf(std::int32_t node, std::int32_t slot);
-    void Split(std::int32_t node);
-    void Collect(std::int32_t node, const eng::Rect& rect, std::uint32_t stamp,
-                 std::vector<IQuadTreeBody*>& out);
+    void Build();
+    void BuildNode(std::int32_t node, const eng::Rect& bounds, std::int32_t begin,
+                   std::int32_t end);
+    void Collect(std::int32_t node, const eng::Rect& rect, std::uint32_t stamp);
     std::uint32_t NextStamp();
 
     int maxBodiesPerNode_;
     int maxLevel_;
     QuadTreePool pool_;
-    // Leaf lists, each a contiguous run; runs left behind by splits are garbage
-    // until Clear().
-    std::vector<std::int32_t> entries_;
+    // Slots in insertion order, duplicates included.
+    std::vector<std::int32_t> insertions_;
+    bool rootSplits_ = false;
+    eng::Rect rootSplitBounds_;
+    bool built_ = true;
+    // Every node's list of slots as a contiguous run, children after parents;
+    // only the leaves' runs are read by searches. Grows but never shrinks.
+    std::vector<std::int32_t> runs_;
+    std::size_t runsSize_ = 0;
+    // Which quadrants each entry of the node being split goes to, one bit each.
+    std::vector<std::uint8_t> quadrantMasks_;
     // By slot: the body, its rectangle at insertion, and the last query that returned it.
     std::vector<IQuadTreeBody*> bodies_;
     std::vector<eng::Rect> rects_;
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
+    // The slots a search found, in order; grows but never shrinks.
+    std::vector<std::int32_t> found_;
+    std::size_t foundCount_ = 0;
     BodySlotMap slots_;
     std::vector<IQuadTreeBody*> entCache_;
 };

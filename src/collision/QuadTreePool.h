@@ -20,7 +20,6 @@ struct QuadTreeNode {
     // A leaf's bodies: a run of slots in the tree's entry store.
     std::int32_t bodyBegin = 0;
     std::int32_t bodyCount = 0;
-    std::int32_t bodyCapacity = 0;
 };
 
 class QuadTreePool {

@@ -1,6 +1,7 @@
 // The fast tree against a direct port of the original design, on random scenes
 // whose boxes often start or end exactly on quadrant edges, lie outside the root,
-// have no area, or are inserted twice.
+// have no area, or are inserted twice, with the root moved and searched while
+// boxes are still being inserted.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,8 +40,8 @@ public:
 
     // Within the root widened by 30% on each side.
     eng::Rect Box(const eng::Rect& root) {
-        return {Coordinate(root.x, root.width), Coordinate(root.y, root.height),
-                Extent(root.width), Extent(root.height)};
+        return {Coordinate(root.x, root.width), Coordinate(root.y, root.height), Extent(root.width),
+                Extent(root.height)};
     }
 
     bool Chance(float p) { return rng_.Value() < p; }
@@ -51,7 +52,8 @@ private:
 
     float Coordinate(float origin, float side) {
         if (Chance(0.5f)) {
-            return origin + side * static_cast<float>(rng_.Range(-kGrid / 3, kGrid + kGrid / 3)) / kGrid;
+            return origin +
+                   side * static_cast<float>(rng_.Range(-kGrid / 3, kGrid + kGrid / 3)) / kGrid;
         }
         return origin + side * rng_.Range(-0.3f, 1.3f);
     }
@@ -88,9 +90,9 @@ TEST_P(QuadTreeEquivalenceTest, FastTreeAnswersEveryQueryLikeTheDirectPort) {
             const int count = gen.Range(0, static_cast<int>(bodies.size()) - 1);
             for (int i = 0; i < count; ++i) {
                 // Now and then a body already inserted this frame goes in again.
-                FakeQuadTreeBody& body =
-                    i > 0 && gen.Chance(0.05f) ? bodies[static_cast<std::size_t>(gen.Range(0, i - 1))]
-                                               : bodies[static_cast<std::size_t>(i)];
+                FakeQuadTreeBody& body = i > 0 && gen.Chance(0.05f)
+                                             ? bodies[static_cast<std::size_t>(gen.Range(0, i - 1))]
+                                             : bodies[static_cast<std::size_t>(i)];
                 if (&body == &bodies[static_cast<std::size_t>(i)]) {
                     body.SetRect(gen.Box(bounds));
                 }
@@ -101,12 +103,17 @@ TEST_P(QuadTreeEquivalenceTest, FastTreeAnswersEveryQueryLikeTheDirectPort) {
                     fast.SetBound(bounds);
                     direct.SetBound(bounds);
                 }
+                if (gen.Chance(0.02f)) {
+                    const eng::Rect rect = gen.Box(bounds);
+                    ASSERT_EQ(fast.GetBodies(rect), direct.GetBodies(rect)) << "between insertions";
+                }
             }
 
             for (int q = 0; q < 20; ++q) {
                 const eng::Rect rect = gen.Box(bounds);
                 ASSERT_EQ(fast.GetBodies(rect), direct.GetBodies(rect)) << "query " << q;
-                std::vector<IQuadTreeBody*> held = {&bodies[static_cast<std::size_t>(gen.Range(0, 119))]};
+                std::vector<IQuadTreeBody*> held = {
+                    &bodies[static_cast<std::size_t>(gen.Range(0, 119))]};
                 std::vector<IQuadTreeBody*> heldDirect = held;
                 fast.GetBodies(rect, held);
                 direct.GetBodies(rect, heldDirect);

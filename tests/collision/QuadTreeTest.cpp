@@ -142,18 +142,22 @@ TEST_P(QuadTreeEdgeTest, BodyIsStoredOnlyInQuadrantsItStrictlyOverlaps) {
     for (std::size_t q = 0; q < quadrants.size(); ++q) {
         const std::vector<int> found = Query(quadrants[q]);
         EXPECT_EQ(std::count(found.begin(), found.end(), body) == 1, GetParam().inABCD[q])
-            << "quadrant " << "ABCD"[q];
+            << "quadrant "
+            << "ABCD"[q];
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     QuadrantEdges, QuadTreeEdgeTest,
-    ::testing::Values(EdgeCase{"EndsOnRightEdgeOfA", {3.0f, 1.0f, 1.0f, 1.0f}, {true, false, false, false}},
-                      EdgeCase{"StartsOnLeftEdgeOfB", {4.0f, 1.0f, 1.0f, 1.0f}, {false, true, false, false}},
-                      EdgeCase{"EndsOnBottomEdgeOfD", {1.0f, 3.0f, 1.0f, 1.0f}, {true, false, false, false}},
-                      EdgeCase{"TouchesCentreCornerFromBelowLeft", {3.0f, 3.0f, 1.0f, 1.0f}, {true, false, false, false}},
-                      EdgeCase{"ZeroWidthOnEdge", {4.0f, 1.0f, 0.0f, 1.0f}, {false, false, false, false}},
-                      EdgeCase{"CrossesEdgeOfAAndB", {3.5f, 1.0f, 1.0f, 1.0f}, {true, true, false, false}}),
+    ::testing::Values(
+        EdgeCase{"EndsOnRightEdgeOfA", {3.0f, 1.0f, 1.0f, 1.0f}, {true, false, false, false}},
+        EdgeCase{"StartsOnLeftEdgeOfB", {4.0f, 1.0f, 1.0f, 1.0f}, {false, true, false, false}},
+        EdgeCase{"EndsOnBottomEdgeOfD", {1.0f, 3.0f, 1.0f, 1.0f}, {true, false, false, false}},
+        EdgeCase{"TouchesCentreCornerFromBelowLeft",
+                 {3.0f, 3.0f, 1.0f, 1.0f},
+                 {true, false, false, false}},
+        EdgeCase{"ZeroWidthOnEdge", {4.0f, 1.0f, 0.0f, 1.0f}, {false, false, false, false}},
+        EdgeCase{"CrossesEdgeOfAAndB", {3.5f, 1.0f, 1.0f, 1.0f}, {true, true, false, false}}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
 
 // Identical tiny bodies force splits down one branch until the depth limit.
