@@ -31,7 +31,7 @@ struct MonsterOnceSpawnConfig {
     TemplateReference formationConfig;  // a template carrying a MonsterFormation
     bool sameMoveDir = false;
     float radius = 0.0f;
-    float count = 0.0f;  // monsters on the ring; a fraction rounds the number up
+    float count = 0.0f;    // monsters on the ring; a fraction rounds the number up
     eng::Vec2 offsetVec2;  // from the hero
     ENG_REFLECT(MonsterOnceSpawnConfig, id, spawnTime, createType, monsterIds, itemIds, spawnType,
                 formationConfig, sameMoveDir, radius, count, offsetVec2)

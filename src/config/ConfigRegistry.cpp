@@ -1,7 +1,7 @@
 #include "config/ConfigRegistry.h"
 
-#include <cassert>
 #include <fmt/format.h>
+#include <cassert>
 #include <string>
 #include <type_traits>
 
@@ -23,7 +23,8 @@ template <class T>
 T ReadRecord(const Json& json, ReadContext& ctx) {
     T record;
     eng::json::FromJson(json, record, ctx);
-    if constexpr (std::is_same_v<T, AdditionDescConfig>) record.InitDescMap();
+    if constexpr (std::is_same_v<T, AdditionDescConfig>)
+        record.InitDescMap();
     return record;
 }
 
@@ -68,8 +69,8 @@ const std::vector<ConfigRegistry::Kind>& ConfigRegistry::Kinds() {
         table.operator()<HeroAttributeConfig, &Registry::heroAttributeConfigData_>(),
         table.operator()<LevelConfig, &Registry::levelConfigData_>(),
         table.operator()<LevelMapConfig, &Registry::levelMapConfigData_>(),
-        table.operator()<AttributeAdditionCountConfig,
-                         &Registry::attributeAdditionCountConfigData_>(),
+        table.
+        operator()<AttributeAdditionCountConfig, &Registry::attributeAdditionCountConfigData_>(),
         table.operator()<MonsterRepeatSpawnConfig, &Registry::monsterRepeatSpawnConfigData_>(),
         table.operator()<MonsterOnceSpawnConfig, &Registry::monsterOnceSpawnConfigData_>(),
     };
@@ -87,19 +88,23 @@ void ConfigRegistry::AddAllConfigLoadedCb(Callback cb) {
 
 void ConfigRegistry::OnAllConfigLoaded() {
     eng::Log::Info("All Config Loaded");
-    for (const auto kind : MissingSingleKinds()) eng::Log::Error("缺少配置 {}", kind);
+    for (const auto kind : MissingSingleKinds())
+        eng::Log::Error("缺少配置 {}", kind);
     // Set first: a callback that registers another gets it run at once.
     allConfigLoaded_ = true;
     const auto queued = std::move(allConfigCb_);
     allConfigCb_.clear();
-    for (const auto& cb : queued) cb();
+    for (const auto& cb : queued)
+        cb();
 }
 
 void ConfigRegistry::Dispatch(std::string_view kindName, const Json& record,
                               std::string_view sourceName) {
-    if (record.is_null() || (record.is_object() && record.empty())) return;
+    if (record.is_null() || (record.is_object() && record.empty()))
+        return;
     for (const auto& kind : Kinds()) {
-        if (kind.name != kindName) continue;
+        if (kind.name != kindName)
+            continue;
         ReadContext ctx{std::string(sourceName)};
         if (!record.is_object()) {
             ctx.TypeError("object");
@@ -130,7 +135,8 @@ void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sou
 std::vector<std::string_view> ConfigRegistry::MissingSingleKinds() const {
     std::vector<std::string_view> missing;
     for (const auto& kind : Kinds()) {
-        if (kind.present && !kind.present(*this)) missing.push_back(kind.name);
+        if (kind.present && !kind.present(*this))
+            missing.push_back(kind.name);
     }
     return missing;
 }

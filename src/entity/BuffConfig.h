@@ -11,7 +11,7 @@ enum class BuffType : int {
 // A status that a skill's hits put on their targets.
 struct BuffConfig {
     BuffType type{};
-    float remainTime = 0.0f;  // base duration, seconds
+    float remainTime = 0.0f;       // base duration, seconds
     TemplateReference buffPrefab;  // effect shown on the target while it runs
     ENG_REFLECT(BuffConfig, type, remainTime, buffPrefab)
 };

@@ -20,7 +20,7 @@ struct CurrencyConfig {
     std::string fragmentDesc;
     std::string randomCouponDesc;
     TemplateReference costLabelPrefab;  // the floating "-{0}" shown when currency is spent
-    int shareMaxCount = 0;  // free claims of coins or of fragments per day
+    int shareMaxCount = 0;              // free claims of coins or of fragments per day
 
     // Empty texts and no icon for a value that is not a currency.
     const std::string& GetCurrencyName(CurrencyType type) const;

@@ -27,9 +27,9 @@ struct HeroConfig {
     SpriteReference bgSprite;
     eng::Color trailColor = eng::Color::White();
     SkeletonReference heroSpine;
-    SkeletonReference heroUpgradeSpine;  // after wake-up
+    SkeletonReference heroUpgradeSpine;            // after wake-up
     std::vector<AdditionCount> additionCountList;  // lv 0: from battle start
-    std::vector<std::string> skillIdList;  // the first is the signature skill
+    std::vector<std::string> skillIdList;          // the first is the signature skill
 
     // The signature skill, or empty when the hero starts with none.
     const std::string& FirstSkillId() const;

@@ -21,9 +21,8 @@ struct HeroRandomWakeUpAttributeCommonConfig {
     AttributeRandomAdditionCountConfig randomAdditionCountConfig;
     ENG_REFLECT(HeroRandomWakeUpAttributeCommonConfig, firstProbabilityCount,
                 watchAdGainProbabilityCount, perProbabilityCount, coinWeightRatio,
-                probabilityUpCoinWeightRatio, fragmentWeightRatio,
-                probabilityUpFragmentWeightRatio, normalDesc, probabilityUpDesc,
-                randomAdditionCountConfig)
+                probabilityUpCoinWeightRatio, fragmentWeightRatio, probabilityUpFragmentWeightRatio,
+                normalDesc, probabilityUpDesc, randomAdditionCountConfig)
 };
 
 }  // namespace wg

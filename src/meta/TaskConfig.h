@@ -28,8 +28,8 @@ struct TaskConfig {
     TaskExtraOperation extraOperation{};
     TaskCondition condition{};
     int lv = 0;
-    std::string heroId;  // "0": any hero
-    int time = 0;        // seconds
+    std::string heroId;   // "0": any hero
+    int time = 0;         // seconds
     std::string skillId;  // "0": any skill
     int count = 0;
     std::string bossId;

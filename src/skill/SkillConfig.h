@@ -68,10 +68,10 @@ struct SkillConfig {
                 damageRange, cd, fireBulletCount, fireInterval, damageInterval, hitForce,
                 hitForceTime, targetType, fireAngle, isSymmetricalAngle, bulletMoveSpeed,
                 bulletUpOffset, bulletUpDownRandomOffset, bulletMoveSpeedAddition,
-                atkRangeUpAddition, recoveryDuration, recoveryOnColliderCount,
-                recoveryOutOfCamera, bounceWall, autoSyncMoveDirRotation, moveAccel, radius,
-                birdBoomRange, invincibleTime, emptyBulletRemove, removeInTime, effectPrefab,
-                buffList, fireAudioConfig)
+                atkRangeUpAddition, recoveryDuration, recoveryOnColliderCount, recoveryOutOfCamera,
+                bounceWall, autoSyncMoveDirRotation, moveAccel, radius, birdBoomRange,
+                invincibleTime, emptyBulletRemove, removeInTime, effectPrefab, buffList,
+                fireAudioConfig)
 };
 
 }  // namespace wg
