@@ -64,9 +64,11 @@ const ShippedConfig& Shipped() {
 std::vector<Json> AuthoredRecords(const std::string& kind) {
     std::vector<Json> records;
     for (const auto& document : Shipped().documents) {
-        if (document.json.value("kind", "") != kind)
+        // Malformed documents are reported by the load itself; here they hold nothing.
+        const auto& json = document.json;
+        if (!json.is_object() || json.value("kind", Json()) != Json(kind))
             continue;
-        for (const auto& record : document.json["records"])
+        for (const auto& record : json.value("records", Json::array()))
             records.push_back(record);
     }
     return records;
