@@ -132,6 +132,15 @@ void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sou
     }
 }
 
+void ConfigRegistry::DispatchDocumentText(std::string_view text, std::string_view sourceName) {
+    const auto document = eng::json::Parse(text);
+    if (!document) {
+        eng::Log::Error("配置文件不是有效的 JSON {}", sourceName);
+        return;
+    }
+    DispatchDocument(*document, sourceName);
+}
+
 std::vector<std::string_view> ConfigRegistry::MissingSingleKinds() const {
     std::vector<std::string_view> missing;
     for (const auto& kind : Kinds()) {

@@ -93,6 +93,8 @@ public:
                   std::string_view sourceName);
     // Dispatches every record of one content document, in order.
     void DispatchDocument(const eng::json::Json& document, std::string_view sourceName);
+    // The same for the text of a content file; text that is not JSON is reported.
+    void DispatchDocumentText(std::string_view text, std::string_view sourceName);
 
     // Names of the single-record kinds whose slot is still empty, in kind order.
     std::vector<std::string_view> MissingSingleKinds() const;

@@ -169,7 +169,7 @@ class ConfigBadDocument : public testing::TestWithParam<BadDocumentCase> {};
 TEST_P(ConfigBadDocument, IsReportedWithItsFileName) {
     eng::LogCapture log;
     ConfigRegistry registry;
-    registry.DispatchDocument(ParseOrDie(GetParam().document), "Monster.json");
+    registry.DispatchDocumentText(GetParam().document, "Monster.json");
     EXPECT_EQ(log.Messages(), std::vector<std::string>{GetParam().message});
     EXPECT_TRUE(registry.MonsterConfigData().GetAll().empty());
 }
@@ -177,6 +177,8 @@ TEST_P(ConfigBadDocument, IsReportedWithItsFileName) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigBadDocument,
     testing::Values(
+        BadDocumentCase{"NotJson", R"({"kind":"MonsterConfig","records":[{"id":"1"})",
+                        "配置文件不是有效的 JSON Monster.json"},
         BadDocumentCase{"NotAnObject", R"([{"id":"1"}])", "配置文件缺少 kind Monster.json"},
         BadDocumentCase{"NoKind", R"({"records":[{"id":"1"}]})", "配置文件缺少 kind Monster.json"},
         BadDocumentCase{"KindNotText", R"({"kind":12,"records":[{"id":"1"}]})",

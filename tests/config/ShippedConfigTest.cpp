@@ -26,7 +26,7 @@ struct ShippedDocument {
 struct ShippedConfig {
     std::vector<ShippedDocument> documents;
     ConfigRegistry registry;
-    std::vector<std::string> problems;  // unreadable files and every warning or error logged
+    std::vector<std::string> problems;  // every warning or error logged while loading
 };
 
 const ShippedConfig& Shipped() {
@@ -44,13 +44,9 @@ const ShippedConfig& Shipped() {
             std::ifstream file(path);
             std::stringstream text;
             text << file.rdbuf();
-            auto json = eng::json::Parse(text.str());
-            if (!json) {
-                loaded.problems.push_back("not JSON: " + path.filename().string());
-                continue;
-            }
-            loaded.registry.DispatchDocument(*json, path.filename().string());
-            loaded.documents.push_back({path.filename().string(), std::move(*json)});
+            const auto name = path.filename().string();
+            loaded.registry.DispatchDocumentText(text.str(), name);
+            loaded.documents.push_back({name, eng::json::Parse(text.str()).value_or(Json())});
         }
         loaded.registry.OnAllConfigLoaded();
         for (auto& message : log.Messages(eng::LogLevel::Warning)) {
