@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,10 @@ struct EaseCase {
     const char* name;
     Ease ease;
 };
+
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const EaseCase kAllEases[] = {
     {"Linear", Ease::Linear},         {"InQuad", Ease::InQuad},
@@ -49,6 +54,10 @@ struct MidpointCase {
     float t;
     float expected;
 };
+
+void PrintTo(const MidpointCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EaseMidpoint : public testing::TestWithParam<MidpointCase> {};
 

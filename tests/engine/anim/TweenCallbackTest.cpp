@@ -23,9 +23,9 @@ TEST_F(TweenTest, TweenKilledFromItsOwnUpdateStopsAtOnce) {
 TEST_F(TweenTest, TweenCompletedFromItsOwnUpdateLandsOnItsEndOnce) {
     int completed = 0;
     TweenHandle self;
-    self = Value(widget, 10.0f, 1.0f)
-               .OnUpdate([&] { tweens.Complete(self); })
-               .OnComplete([&] { ++completed; });
+    self = Value(widget, 10.0f, 1.0f).OnUpdate([&] { tweens.Complete(self); }).OnComplete([&] {
+        ++completed;
+    });
     Tick(0.1f);
     EXPECT_EQ(widget.value, 10.0f);
     EXPECT_EQ(completed, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct StartCase {
     float end;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TweenStart : public TweenTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(TweenStart, SetsWhereTheTweenRuns) {
@@ -62,11 +67,10 @@ TEST_P(TweenStart, SetsWhereTheTweenRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenStart,
-    ::testing::Values(StartCase{"FromCurrentValue", [](TweenBuilder&) {}, 4.0f, 6.0f},
-                      StartCase{"FromGivenValue", [](TweenBuilder& t) { t.From(10.0f); }, 8.0f,
-                                6.0f},
-                      StartCase{"RelativeEndIsAnOffset", [](TweenBuilder& t) { t.SetRelative(); },
-                                5.0f, 8.0f}),
+    ::testing::Values(
+        StartCase{"FromCurrentValue", [](TweenBuilder&) {}, 4.0f, 6.0f},
+        StartCase{"FromGivenValue", [](TweenBuilder& t) { t.From(10.0f); }, 8.0f, 6.0f},
+        StartCase{"RelativeEndIsAnOffset", [](TweenBuilder& t) { t.SetRelative(); }, 5.0f, 8.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LoopCase {
@@ -78,19 +82,24 @@ struct LoopCase {
     int completedAfterStep;     // 0: still running after the last step
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoops, PlayTheirLoopsAndCompleteOnceAfterTheLast) {
     const LoopCase& c = GetParam();
     int completed = 0;
-    const TweenHandle h = Value(widget, 10.0f, 1.0f)
-                              .SetEase(Ease::Linear)
-                              .SetLoops(c.loops, c.type)
-                              .OnComplete([&] { ++completed; });
+    const TweenHandle h =
+        Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
+            ++completed;
+        });
     for (std::size_t i = 0; i < c.values.size(); ++i) {
         Tick(c.step);
         EXPECT_FLOAT_EQ(widget.value, c.values[i]) << "after step " << i + 1;
-        const bool done = c.completedAfterStep != 0 && static_cast<int>(i) + 1 >= c.completedAfterStep;
+        const bool done =
+            c.completedAfterStep != 0 && static_cast<int>(i) + 1 >= c.completedAfterStep;
         EXPECT_EQ(completed, done ? 1 : 0) << "after step " << i + 1;
         EXPECT_EQ(tweens.IsActive(h), !done) << "after step " << i + 1;
     }
@@ -103,8 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"YoyoTwiceEndsWhereItStarted", 2, LoopType::Yoyo, 0.5f, {5, 10, 5, 0}, 4},
         LoopCase{"YoyoThreeTimesEndsAtTheEnd", 3, LoopType::Yoyo, 0.5f, {5, 10, 5, 0, 5, 10}, 6},
         LoopCase{"OneLongStepCrossesSeveralLoops", 3, LoopType::Restart, 2.5f, {5, 10}, 2},
-        LoopCase{"EndlessKeepsLooping", kInfiniteLoops, LoopType::Yoyo, 0.75f,
-                 {7.5f, 5, 2.5f, 10, 2.5f, 5, 7.5f, 0}, 0},
+        LoopCase{"EndlessKeepsLooping",
+                 kInfiniteLoops,
+                 LoopType::Yoyo,
+                 0.75f,
+                 {7.5f, 5, 2.5f, 10, 2.5f, 5, 7.5f, 0},
+                 0},
         LoopCase{"ZeroLoopsPlayOnce", 0, LoopType::Restart, 0.5f, {5, 10}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -153,6 +166,10 @@ struct StopCase {
     int completed;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TweenStop : public TweenTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(TweenStop, EndsTheTweenForGood) {
@@ -169,13 +186,12 @@ TEST_P(TweenStop, EndsTheTweenForGood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenStop,
-    ::testing::Values(
-        StopCase{"KillLeavesTheValueWhereItIs",
-                 [](TweenManager& m, TweenHandle h) { m.Kill(h); }, 5.0f, 0},
-        StopCase{"KillWithCompleteJumpsToTheEnd",
-                 [](TweenManager& m, TweenHandle h) { m.Kill(h, true); }, 10.0f, 1},
-        StopCase{"CompleteJumpsToTheEnd", [](TweenManager& m, TweenHandle h) { m.Complete(h); },
-                 10.0f, 1}),
+    ::testing::Values(StopCase{"KillLeavesTheValueWhereItIs",
+                               [](TweenManager& m, TweenHandle h) { m.Kill(h); }, 5.0f, 0},
+                      StopCase{"KillWithCompleteJumpsToTheEnd",
+                               [](TweenManager& m, TweenHandle h) { m.Kill(h, true); }, 10.0f, 1},
+                      StopCase{"CompleteJumpsToTheEnd",
+                               [](TweenManager& m, TweenHandle h) { m.Complete(h); }, 10.0f, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, CompletingAnEndlessYoyoStopsAtTheEndOfItsCurrentLoop) {
