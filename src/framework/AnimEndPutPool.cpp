@@ -17,10 +17,11 @@ void AnimEndPutPool::OnEnable() {
 eng::Coroutine AnimEndPutPool::ReturnWhenPlayed() {
     // Deactivation (the pool itself) stops this step, so it cannot return twice.
     eng::Handle<eng::Animator> animator(gameObject().GetComponent<eng::Animator>());
-    co_await eng::WaitUntil([animator] {
+    auto playedThrough = [animator] {
         const eng::Animator* a = animator.Get();
         return a == nullptr || (a->HasClips() && a->NormalizedTime() >= 1.0f);
-    });
+    };
+    co_await eng::WaitUntil(playedThrough);
     if (PoolManager* pools = PoolManager::Instance()) {
         pools->PutPoolGo(poolName, gameObject());
     } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameComponents.h"
 #include "framework/PoolManager.h"
