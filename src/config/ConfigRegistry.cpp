@@ -15,6 +15,7 @@ struct ConfigRegistry::Kind {
     void (*store)(ConfigRegistry&, const Json&, ReadContext&);
     // Single kinds only: whether the slot holds a record.
     bool (*present)(const ConfigRegistry&);
+    std::size_t (*count)(const ConfigRegistry&);
 };
 
 namespace {
@@ -37,7 +38,8 @@ const std::vector<ConfigRegistry::Kind>& ConfigRegistry::Kinds() {
                     [](Registry& r, const Json& j, ReadContext& ctx) {
                         r.*Slot = std::make_unique<const T>(ReadRecord<T>(j, ctx));
                     },
-                    [](const Registry& r) { return r.*Slot != nullptr; }};
+                    [](const Registry& r) { return r.*Slot != nullptr; },
+                    [](const Registry& r) -> std::size_t { return r.*Slot != nullptr ? 1 : 0; }};
     };
     const auto table = []<class T, ConfigData<T> Registry::*Table>() {
         return Kind{T::ReflectName(),
@@ -46,7 +48,8 @@ const std::vector<ConfigRegistry::Kind>& ConfigRegistry::Kinds() {
                         const std::string id = record.id;
                         (r.*Table).Add(id, std::move(record));
                     },
-                    nullptr};
+                    nullptr,
+                    [](const Registry& r) { return (r.*Table).GetAll().size(); }};
     };
     // The order in which a record's kind is tested.
     static const std::vector<Kind> kinds{
@@ -139,6 +142,13 @@ void ConfigRegistry::DispatchDocumentText(std::string_view text, std::string_vie
         return;
     }
     DispatchDocument(*document, sourceName);
+}
+
+std::size_t ConfigRegistry::RecordCount() const {
+    std::size_t total = 0;
+    for (const auto& kind : Kinds())
+        total += kind.count(*this);
+    return total;
 }
 
 std::vector<std::string_view> ConfigRegistry::MissingSingleKinds() const {

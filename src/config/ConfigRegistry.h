@@ -96,6 +96,9 @@ public:
     // The same for the text of a content file; text that is not JSON is reported.
     void DispatchDocumentText(std::string_view text, std::string_view sourceName);
 
+    // Records stored so far: filled single slots plus every table's records.
+    std::size_t RecordCount() const;
+
     // Names of the single-record kinds whose slot is still empty, in kind order.
     std::vector<std::string_view> MissingSingleKinds() const;
 
