@@ -27,13 +27,12 @@ namespace {
 
 const std::string& DataDirectory() {
     static const std::string dir = [] {
-        const auto path = std::filesystem::temp_directory_path() / ("wg-fuzz-" + std::to_string(::getpid()));
+        // One fixed directory, reused by every run: libFuzzer exits without
+        // running cleanup, and a per-process name would pile up.
+        const auto path = std::filesystem::temp_directory_path() / "wasteland-save-fuzz";
         wg::JsonSaveUtils::SetDataDirectory(path.string());
         eng::Log::SetConsoleEnabled(false);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(DataDirectory(), ec);
-        });
+
         return path.string();
     }();
     return dir;
