@@ -4,6 +4,7 @@
 
 #include "battle/IMapWorld.h"
 #include "battle/MapManager.h"
+#include "config/ConfigManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameComponents.h"
@@ -34,20 +35,18 @@ void MapFrame(benchmark::State& state) {
         "map/Cell",
         R"({"name": "Cell", "components": [{"type": "MapItem", "objTransformPath": "Objects"}],
                         "children": [{"name": "Objects", "children": [{"name": "Rock"}, {"name": "Bones"}]}]})");
-    wg::ConfigData<wg::LevelMapConfig> maps;
-    wg::LevelMapConfig record;
-    record.id = "1";
-    record.cellSize = {24.0f, 24.0f};
-    record.randomMapList.push_back({wg::TemplateReference("map/Cell")});
-    maps.Add("1", std::move(record));
-
     eng::Scene& scene = runtime.scenes().active();
     BenchWorld world;
     world.background = &scene.CreateObject("Background");
     world.entities = &scene.CreateObject("Entities");
+    auto& configs = scene.CreateObject("ConfigManager").AddComponent<wg::ConfigManager>();
+    configs.Dispatch("LevelMapConfig",
+                     *eng::json::Parse(R"({"id": "1", "cellSize": {"x": 24, "y": 24},
+                                                             "randomMapList": [{"mapPrefab": "map/Cell"}]})"),
+                     "bench");
     auto& map = scene.CreateObject("MapManager").AddComponent<wg::MapManager>();
     map.SetWorld(world);
-    map.InitLevelConfig(maps, "1");
+    map.InitLevelConfig("1");
 
     const float speed = static_cast<float>(state.range(0));
     int frame = 0;

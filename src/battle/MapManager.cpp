@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "battle/IMapWorld.h"
+#include "battle/LevelMapCheck.h"
 #include "battle/MapItem.h"
+#include "config/ConfigManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,26 +21,24 @@ IMapWorld& MapManager::World() const {
     return *world_;
 }
 
-void MapManager::InitLevelConfig(const ConfigData<wg::LevelMapConfig>& maps,
-                                 std::string_view configId) {
-    levelMapConfig_ = maps.Get(configId);
+void MapManager::InitLevelConfig(std::string_view configId) {
+    levelMapConfig_ = ConfigManager::Instance()->LevelMapConfigData().Get(configId);
     if (levelMapConfig_ == nullptr) {
         eng::Log::Error("关卡地图配置不存在 {}", configId);
         return;
     }
     const wg::LevelMapConfig& config = *levelMapConfig_;
-    grid_ = MapGrid(config.cellSize);
-    SetBoundSize(false, config.onlyHorizontal);
-
     const eng::Rect camera = World().CameraBound();
     const eng::Vec2 cameraViewSize(camera.width, camera.height);
+    CheckLevelMapConfig(config, cameraViewSize);
+    if (config.cellSize.x <= 0.0f || config.cellSize.y <= 0.0f) {
+        levelMapConfig_ = nullptr;  // no grid to lay cells on
+        return;
+    }
+    grid_ = MapGrid(config.cellSize);
+    SetBoundSize(false, config.onlyHorizontal);
     cameraBoundSize_ = wg::CameraBoundSize(cameraViewSize);
     halfCameraBoundSize_ = cameraBoundSize_ * 0.5f;
-    // Smaller cells leave holes at the view's edges and are remade every frame.
-    if (!CellCoversCameraView(config.cellSize, cameraViewSize))
-        eng::Log::Warning("地图格子小于镜头范围加一格 {}", configId);
-    if (config.randomMapList.empty())
-        eng::Log::Error("地图格子模板列表为空 {}", configId);
 
     World().SetGroundLook(config.gridSize, config.defaultBgColor);
 

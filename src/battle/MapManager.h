@@ -10,7 +10,6 @@
 
 #include "battle/LevelMapConfig.h"
 #include "battle/MapGrid.h"
-#include "config/ConfigData.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vec2Int.h"
 #include "framework/MonoSingleton.h"
@@ -34,7 +33,7 @@ public:
     // Sets the ground up for a run from the level's map record (`configId`:
     // the decimal text of the level number): bounds, ground look, rule cells,
     // then the cells under the camera view.
-    void InitLevelConfig(const ConfigData<wg::LevelMapConfig>& maps, std::string_view configId);
+    void InitLevelConfig(std::string_view configId);
 
     // A bounded axis keeps the ground to column 0 (x) or row 0 (y). Both false
     // leaves BoundCellCount and BoundSize as they were.
@@ -63,7 +62,7 @@ public:
     // half a unit) exist or are loading; at most four lookups.
     void CheckPlayerPosCell();
 
-    // Null until InitLevelConfig found the record.
+    // Null until InitLevelConfig found a record with a usable cell size.
     const wg::LevelMapConfig* LevelMapConfig() const { return levelMapConfig_; }
     eng::Vec2 CameraBoundSize() const { return cameraBoundSize_; }
     // Ordinary (recyclable) cells in creation order.

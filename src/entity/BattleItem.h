@@ -1,6 +1,8 @@
 #pragma once
 // A pickup lying on the battlefield. The map lists it with the cell it was
 // placed in, so that a recycled cell takes its auto-recycled items with it.
+#include <string_view>
+
 #include "engine/core/Vec2Int.h"
 #include "engine/scene/Component.h"
 #include "entity/BattleItemConfig.h"
@@ -9,9 +11,10 @@ namespace wg {
 
 class BattleItem : public eng::Component {
 public:
-    // Takes the item's kind and payout value, and the map cell under its
-    // current position (cell (0, 0) when no map exists).
-    void InitItem(const BattleItemConfig& config, int value);
+    // Takes the item's kind (its config stays null for an unknown id) and
+    // payout value, and the map cell under its current position (cell (0, 0)
+    // when no map exists).
+    void InitItem(std::string_view id, int value);
 
     const BattleItemConfig* ItemConfig() const { return itemConfig_; }
     int ItemValue() const { return itemValue_; }

@@ -20,6 +20,7 @@ MapTest::MapTest() {
     for (const char* name : {"Plain", "Grass", "Camp", "Arena", "OldArena"})
         cell(name);
     runtime().assets().AddVirtual("map/NoMapItem", R"({"name": "NoMapItem"})");
+    configs = &scene().CreateObject("ConfigManager").AddComponent<wg::ConfigManager>();
     world.background = &scene().CreateObject("Background");
     world.entities = &scene().CreateObject("Entities");
     map = &scene().CreateObject("MapManager").AddComponent<wg::MapManager>();
@@ -27,18 +28,21 @@ MapTest::MapTest() {
 }
 
 void MapTest::AddMap(const std::string& recordJson) {
+    auto json = eng::json::Parse(recordJson);
+    ASSERT_TRUE(json.has_value()) << recordJson;
+    if (!json->contains("cellSize"))
+        (*json)["cellSize"] = {{"x", 20}, {"y", 20}};
+    configs->Dispatch("LevelMapConfig", *json, "test map");
+}
+
+void MapTest::AddConfig(std::string_view kind, const std::string& recordJson) {
     const auto json = eng::json::Parse(recordJson);
     ASSERT_TRUE(json.has_value()) << recordJson;
-    wg::LevelMapConfig record;
-    record.cellSize = {20.0f, 20.0f};
-    eng::json::ReadContext ctx("test map");
-    eng::json::FromJson(*json, record, ctx);
-    const std::string id = record.id;
-    maps.Add(id, std::move(record));
+    configs->Dispatch(kind, *json, "test config");
 }
 
 void MapTest::Init(const std::string& id) {
-    map->InitLevelConfig(maps, id);
+    map->InitLevelConfig(id);
 }
 
 void MapTest::MoveHero(eng::Vec2 pos) {

@@ -1,7 +1,7 @@
 #pragma once
 // A small battle world for the map: two layers, a hero position and a camera
 // view of 10 x 16 units centred on the hero, cell templates in memory, and the
-// map records the test adds.
+// config records the test adds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,7 @@
 #include "battle/IMapWorld.h"
 #include "battle/LevelMapConfig.h"
 #include "battle/MapManager.h"
-#include "config/ConfigData.h"
+#include "config/ConfigManager.h"
 #include "engine/core/Vec2Int.h"
 #include "support/TestSupport.h"
 
@@ -45,6 +45,8 @@ protected:
 
     // Adds a map record written as JSON; cells are 20 x 20 unless it says otherwise.
     void AddMap(const std::string& recordJson);
+    // Adds a config record of `kind` written as JSON.
+    void AddConfig(std::string_view kind, const std::string& recordJson);
     // InitLevelConfig on the record `id`.
     void Init(const std::string& id = "1");
     // Puts the hero at `pos` and runs one frame.
@@ -55,7 +57,7 @@ protected:
     std::string CellName(eng::Vec2Int cell) const;
 
     MapWorld world;
-    wg::ConfigData<wg::LevelMapConfig> maps;
+    wg::ConfigManager* configs = nullptr;
     wg::MapManager* map = nullptr;
 };
 

@@ -11,38 +11,34 @@ namespace {
 class MapItemTest : public MapTest {
 protected:
     MapItemTest() {
-        autoRecycled.id = "gem";
-        autoRecycled.autoRecycle = true;
-        kept.id = "door";
+        AddConfig("BattleItemConfig", R"({"id": "gem", "type": 4, "autoRecycle": true})");
+        AddConfig("BattleItemConfig", R"({"id": "door", "type": 14})");
     }
 
     // An item dropped at `pos` and listed with the map cell under it.
-    eng::Handle<eng::GameObject> Drop(const wg::BattleItemConfig& config, eng::Vec2 pos) {
-        eng::GameObject& node = world.entities->CreateChild(config.id);
+    eng::Handle<eng::GameObject> Drop(const char* id, eng::Vec2 pos) {
+        eng::GameObject& node = world.entities->CreateChild(id);
         node.transform().SetPosition(eng::Vec3(pos));
         auto& item = node.AddComponent<wg::BattleItem>();
-        item.InitItem(config, 1);
+        item.InitItem(id, 1);
         map->AddBattleItemToMap(item);
         return node.handle();
     }
 
-    // Five far teleports: the fifth ordinary cell recycles cell (0, 0).
+    // Four far teleports: the fifth ordinary cell recycles cell (0, 0).
     void WalkAway() {
         for (float x : {200.0f, 400.0f, 600.0f, 800.0f})
             MoveHero({x, 0.0f});
         Frames(1);
     }
-
-    wg::BattleItemConfig autoRecycled;
-    wg::BattleItemConfig kept;
 };
 
 TEST_F(MapItemTest, RecycledCellTakesOnlyTheAutoRecycledItemsStillListedOnIt) {
     AddMap(R"({"id": "1", "randomMapList": [{"mapPrefab": "map/Plain"}]})");
     Init();
-    const auto gem = Drop(autoRecycled, {5.0f, 5.0f});
-    const auto door = Drop(kept, {-5.0f, 5.0f});
-    const auto collected = Drop(autoRecycled, {5.0f, -5.0f});
+    const auto gem = Drop("gem", {5.0f, 5.0f});
+    const auto door = Drop("door", {-5.0f, 5.0f});
+    const auto collected = Drop("gem", {5.0f, -5.0f});
     map->RemoveBattleItemToMap(*collected->GetComponent<wg::BattleItem>());
     EXPECT_EQ(gem->GetComponent<wg::BattleItem>()->MapCell(), (eng::Vec2Int{0, 0}));
 
@@ -56,7 +52,7 @@ TEST_F(MapItemTest, RecycledCellTakesOnlyTheAutoRecycledItemsStillListedOnIt) {
 TEST_F(MapItemTest, ItemOnGroundWithoutACellIsNotListed) {
     AddMap(R"({"id": "1", "randomMapList": [{"mapPrefab": "map/Plain"}]})");
     Init();
-    const auto gem = Drop(autoRecycled, {25.0f, 0.0f});
+    const auto gem = Drop("gem", {25.0f, 0.0f});
     EXPECT_EQ(gem->GetComponent<wg::BattleItem>()->MapCell(), (eng::Vec2Int{1, 0}));
     MoveHero({20.0f, 0.0f});  // cell (1, 0) appears after the drop
     WalkAway();

@@ -177,13 +177,31 @@ TEST_F(MapTest, EmptyTemplateListIsReportedAndTheHeroWalksOnNothing) {
     EXPECT_TRUE(LoadedCells().empty());
 }
 
-TEST_F(MapTest, CellsSmallerThanTheViewPlusOneAreReported) {
-    AddMap(
-        R"({"id": "1", "cellSize": {"x": 10.5, "y": 30}, "randomMapList": [{"mapPrefab": "map/Plain"}]})");
+struct SmallCellCase {
+    const char* name;
+    const char* cellSize;
+    bool ground;
+};
+
+class SmallCells : public MapTest, public testing::WithParamInterface<SmallCellCase> {};
+
+TEST_P(SmallCells, AreReportedAndOnlyCellsWithoutAreaMakeNoGround) {
+    AddMap(std::string(R"({"id": "1", "cellSize": )") + GetParam().cellSize +
+           R"(, "randomMapList": [{"mapPrefab": "map/Plain"}]})");
     eng::LogCapture log;
     Init();
+    MoveHero({30.0f, 0.0f});
     EXPECT_TRUE(log.Contains("地图格子小于镜头范围加一格 1"));
+    EXPECT_EQ(map->LevelMapConfig() != nullptr, GetParam().ground);
+    EXPECT_EQ(LoadedCells().empty(), !GetParam().ground);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SmallCells,
+    testing::Values(SmallCellCase{"NarrowerThanTheView", R"({"x": 10.5, "y": 30})", true},
+                    SmallCellCase{"Zero", R"({"x": 0, "y": 0})", false},
+                    SmallCellCase{"Negative", R"({"x": -20, "y": 20})", false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MapTest, RandomCellTemplateIsPickedUniformlyFromTheList) {
     AddMap(

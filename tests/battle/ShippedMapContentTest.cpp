@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/BattleCameraView.h"
-#include "battle/MapGrid.h"
+#include "battle/LevelMapCheck.h"
 #include "battle/MapItem.h"
 #include "config/ConfigRegistry.h"
 #include "engine/assets/Template.h"
@@ -48,11 +48,11 @@ std::vector<const MapConfig*> EveryCellTemplate(const LevelMapConfig& map) {
 TEST(ShippedMaps, EveryCellCoversTheWidestBattleViewPlusOneUnit) {
     const eng::Vec2 view = BattleCameraViewSize(kBattleWidestAspect);
     ASSERT_FALSE(ShippedMaps().LevelMapConfigData().GetAll().empty());
+    eng::LogCapture log;
     for (const auto& map : ShippedMaps().LevelMapConfigData().GetAll()) {
-        EXPECT_TRUE(CellCoversCameraView(map->cellSize, view))
-            << "LevelMapConfig " << map->id << ": " << map->cellSize.x << " x " << map->cellSize.y
-            << " for a view of " << view.x << " x " << view.y;
+        EXPECT_TRUE(CheckLevelMapConfig(*map, view)) << "LevelMapConfig " << map->id;
     }
+    EXPECT_EQ(log.Messages(eng::LogLevel::Warning), std::vector<std::string>{});
 }
 
 TEST(ShippedMaps, EveryCellTemplateMakesACellWithItsObjects) {
