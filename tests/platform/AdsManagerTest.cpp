@@ -14,7 +14,8 @@ class AdsManagerTest : public test::AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        wg::AdsManager::OnRewardVideoWatched().AddListener(this, [this] { answers_.Add("watched"); });
+        wg::AdsManager::OnRewardVideoWatched().AddListener(this,
+                                                           [this] { answers_.Add("watched"); });
     }
     void TearDown() override {
         wg::AdsManager::OnRewardVideoWatched().RemoveListener(this);
@@ -44,7 +45,8 @@ struct ViewCase {
 class AdsManagerView : public AdsManagerTest, public testing::WithParamInterface<ViewCase> {};
 
 TEST_P(AdsManagerView, CountsOnlyRewardedViewsAndBeforeTheCallerHearsOfThem) {
-    if (GetParam().load) network().ScriptLoad(*GetParam().load);
+    if (GetParam().load)
+        network().ScriptLoad(*GetParam().load);
     network().ScriptShow(GetParam().show);
     manager().ShowRewardVideo("", Answer("caller"));
     Frames(2);
@@ -53,12 +55,12 @@ TEST_P(AdsManagerView, CountsOnlyRewardedViewsAndBeforeTheCallerHearsOfThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     AdsManager, AdsManagerView,
-    testing::Values(ViewCase{"Rewarded", std::nullopt, ShowAnswer::Rewarded(), "watched caller=true/0"},
-                    ViewCase{"ClosedEarly", std::nullopt, ShowAnswer::ClosedBeforeVerify(),
-                             "caller=false/0"},
-                    ViewCase{"VideoError", std::nullopt, ShowAnswer::VideoError(), "caller=false/0"},
-                    ViewCase{"LoadFailed", LoadAnswer::Error(20001), ShowAnswer::Rewarded(),
-                             "caller=false/20001"}),
+    testing::Values(
+        ViewCase{"Rewarded", std::nullopt, ShowAnswer::Rewarded(), "watched caller=true/0"},
+        ViewCase{"ClosedEarly", std::nullopt, ShowAnswer::ClosedBeforeVerify(), "caller=false/0"},
+        ViewCase{"VideoError", std::nullopt, ShowAnswer::VideoError(), "caller=false/0"},
+        ViewCase{"LoadFailed", LoadAnswer::Error(20001), ShowAnswer::Rewarded(),
+                 "caller=false/20001"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsManagerTest, TurnedAwayShowIsNotCounted) {

@@ -139,11 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CSJAdsTest, LateCloseOfAFailedAdLeavesTheNextAdAndItsViewerAlone) {
-    network().ScriptShow(ShowAnswer{{AdNotice::Show, AdNotice::VideoError, AdNotice::Hold, AdNotice::Close}});
+    network().ScriptShow(
+        ShowAnswer{{AdNotice::Show, AdNotice::VideoError, AdNotice::Hold, AdNotice::Close}});
     ads().ShowRewardVideo("900000001", Answer("failed"));
     Frames(2);
-    network().ScriptShow(ShowAnswer{{AdNotice::Show, AdNotice::Hold, AdNotice::Complete,
-                                     AdNotice::Verify, AdNotice::Close}});
+    network().ScriptShow(ShowAnswer{
+        {AdNotice::Show, AdNotice::Hold, AdNotice::Complete, AdNotice::Verify, AdNotice::Close}});
     ads().ShowRewardVideo("900000001", Answer("next"));
     Frames(2);
     ASSERT_EQ(network().showCount(), 2);
@@ -169,7 +170,8 @@ TEST_F(CSJAdsTest, NetworkAnswersGivenOnOtherThreadsReachCallersOnTheMainThreadN
     EXPECT_EQ(answers(), "a b c");
     EXPECT_EQ(callerThreads, std::vector<std::thread::id>(3, mainThread));
     ASSERT_FALSE(network().answerThreads().empty());
-    for (const std::thread::id thread : network().answerThreads()) EXPECT_NE(thread, mainThread);
+    for (const std::thread::id thread : network().answerThreads())
+        EXPECT_NE(thread, mainThread);
 }
 
 TEST_F(CSJAdsTest, EveryCallerIsAnsweredExactlyOnce) {

@@ -33,7 +33,8 @@ private:
 void ScriptedRewardVideoNetwork::ReleaseHeld() {
     std::vector<std::function<void()>> released;
     released.swap(held_);
-    for (const auto& answer : released) GiveOnThread(answer);
+    for (const auto& answer : released)
+        GiveOnThread(answer);
 }
 
 void ScriptedRewardVideoNetwork::Init(const std::string& /*appId*/, InitCallback done) {
@@ -70,7 +71,8 @@ void ScriptedRewardVideoNetwork::Play(
     }
     const auto hold = std::find(script.notices.begin(), script.notices.end(), AdNotice::Hold);
     Answer(Notify(listener, {script.notices.begin(), hold}), script.held);
-    if (hold != script.notices.end()) Answer(Notify(listener, {hold + 1, script.notices.end()}), true);
+    if (hold != script.notices.end())
+        Answer(Notify(listener, {hold + 1, script.notices.end()}), true);
 }
 
 std::function<void()> ScriptedRewardVideoNetwork::Notify(
@@ -78,14 +80,29 @@ std::function<void()> ScriptedRewardVideoNetwork::Notify(
     return [listener = std::move(listener), notices = std::move(notices)] {
         for (const AdNotice notice : notices) {
             switch (notice) {
-                case AdNotice::Show: listener->OnAdShow(); break;
-                case AdNotice::Complete: listener->OnVideoComplete(); break;
-                case AdNotice::Skip: listener->OnSkippedVideo(); break;
-                case AdNotice::Verify: listener->OnRewardVerify(true, 1, "金币"); break;
-                case AdNotice::VerifyRefused: listener->OnRewardVerify(false, 0, ""); break;
-                case AdNotice::Close: listener->OnAdClose(); break;
-                case AdNotice::VideoError: listener->OnVideoError(); break;
-                case AdNotice::Hold: break;
+                case AdNotice::Show:
+                    listener->OnAdShow();
+                    break;
+                case AdNotice::Complete:
+                    listener->OnVideoComplete();
+                    break;
+                case AdNotice::Skip:
+                    listener->OnSkippedVideo();
+                    break;
+                case AdNotice::Verify:
+                    listener->OnRewardVerify(true, 1, "金币");
+                    break;
+                case AdNotice::VerifyRefused:
+                    listener->OnRewardVerify(false, 0, "");
+                    break;
+                case AdNotice::Close:
+                    listener->OnAdClose();
+                    break;
+                case AdNotice::VideoError:
+                    listener->OnVideoError();
+                    break;
+                case AdNotice::Hold:
+                    break;
             }
         }
     };
@@ -100,7 +117,8 @@ void ScriptedRewardVideoNetwork::Answer(std::function<void()> answer, bool held)
 }
 
 void ScriptedRewardVideoNetwork::GiveOnThread(const std::function<void()>& answer) {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     std::thread giver([this, &answer] {
         answerThreads_.push_back(std::this_thread::get_id());
         answer();

@@ -15,7 +15,8 @@ bool IsCodeId(const std::string& id) {
 }
 
 void ClearMalformedCodeId(std::string_view field, std::string& id) {
-    if (IsCodeId(id)) return;
+    if (IsCodeId(id))
+        return;
     eng::Log::Error("广告位 id 应为 9 位数字，已忽略 {}={}", field, id);
     id.clear();
 }

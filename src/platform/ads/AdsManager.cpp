@@ -11,7 +11,8 @@
 namespace wg {
 
 void AdsManager::CreateIns(std::shared_ptr<IRewardVideoNetwork> network, AdIdConfig adIds) {
-    if (IsInstance()) return;
+    if (IsInstance())
+        return;
     eng::GameObject& node =
         eng::Runtime::Get().scenes().persistent().CreateObject(std::string(kTypeName));
     node.AddComponent<CSJAds>(std::move(network), adIds);
@@ -34,8 +35,10 @@ void AdsManager::OnAwake() {
 void AdsManager::ShowRewardVideo(const std::string& id, AdCallback showCb) {
     const std::string& codeId = id.empty() ? adIds_.roomRewardVideoId : id;
     ads_->ShowRewardVideo(codeId, [showCb = std::move(showCb)](bool result, int code) {
-        if (result) OnRewardVideoWatched().Invoke();
-        if (showCb) showCb(result, code);
+        if (result)
+            OnRewardVideoWatched().Invoke();
+        if (showCb)
+            showCb(result, code);
     });
 }
 

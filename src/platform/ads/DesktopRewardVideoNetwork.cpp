@@ -21,7 +21,8 @@ public:
 
     void ShowRewardVideoAd() override {
         assert(listener_ && "set the ad's interaction listener before showing it");
-        if (const auto network = network_.lock()) network->Play(listener_);
+        if (const auto network = network_.lock())
+            network->Play(listener_);
     }
 
     // The simulation has no ad material to describe.
@@ -49,13 +50,16 @@ void DesktopRewardVideoNetwork::LoadRewardVideoAd(
     });
 }
 
-void DesktopRewardVideoNetwork::Shutdown() { worker_.Stop(); }
+void DesktopRewardVideoNetwork::Shutdown() {
+    worker_.Stop();
+}
 
 SimulatedRewardVideo* DesktopRewardVideoNetwork::ActiveVideo() {
     return video_ && !video_->closed() ? video_.get() : nullptr;
 }
 
-void DesktopRewardVideoNetwork::Play(const std::shared_ptr<IRewardAdInteractionListener>& listener) {
+void DesktopRewardVideoNetwork::Play(
+    const std::shared_ptr<IRewardAdInteractionListener>& listener) {
     video_ = std::make_unique<SimulatedRewardVideo>(
         options_.video,
         [this, listener] {
@@ -66,7 +70,8 @@ void DesktopRewardVideoNetwork::Play(const std::shared_ptr<IRewardAdInteractionL
         },
         [this, listener](bool rewardGranted) {
             worker_.Post([listener, rewardGranted] {
-                if (!rewardGranted) listener->OnSkippedVideo();
+                if (!rewardGranted)
+                    listener->OnSkippedVideo();
                 listener->OnAdClose();
             });
         });

@@ -29,7 +29,8 @@ public:
     virtual void OnAdShow() = 0;
     virtual void OnVideoComplete() = 0;
     virtual void OnSkippedVideo() = 0;
-    virtual void OnRewardVerify(bool rewardVerify, int rewardAmount, const std::string& rewardName) = 0;
+    virtual void OnRewardVerify(bool rewardVerify, int rewardAmount,
+                                const std::string& rewardName) = 0;
     virtual void OnAdClose() = 0;
     virtual void OnVideoError() = 0;
 };

@@ -4,11 +4,17 @@
 
 namespace wg {
 
-void RewardAdInteractionListener::OnAdShow() { PostLog("rewardVideoAd show"); }
+void RewardAdInteractionListener::OnAdShow() {
+    PostLog("rewardVideoAd show");
+}
 
-void RewardAdInteractionListener::OnVideoComplete() { PostLog("rewardVideoAd complete"); }
+void RewardAdInteractionListener::OnVideoComplete() {
+    PostLog("rewardVideoAd complete");
+}
 
-void RewardAdInteractionListener::OnSkippedVideo() { PostLog("rewardVideoAd skip"); }
+void RewardAdInteractionListener::OnSkippedVideo() {
+    PostLog("rewardVideoAd skip");
+}
 
 void RewardAdInteractionListener::OnRewardVerify(bool rewardVerify, int rewardAmount,
                                                  const std::string& rewardName) {
@@ -22,7 +28,8 @@ void RewardAdInteractionListener::OnRewardVerify(bool rewardVerify, int rewardAm
 void RewardAdInteractionListener::OnAdClose() {
     Post([](CSJAds& ads, RewardAdInteractionListener& self) {
         eng::Log::Info("rewardVideoAd close");
-        if (self.answered_) return;
+        if (self.answered_)
+            return;
         self.answered_ = true;
         ads.OnAdClosed(self.isCompleteVideo_);
     });
@@ -30,7 +37,8 @@ void RewardAdInteractionListener::OnAdClose() {
 
 void RewardAdInteractionListener::OnVideoError() {
     Post([](CSJAds& ads, RewardAdInteractionListener& self) {
-        if (self.answered_) return;
+        if (self.answered_)
+            return;
         self.answered_ = true;
         ads.OnAdVideoError();
     });
@@ -38,8 +46,8 @@ void RewardAdInteractionListener::OnVideoError() {
 
 void RewardAdInteractionListener::Post(
     std::function<void(CSJAds&, RewardAdInteractionListener&)> step) {
-    CSJAds::PostToMainThread(csjMgr_, [self = shared_from_this(), step = std::move(step)](
-                                          CSJAds& ads) { step(ads, *self); });
+    CSJAds::PostToMainThread(csjMgr_, [self = shared_from_this(),
+                                       step = std::move(step)](CSJAds& ads) { step(ads, *self); });
 }
 
 void RewardAdInteractionListener::PostLog(std::string message) {

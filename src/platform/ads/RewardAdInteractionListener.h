@@ -17,7 +17,8 @@ public:
     void OnAdShow() override;
     void OnVideoComplete() override;
     void OnSkippedVideo() override;
-    void OnRewardVerify(bool rewardVerify, int rewardAmount, const std::string& rewardName) override;
+    void OnRewardVerify(bool rewardVerify, int rewardAmount,
+                        const std::string& rewardName) override;
     void OnAdClose() override;
     void OnVideoError() override;
 

@@ -22,17 +22,22 @@ bool SimulatedRewardVideo::closeAllowed() const {
 }
 
 void SimulatedRewardVideo::Advance(float seconds) {
-    if (closed_ || seconds <= 0.0f) return;
+    if (closed_ || seconds <= 0.0f)
+        return;
     elapsed_ += seconds;
-    if (completed_ || elapsed_ < timing_.durationSeconds) return;
+    if (completed_ || elapsed_ < timing_.durationSeconds)
+        return;
     completed_ = true;
-    if (onCompleted_) onCompleted_();
+    if (onCompleted_)
+        onCompleted_();
 }
 
 bool SimulatedRewardVideo::Close() {
-    if (!closeAllowed()) return false;
+    if (!closeAllowed())
+        return false;
     closed_ = true;
-    if (onClosed_) onClosed_(completed_);
+    if (onClosed_)
+        onClosed_(completed_);
     return true;
 }
 
