@@ -14,6 +14,7 @@ struct DeploymentCase {
     std::string roomId;
     std::string battleId;
     const char* logged;  // empty: nothing is logged
+    friend void PrintTo(const DeploymentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdIdConfigLoad : public testing::TestWithParam<DeploymentCase> {};

@@ -40,6 +40,7 @@ struct ViewCase {
     std::optional<LoadAnswer> load;
     ShowAnswer show;
     const char* heard;
+    friend void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AdsManagerView : public AdsManagerTest, public testing::WithParamInterface<ViewCase> {};

@@ -102,6 +102,7 @@ struct CloseCase {
     const char* name;
     std::vector<AdNotice> notices;
     const char* answer;
+    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CloseResult : public test::AdsTest, public testing::WithParamInterface<CloseCase> {};

@@ -18,6 +18,7 @@ struct ViewingCase {
     const char* notices;  // what the network was told, in order
     bool rewardGranted;
     bool closed;
+    friend void PrintTo(const ViewingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SimulatedRewardVideoViewing : public testing::TestWithParam<ViewingCase> {};
@@ -68,6 +69,7 @@ struct CountdownCase {
     float elapsed;
     int label;
     bool closeAllowed;
+    friend void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SimulatedRewardVideoCountdown : public testing::TestWithParam<CountdownCase> {};

@@ -4,13 +4,13 @@
 // to idle. One load serves everyone who asks while it is outstanding, a cached
 // ad answers loads at once, and each ad is shown once.
 //
-// Every caller gets exactly one answer, on the main thread. Network answers may
+// While the slot lives, every caller gets exactly one answer, on the main
+// thread (callers still waiting when it is destroyed get none). Network answers may
 // come on any thread; the listeners move each one to the main thread through
 // ThreadUtil, where it changes the slot and calls the waiting callbacks in the
 // order they were added.
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/MonoSingleton.h"
@@ -22,8 +22,6 @@ namespace wg {
 
 class CSJAds : public MonoSingleton<CSJAds>, public IAdsInterface {
 public:
-    static constexpr std::string_view kTypeName = "CSJAds";
-
     // Listeners hold this weakly: an answer arriving after the slot is gone is dropped.
     using WeakRef = std::weak_ptr<CSJAds* const>;
 
@@ -31,7 +29,7 @@ public:
 
     void Init() override;
     bool HasRewardVideo() const override { return rewardAd_ != nullptr; }
-    // A null callback is allowed: the load still happens.
+    // Null callbacks are allowed: the request is made all the same.
     void LoadRewardVideo(const std::string& id, AdCallback loadCb) override;
     void ShowRewardVideo(const std::string& id, AdCallback showCb) override;
 

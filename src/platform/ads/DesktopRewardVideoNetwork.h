@@ -29,7 +29,8 @@ public:
                            std::shared_ptr<IRewardVideoLoadListener> listener) override;
     void Shutdown() override;
 
-    // The video on screen, or nullptr when none is.
+    // The video on screen, or nullptr when none is. Ask each frame: the next
+    // show replaces it.
     SimulatedRewardVideo* ActiveVideo();
     // Blocks until every answer given so far reached its listener.
     void WaitUntilIdle() { worker_.WaitUntilIdle(); }
