@@ -54,6 +54,7 @@ void ScriptedRewardVideoNetwork::LoadRewardVideoAd(
         [script, listener = std::move(listener), ad = std::move(ad)] {
             if (script.loaded) {
                 listener->OnRewardVideoAdLoad(ad);
+                listener->OnRewardVideoCached();
             } else {
                 listener->OnError(script.errorCode, script.message);
             }
@@ -82,6 +83,9 @@ std::function<void()> ScriptedRewardVideoNetwork::Notify(
             switch (notice) {
                 case AdNotice::Show:
                     listener->OnAdShow();
+                    break;
+                case AdNotice::BarClick:
+                    listener->OnAdVideoBarClick();
                     break;
                 case AdNotice::Complete:
                     listener->OnVideoComplete();

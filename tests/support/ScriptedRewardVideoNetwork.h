@@ -17,7 +17,17 @@ namespace test {
 
 // One notice of an ad on screen, as the network sends it. Hold is no notice:
 // the ones after it are held until the test releases them.
-enum class AdNotice { Show, Complete, Skip, Verify, VerifyRefused, Close, VideoError, Hold };
+enum class AdNotice {
+    Show,
+    BarClick,
+    Complete,
+    Skip,
+    Verify,
+    VerifyRefused,
+    Close,
+    VideoError,
+    Hold
+};
 
 struct LoadAnswer {
     bool loaded = true;

@@ -15,7 +15,7 @@ public:
     virtual ~IAdsInterface() = default;
 
     virtual void Init() = 0;
-    // True while a loaded ad waits to be shown.
+    // True from a successful load until that ad closes, on screen included.
     virtual bool HasRewardVideo() const = 0;
     virtual void LoadRewardVideo(const std::string& id, AdCallback loadCb) = 0;
     virtual void ShowRewardVideo(const std::string& id, AdCallback showCb) = 0;

@@ -27,6 +27,7 @@ public:
     virtual ~IRewardAdInteractionListener() = default;
 
     virtual void OnAdShow() = 0;
+    virtual void OnAdVideoBarClick() = 0;
     virtual void OnVideoComplete() = 0;
     virtual void OnSkippedVideo() = 0;
     virtual void OnRewardVerify(bool rewardVerify, int rewardAmount,
@@ -52,6 +53,8 @@ public:
 
     virtual void OnError(int code, const std::string& message) = 0;
     virtual void OnRewardVideoAdLoad(std::shared_ptr<IRewardVideoAd> ad) = 0;
+    // The ad's material is on the device; the ad was already handed over.
+    virtual void OnRewardVideoCached() = 0;
 };
 
 class IRewardVideoNetwork {

@@ -8,6 +8,10 @@ void RewardAdInteractionListener::OnAdShow() {
     PostLog("rewardVideoAd show");
 }
 
+void RewardAdInteractionListener::OnAdVideoBarClick() {
+    PostLog("rewardVideoAd bar click");
+}
+
 void RewardAdInteractionListener::OnVideoComplete() {
     PostLog("rewardVideoAd complete");
 }

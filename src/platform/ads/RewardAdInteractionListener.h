@@ -15,6 +15,7 @@ public:
     explicit RewardAdInteractionListener(CSJAds::WeakRef csjMgr) : csjMgr_(std::move(csjMgr)) {}
 
     void OnAdShow() override;
+    void OnAdVideoBarClick() override;
     void OnVideoComplete() override;
     void OnSkippedVideo() override;
     void OnRewardVerify(bool rewardVerify, int rewardAmount,

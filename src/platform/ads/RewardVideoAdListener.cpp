@@ -1,5 +1,7 @@
 #include "platform/ads/RewardVideoAdListener.h"
 
+#include "engine/core/Log.h"
+
 namespace wg {
 
 void RewardVideoAdListener::OnError(int code, const std::string& message) {
@@ -10,6 +12,10 @@ void RewardVideoAdListener::OnError(int code, const std::string& message) {
 void RewardVideoAdListener::OnRewardVideoAdLoad(std::shared_ptr<IRewardVideoAd> ad) {
     CSJAds::PostToMainThread(
         csjMgr_, [ad = std::move(ad)](CSJAds& ads) mutable { ads.OnAdLoaded(std::move(ad)); });
+}
+
+void RewardVideoAdListener::OnRewardVideoCached() {
+    CSJAds::PostToMainThread(csjMgr_, [](CSJAds&) { eng::Log::Info("OnRewardVideoCached"); });
 }
 
 }  // namespace wg

@@ -11,6 +11,7 @@ public:
 
     void OnError(int code, const std::string& message) override;
     void OnRewardVideoAdLoad(std::shared_ptr<IRewardVideoAd> ad) override;
+    void OnRewardVideoCached() override;
 
 private:
     CSJAds::WeakRef csjMgr_;

@@ -1,4 +1,4 @@
-#include "platform/ads/AdAnswerWorker.h"
+#include "platform_desktop/ads/AdAnswerWorker.h"
 
 #include <cassert>
 

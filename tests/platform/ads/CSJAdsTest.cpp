@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/AdsFixture.h"
+#include "platform/ads/AdsFixture.h"
 
 namespace {
 
@@ -153,6 +153,20 @@ TEST_F(CSJAdsTest, LateCloseOfAFailedAdLeavesTheNextAdAndItsViewerAlone) {
     network().ReleaseHeld();
     Frames(1);
     EXPECT_EQ(answers(), "failed=false/0 next=true/0");
+}
+
+TEST_F(CSJAdsTest, LoadAndPlaybackNoticesAreLoggedInTheOrderTheNetworkGaveThem) {
+    network().ScriptShow(ShowAnswer{{AdNotice::Show, AdNotice::BarClick, AdNotice::Skip,
+                                     AdNotice::Complete, AdNotice::Verify, AdNotice::Close}});
+    ads().ShowRewardVideo("900000001", nullptr);
+    log_.Clear();
+    Frames(2);
+    EXPECT_EQ(log_.Messages(),
+              (std::vector<std::string>{"OnRewardVideoAdLoad", "OnRewardVideoCached",
+                                        "rewardVideoAd show", "rewardVideoAd bar click",
+                                        "rewardVideoAd skip", "rewardVideoAd complete",
+                                        "rewardVideoAd verify:true amount:1 name:金币",
+                                        "rewardVideoAd close"}));
 }
 
 TEST_F(CSJAdsTest, NetworkAnswersGivenOnOtherThreadsReachCallersOnTheMainThreadNextFrameInOrder) {

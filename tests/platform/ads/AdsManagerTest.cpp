@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ThreadUtil.h"
-#include "platform/AdsFixture.h"
+#include "platform/ads/AdsFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop stand-in for a rewarded video on screen: a countdown the viewer
 // sits through to earn the reward, and a close button that appears after a
-// while. The overlay panel draws it and forwards the close tap; a headless run
-// advances and closes it itself. Main thread.
+// while. RewardVideoOverlay advances it each frame and forwards the close tap.
+// Main thread.
 #include <functional>
 
 namespace wg {

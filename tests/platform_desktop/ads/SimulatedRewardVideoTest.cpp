@@ -1,4 +1,4 @@
-#include "platform/ads/SimulatedRewardVideo.h"
+#include "platform_desktop/ads/SimulatedRewardVideo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ad network of desktop builds: every load succeeds, and a shown ad is a
-// SimulatedRewardVideo that the overlay panel draws. Answers come from a
+// SimulatedRewardVideo that RewardVideoOverlay plays. Answers come from a
 // worker thread after a short delay, like the real SDK's.
 //
 // Create it with std::make_shared: its ads refer back to it weakly. Requests
@@ -8,9 +8,9 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/ads/AdAnswerWorker.h"
 #include "platform/ads/IRewardVideoNetwork.h"
-#include "platform/ads/SimulatedRewardVideo.h"
+#include "platform_desktop/ads/AdAnswerWorker.h"
+#include "platform_desktop/ads/SimulatedRewardVideo.h"
 
 namespace wg {
 

@@ -1,4 +1,4 @@
-#include "platform/ads/DesktopRewardVideoNetwork.h"
+#include "platform_desktop/ads/DesktopRewardVideoNetwork.h"
 
 #include <cassert>
 
@@ -47,6 +47,7 @@ void DesktopRewardVideoNetwork::LoadRewardVideoAd(
     auto ad = std::make_shared<Ad>(weak_from_this());
     worker_.Post([listener = std::move(listener), ad = std::move(ad)] {
         listener->OnRewardVideoAdLoad(ad);
+        listener->OnRewardVideoCached();
     });
 }
 
