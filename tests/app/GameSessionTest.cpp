@@ -20,8 +20,7 @@ TEST(GameSession, StartOffersRewardedVideosOfTheDeploymentsPlacementsOnTheDeskto
     ASSERT_TRUE(wg::AdsManager::IsInstance());
     const wg::AdIdConfig shipped = wg::AdIdConfig::Load(session.runtime().assets());
     EXPECT_EQ(wg::AdsManager::Instance()->adIds().roomRewardVideoId, shipped.roomRewardVideoId);
-    EXPECT_EQ(wg::AdsManager::Instance()->adIds().battleRewardVideoId,
-              shipped.battleRewardVideoId);
+    EXPECT_EQ(wg::AdsManager::Instance()->adIds().battleRewardVideoId, shipped.battleRewardVideoId);
     EXPECT_NE(wg::AdsManager::Instance()->gameObject().GetComponent<wg::RewardVideoOverlay>(),
               nullptr);
 }

@@ -162,11 +162,10 @@ TEST_F(CSJAdsTest, LoadAndPlaybackNoticesAreLoggedInTheOrderTheNetworkGaveThem) 
     log_.Clear();
     Frames(2);
     EXPECT_EQ(log_.Messages(),
-              (std::vector<std::string>{"OnRewardVideoAdLoad", "OnRewardVideoCached",
-                                        "rewardVideoAd show", "rewardVideoAd bar click",
-                                        "rewardVideoAd skip", "rewardVideoAd complete",
-                                        "rewardVideoAd verify:true amount:1 name:金币",
-                                        "rewardVideoAd close"}));
+              (std::vector<std::string>{
+                  "OnRewardVideoAdLoad", "OnRewardVideoCached", "rewardVideoAd show",
+                  "rewardVideoAd bar click", "rewardVideoAd skip", "rewardVideoAd complete",
+                  "rewardVideoAd verify:true amount:1 name:金币", "rewardVideoAd close"}));
 }
 
 TEST_F(CSJAdsTest, NetworkAnswersGivenOnOtherThreadsReachCallersOnTheMainThreadNextFrameInOrder) {
