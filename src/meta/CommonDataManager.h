@@ -13,7 +13,11 @@ class CommonDataManager : public MonoSingleton<CommonDataManager> {
 public:
     static constexpr std::string_view kTypeName = "CommonDataManager";
 
-    const CommonData& storeData() const { return store_.data(); }
+    const CommonData& GetCommonData() const { return store_.data(); }
+    void RecordWakeUpFragmentTipCount() {
+        ++store_.data().wakeUpFragmentTipCount;
+        store_.Save();
+    }
 
 protected:
     void OnAwake() override { store_.Load(); }

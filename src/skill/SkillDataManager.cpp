@@ -1,5 +1,7 @@
 #include "skill/SkillDataManager.h"
 
+#include <string>
+
 #include "config/ConfigManager.h"
 
 namespace wg {
@@ -9,5 +11,25 @@ void SkillDataManager::Start() {
 }
 
 void SkillDataManager::InitSkillData() {}
+
+bool SkillDataManager::SkillIsUnlock(std::string_view id) const {
+    for (const auto& data : store_.data().dataList)
+        if (data.id == id) return data.isUnlock;
+    return false;
+}
+
+void SkillDataManager::UnlockSkill(std::string_view id) {
+    for (auto& data : store_.data().dataList) {
+        if (data.id == id) {
+            data.isUnlock = true;
+            store_.Save();
+            return;
+        }
+    }
+    auto& added = store_.data().dataList.emplace_back();
+    added.id = std::string(id);
+    added.isUnlock = true;
+    store_.Save();
+}
 
 }  // namespace wg

@@ -14,6 +14,9 @@ class SkillDataManager : public MonoSingleton<SkillDataManager> {
 public:
     static constexpr std::string_view kTypeName = "SkillDataManager";
 
+    bool SkillIsUnlock(std::string_view id) const;
+    void UnlockSkill(std::string_view id);
+
     const SkillDataStore& storeData() const { return store_.data(); }
 
 protected:
