@@ -8,7 +8,6 @@
 #include "engine/core/Saturating.h"
 #include "framework/Constant.h"
 #include "framework/LobbyEvent.h"
-#include "framework/RandomWeight.h"
 
 namespace wg {
 
@@ -117,16 +116,13 @@ void HeroManager::CheckHeroTimeUnlock() {
     }
 }
 
-void HeroManager::RandomWakeUpAttribute(std::string_view id, int idx, float weightRatio) {
-    assert(idx >= 0 && idx < Constant::HeroMaxWakeAttribute &&
-           "wake-up slot out of range: pass the selected slot, 0 to HeroMaxWakeAttribute - 1");
-    eng::Log::Info("随机属性 HeroId {}, weightRatio {}", id, weightRatio);
+RandomWeight<std::string> HeroManager::BuildWakeUpPool(std::string_view id, float weightRatio) {
+    RandomWeight<std::string> pool;
     const auto& registry = *ConfigManager::Instance();
     const HeroRandomWakeUpAttributeCommonConfig* common = registry.HeroRandomWakeUpAttributeCommonConfig();
     if (common == nullptr || id.empty())
-        return;
+        return pool;
     const std::vector<std::string>& held = GetHeroData(id).wakeUpAttributeList;
-    RandomWeight<std::string> pool;
     for (const AttributeRandomItemElement& element : common->randomAdditionCountConfig.randomList) {
         // The attribute in the rerolled slot is excluded too: a reroll always changes it.
         if (std::find(held.begin(), held.end(), element.attributeAdditionId) != held.end())
@@ -141,6 +137,18 @@ void HeroManager::RandomWakeUpAttribute(std::string_view id, int idx, float weig
         pool.AddToList(element.attributeAdditionId,
                        attribute->isSuper ? element.weight * weightRatio : element.weight);
     }
+    return pool;
+}
+
+bool HeroManager::CanRandomWakeUpAttribute(std::string_view id, float weightRatio) {
+    return BuildWakeUpPool(id, weightRatio).CanRandom();
+}
+
+void HeroManager::RandomWakeUpAttribute(std::string_view id, int idx, float weightRatio) {
+    assert(idx >= 0 && idx < Constant::HeroMaxWakeAttribute &&
+           "wake-up slot out of range: pass the selected slot, 0 to HeroMaxWakeAttribute - 1");
+    eng::Log::Info("随机属性 HeroId {}, weightRatio {}", id, weightRatio);
+    const RandomWeight<std::string> pool = BuildWakeUpPool(id, weightRatio);
     if (!pool.CanRandom())
         return;
     std::vector<std::string>& list = FindRecord(id)->wakeUpAttributeList;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/MonoSingleton.h"
+#include "framework/RandomWeight.h"
 #include "framework/SavedRecord.h"
 #include "meta/HeroDataStore.h"
 
@@ -46,6 +47,8 @@ public:
     // the shown slot count), or appends it when the slot lies past the filled ones.
     // Super attributes weigh `weightRatio` times their authored weight.
     void RandomWakeUpAttribute(std::string_view id, int idx, float weightRatio);
+    // Whether a roll with this ratio has any attribute left to draw for the hero.
+    bool CanRandomWakeUpAttribute(std::string_view id, float weightRatio);
 
     void AddRandomCount();
     void ResetRandomCount();
@@ -69,6 +72,8 @@ protected:
 private:
     void InitHeroData();
     HeroData* FindRecord(std::string_view id);
+    // The attributes the hero does not hold, weighted for one roll.
+    RandomWeight<std::string> BuildWakeUpPool(std::string_view id, float weightRatio);
     bool IsShareHero(std::string_view id) const;
     void RemoveFromWaitingList(std::string_view id);
 
