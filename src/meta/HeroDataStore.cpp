@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "framework/Constant.h"
+#include "framework/LoadRepair.h"
 
 namespace wg {
 namespace {
@@ -32,13 +33,6 @@ bool RepairWakeUpAttributes(std::vector<std::string>& list) {
     if (kept.size() == list.size())
         return false;
     list = std::move(kept);
-    return true;
-}
-
-bool RepairNotNegative(int& value) {
-    if (value >= 0)
-        return false;
-    value = 0;
     return true;
 }
 

@@ -2,19 +2,13 @@
 
 #include <unordered_set>
 
+#include "framework/LoadRepair.h"
+
 namespace wg {
 namespace {
 
 bool IsKnownState(TaskState state) {
     return state == TaskState::UnComplete || state == TaskState::Complete || state == TaskState::Received;
-}
-
-template <class T>
-bool RepairNotNegative(T& value) {
-    if (value >= 0)
-        return false;
-    value = 0;
-    return true;
 }
 
 }  // namespace

@@ -29,12 +29,7 @@ protected:
         AddConfig("AttributeAdditionCountConfig", R"({"id":"a3","additionCountList":[{"lv":0,"type":18,"count":0.05}]})");
         AddConfig("AttributeAdditionCountConfig",
                   R"({"id":"s1","isSuper":true,"additionCountList":[{"lv":20,"type":7,"count":1},{"lv":0,"type":2,"count":0.15}]})");
-        AddConfig("HeroRandomWakeUpAttributeCommonConfig", R"({
-            "firstProbabilityCount":5,"watchAdGainProbabilityCount":3,"perProbabilityCount":10,
-            "coinWeightRatio":1,"probabilityUpCoinWeightRatio":3,"fragmentWeightRatio":2,"probabilityUpFragmentWeightRatio":4,
-            "randomAdditionCountConfig":{"randomList":[
-                {"attributeAdditionId":"a1","weight":10},{"attributeAdditionId":"a2","weight":10},
-                {"attributeAdditionId":"a3","weight":10},{"attributeAdditionId":"s1","weight":10}]}})");
+        AddConfig("HeroRandomWakeUpAttributeCommonConfig", test::kWakeUpCommonConfig);
     }
     HeroManager& heroes() { return *HeroManager::Instance(); }
     HeroState StateOf(const std::string& id) { return heroes().GetHeroData(id).state; }
@@ -103,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TransitionCase{"WakeUpFound", HeroState::NeedUnlock, Op::WakeUp, HeroState::NeedUnlock},
                     TransitionCase{"WakeUpUnlocked", HeroState::Unlock, Op::WakeUp, HeroState::WakeUp},
                     TransitionCase{"SetBackToUnFindRefused", HeroState::Unlock, Op::SetUnFind, HeroState::Unlock}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(HeroManagerTest, UnknownHeroIdGetsASavedUnFindRecord) {
     Start();
@@ -136,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShareTimerTest,
                                          ShareTimerCase{"OneSecondLeft", 3599, 1, HeroState::NeedUnlock},
                                          ShareTimerCase{"TimeUp", 3600, 0, HeroState::Unlock},
                                          ShareTimerCase{"LongAfter", 90000, 0, HeroState::Unlock}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(HeroManagerTest, OneCheckUnlocksEveryWaitingHeroWhoseTimeIsUp) {
     Start();
@@ -208,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RollCase{"RatioWeighsSuperOnly", {"a1", "a2"}, 2, 3.0f, 0.25f, {"a1", "a2", "a3"}},
                     RollCase{"RatioWeighsSuperOnlyPastItsShare", {"a1", "a2"}, 2, 3.0f, 0.2501f, {"a1", "a2", "s1"}},
                     RollCase{"TopOfTheRangeDrawsTheLast", {"a1", "a2"}, 2, 3.0f, 1.0f, {"a1", "a2", "s1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(HeroManagerTest, RollWithEveryCandidateHeldChangesNothing) {
     SaveHeroThree(HeroState::WakeUp, R"(["a1","a2","a3","s1"])");
@@ -319,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "3", HeroState::UnFind, 0, {}},
         HostileCase{"VeryLongIdIsJustAnotherHero", R"({"dataList":[{"id":")" + kLongId + R"(","state":2}]})", kLongId,
                     HeroState::Unlock, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(HeroManagerTest, RepairedSaveIsWrittenBack) {
     WriteSave("HeroData", R"({"dataList":[{"id":"3","state":9},{"id":"3","state":1}],"randomCount":-5})");

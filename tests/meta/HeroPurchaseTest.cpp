@@ -30,12 +30,7 @@ protected:
         for (const char* id : {"a1", "a2", "a3"})
             AddConfig("AttributeAdditionCountConfig", std::string(R"({"id":")") + id + R"("})");
         AddConfig("AttributeAdditionCountConfig", R"({"id":"s1","isSuper":true})");
-        AddConfig("HeroRandomWakeUpAttributeCommonConfig", R"({
-            "firstProbabilityCount":5,"watchAdGainProbabilityCount":3,"perProbabilityCount":10,
-            "coinWeightRatio":1,"probabilityUpCoinWeightRatio":3,"fragmentWeightRatio":2,"probabilityUpFragmentWeightRatio":4,
-            "randomAdditionCountConfig":{"randomList":[
-                {"attributeAdditionId":"a1","weight":10},{"attributeAdditionId":"a2","weight":10},
-                {"attributeAdditionId":"a3","weight":10},{"attributeAdditionId":"s1","weight":10}]}})");
+        AddConfig("HeroRandomWakeUpAttributeCommonConfig", test::kWakeUpCommonConfig);
     }
     void SaveBalances(int coins, int fragments) {
         WriteSave("InventoryData", R"({"firstInit":true,"dataList":[{"type":1,"count":)" + std::to_string(coins) +
@@ -103,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongStateCase{"RerollWithNothingLeftToDraw", "2", HeroState::WakeUp, R"(["a1","a2","a3","s1"])",
                        [] { return HeroPurchase::ResetByFragment("2", 0); }},
         WrongStateCase{"SlotOutOfRange", "2", HeroState::WakeUp, "[]", [] { return HeroPurchase::Appraise("2", 6); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(HeroPurchaseTest, ShareUnlockAppliesOnlyToAFoundShareHero) {
     Start();
@@ -141,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WakeUpCase{"ShortNoFreeClaimYet", 24, 0, HeroState::Unlock, {"WakeUP_Panel"}},
                     WakeUpCase{"ShortOneFreeClaim", 24, 1, HeroState::Unlock, {"WakeUP_Panel"}},
                     WakeUpCase{"ShortBothFreeClaimsUsed", 24, 2, HeroState::Unlock, {"MessageBox_Panel"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(HeroPurchaseTest, FreeFragmentsAreCountedAndPaidWithTheGainMessage) {
     SaveBalances(0, 0);
@@ -183,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RerollRatioCase{"Coin", [] { return HeroPurchase::ResetByCoin("1", 0); }, CurrencyType::Coin, 500, "3", "1"},
                     RerollRatioCase{"Fragment", [] { return HeroPurchase::ResetByFragment("1", 0); }, CurrencyType::Fragment,
                                     3, "4", "2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(HeroPurchaseTest, AppraiseFillsTheFirstEmptySlotForTenFragments) {
     SaveBalances(0, 10);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/json/Json.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
 #include "support/ScopedFakeWallClock.h"
@@ -19,6 +20,16 @@ namespace test {
 inline constexpr int kUtc8 = 8 * 3600;
 // 2026-03-10 12:00:00 in UTC+8, the fake clock's start.
 inline constexpr std::int64_t kNoon = 1773115200;
+
+// Wake-up rolls over a1, a2, a3 and the super s1, weight 10 each; ratios coin 1
+// (3 while probability-up rolls remain), fragment 2 (4); the offer shows after
+// 5 rolls, then after every 10; an ad grants 3 probability-up rolls.
+inline constexpr const char* kWakeUpCommonConfig = R"({
+    "firstProbabilityCount":5,"watchAdGainProbabilityCount":3,"perProbabilityCount":10,
+    "coinWeightRatio":1,"probabilityUpCoinWeightRatio":3,"fragmentWeightRatio":2,"probabilityUpFragmentWeightRatio":4,
+    "randomAdditionCountConfig":{"randomList":[
+        {"attributeAdditionId":"a1","weight":10},{"attributeAdditionId":"a2","weight":10},
+        {"attributeAdditionId":"a3","weight":10},{"attributeAdditionId":"s1","weight":10}]}})";
 
 class MetaGameTest : public GameTest {
 protected:

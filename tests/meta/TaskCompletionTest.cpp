@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/CaseName.h"
+
 #include "engine/json/Json.h"
 #include "meta/TaskCompletion.h"
 #include "meta/TaskData.h"
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"CountedBelow", R"({"condition":10,"count":100})", 99, {}, false},
         CompletionCase{"CountedReached", R"({"condition":14,"count":3})", 3, {}, true},
         CompletionCase{"UnknownConditionNever", R"({"condition":99,"count":0})", 5, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 struct SpecialRewardCase {
     const char* name;
@@ -115,6 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
                     SpecialRewardCase{"LaterCompletion", true, wg::TaskState::Complete, 1, false},
                     SpecialRewardCase{"JustClaimedFirst", true, wg::TaskState::Received, 1, true},
                     SpecialRewardCase{"ClaimedLater", true, wg::TaskState::Received, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 }  // namespace

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DailyResetCase{"NewStore", 0, test::kNoon, true},
                     DailyResetCase{"LastResetAfterNowClockWentBack", test::kNoon + kDay, test::kNoon, true},
                     DailyResetCase{"AbsurdFutureReset", 9223372036854775807, test::kNoon, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(TaskManagerTest, DailyResetKeepsProgressInFlightAndReopensClaimedTasks) {
     SaveTasks(R"([{"id":"10","state":0,"count":3},{"id":"3","state":2,"count":3,"receiveCount":1}])", kSevenAm);
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return TaskClaims::ClaimActivity("5"); }, "5", CurrencyType::Coin, 500},
         ClaimCase{"Daily", [](auto& t) { t.RecordTask(TaskCondition::WatchAdCount, 3); },
                   [] { return TaskClaims::ClaimActivity("3"); }, "3", CurrencyType::Coin, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(TaskManagerTest, DoubleRewardTaskIsNotPaidByThePlainActivityClaim) {
     Start();
@@ -280,7 +280,7 @@ TEST_P(CumulativeRewardTest, FirstClaimPaysTheSpecialRewardAndLaterClaimsTheNorm
 
 INSTANTIATE_TEST_SUITE_P(Cases, CumulativeRewardTest,
                          testing::Values(CumulativeCase{"FirstClaim", 0, true, 0}, CumulativeCase{"LaterClaim", 1, false, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct HostileTaskCase {
     const char* name;
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                         TaskState::UnComplete, 0, 0},
         HostileTaskCase{"OrphanRecordIsKeptUntouched", R"([{"id":")" + kLongTaskId + R"(","state":1,"count":9}])",
                         kLongTaskId, TaskState::Complete, 9, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(TaskManagerTest, RepairedTaskProgressStillCompletes) {
     SaveTasks(R"([{"id":"9","state":5,"count":-3}])", test::kNoon);
