@@ -5,6 +5,7 @@
 #include "config/ConfigManager.h"
 #include "framework/CommonUtils.h"
 #include "meta/TaskCompletion.h"
+#include "platform/ads/AdsManager.h"
 
 namespace wg {
 
@@ -15,6 +16,12 @@ void TaskManager::Start() {
     const auto& list = store_.data().taskDataList;
     for (std::size_t i = 0; i < list.size(); ++i) taskDataDict_.emplace(list[i].id, i);
     ConfigManager::Instance()->AddAllConfigLoadedCb([this] { InitTaskData(); });
+    AdsManager::OnRewardVideoWatched().AddListener(this, [this] { RecordTask(TaskCondition::WatchAdCount, 1); });
+}
+
+void TaskManager::OnDestroyIns() {
+    AdsManager::OnRewardVideoWatched().RemoveListener(this);
+    store_.Flush();
 }
 
 void TaskManager::InitTaskData() {

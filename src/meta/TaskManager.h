@@ -1,7 +1,8 @@
 #pragma once
 // Achievements, daily, cumulative and activity tasks: progress reports from battle,
 // ads and sharing, completion per condition, claims and the daily reset of daily
-// tasks at the start of each game day.
+// tasks at the start of each game day. Every rewarded video watched to its reward
+// counts for the watched-ad tasks.
 // Its save record is read at the manager's first frame.
 // Set-up that needs config records runs once every record has loaded.
 #include <cstdint>
@@ -62,7 +63,7 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroyIns() override { store_.Flush(); }
+    void OnDestroyIns() override;
 
 private:
     struct Entry {

@@ -9,6 +9,7 @@
 #include "meta/MetaGameTest.h"
 #include "meta/TaskClaims.h"
 #include "meta/TaskManager.h"
+#include "platform/ads/AdsManager.h"
 #include "skill/SkillDataManager.h"
 
 namespace {
@@ -93,6 +94,16 @@ TEST_F(TaskManagerTest, CountingReportCompletesAtTheTargetAndFlagsTheActivityLis
     EXPECT_EQ(updates, 3);
     EXPECT_TRUE(tasks().HasActComplete());
     EXPECT_FALSE(tasks().HasTaskComplete());
+}
+
+TEST_F(TaskManagerTest, EveryRewardedVideoCountsForTheWatchedAdTasks) {
+    Start();
+    wg::AdsManager::OnRewardVideoWatched().Invoke();
+    Restart();
+    wg::AdsManager::OnRewardVideoWatched().Invoke();
+    EXPECT_EQ(CountOf("3"), 2) << "the quit manager stopped listening; the new one counts once";
+    wg::AdsManager::OnRewardVideoWatched().Invoke();
+    EXPECT_EQ(StateOf("3"), TaskState::Complete);
 }
 
 TEST_F(TaskManagerTest, CurrencyTaskCountsOnlyItsCurrencyAcrossBattles) {
