@@ -10,6 +10,17 @@
 #include "framework/LobbyEvent.h"
 
 namespace wg {
+namespace {
+
+// An authored start state the game does not know hides the hero rather than give it away.
+HeroState InitialState(const HeroConfig& config) {
+    if (config.initHeroState >= HeroState::UnFind && config.initHeroState <= HeroState::WakeUp)
+        return config.initHeroState;
+    eng::Log::Error("英雄初始状态无效 {}, heroId: {}", static_cast<int>(config.initHeroState), config.id);
+    return HeroState::UnFind;
+}
+
+}  // namespace
 
 void HeroManager::Start() {
     store_.Load();
@@ -26,7 +37,7 @@ void HeroManager::InitHeroData() {
         if (data == nullptr) {
             // Not put on the waiting list even when it starts as a found Share hero:
             // it was never found, so its timer has no start.
-            AddOrSetHeroData(config->id, config->initHeroState);
+            AddOrSetHeroData(config->id, InitialState(*config));
         } else if (config->unlockType == HeroUnlockType::Share && data->state == HeroState::NeedUnlock) {
             needUnlockAndShareHeroData_.push_back(config->id);
         }

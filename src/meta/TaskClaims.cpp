@@ -1,12 +1,15 @@
 #include "meta/TaskClaims.h"
 
 #include <string>
+#include <utility>
 
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
+#include "platform/WatchAdChannel.h"
 #include "skill/SkillDataManager.h"
 #include "ui/IPanelOpener.h"
+#include "ui/UIRewardData.h"
 
 namespace wg::TaskClaims {
 namespace {
@@ -65,10 +68,24 @@ bool ClaimAchievement(std::string_view taskId) {
 
 bool ClaimActivity(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
-    if (config == nullptr || config->rewardType != TaskRewardType::Currency || config->canDouble)
+    if (config == nullptr || config->rewardType != TaskRewardType::Currency)
         return false;
-    Pay(NormalReward(*config), HeroGrant::Find);
-    return TaskManager::Instance()->ReceiveTask(taskId);
+    if (!config->canDouble) {
+        Pay(NormalReward(*config), HeroGrant::Find);
+        return TaskManager::Instance()->ReceiveTask(taskId);
+    }
+    UIReward_UIData offer;
+    offer.currencyCount = config->rewardCurrencyCount;
+    offer.needChangeIcon = true;
+    offer.autoClose = true;
+    offer.ratio = kActivityDoubleRatio;
+    offer.onBtnClick = [id = std::string(taskId)](bool byAd) {
+        if (byAd)
+            WatchAdChannel::OnWatchAd().Invoke("活动页面双倍奖励");
+        TaskManager::Instance()->ReceiveTask(id);
+    };
+    Panels::OpenUI(kDoubleRewardPanel, std::move(offer));
+    return false;
 }
 
 bool ClaimCumulative(std::string_view taskId) {

@@ -13,8 +13,12 @@ inline constexpr std::string_view kNewSkillPanel = "NewSkill_Panel";
 // Achievement list: currency (with the gain message), a hero found, or a skill
 // unlocked, each with its panel.
 bool ClaimAchievement(std::string_view taskId);
-// Activity and daily lists: currency rewards only, paid once. A reward that may be
-// doubled by an ad is claimed through the double-reward panel instead.
+// A reward of the activity list that may be doubled by an ad.
+inline constexpr int kActivityDoubleRatio = 2;
+
+// Activity and daily lists: currency rewards only. A reward that may be doubled
+// opens the double-reward panel instead, which pays (once or doubled by an ad)
+// and then claims the task; the call itself then pays nothing and returns false.
 bool ClaimActivity(std::string_view taskId);
 // Cumulative milestones: the special first reward while it is due, else the normal
 // one; a hero reward unlocks the hero outright.

@@ -100,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TransitionCase{"SetBackToUnFindRefused", HeroState::Unlock, Op::SetUnFind, HeroState::Unlock}),
     test::kCaseName);
 
+TEST_F(HeroManagerTest, UnknownInitialStateOfAHeroStartsItHidden) {
+    AddConfig("HeroConfig", R"({"id":"6","initHeroState":12})");
+    eng::LogCapture log;
+    Start();
+    EXPECT_EQ(StateOf("6"), HeroState::UnFind);
+    EXPECT_TRUE(log.Contains("英雄初始状态无效 12, heroId: 6"));
+}
+
 TEST_F(HeroManagerTest, UnknownHeroIdGetsASavedUnFindRecord) {
     Start();
     EXPECT_EQ(StateOf("77"), HeroState::UnFind);

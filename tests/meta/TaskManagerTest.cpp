@@ -9,7 +9,9 @@
 #include "meta/MetaGameTest.h"
 #include "meta/TaskClaims.h"
 #include "meta/TaskManager.h"
+#include "platform/WatchAdChannel.h"
 #include "platform/ads/AdsManager.h"
+#include "ui/UIRewardData.h"
 #include "skill/SkillDataManager.h"
 
 namespace {
@@ -239,13 +241,39 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return TaskClaims::ClaimActivity("3"); }, "3", CurrencyType::Coin, 100}),
     test::kCaseName);
 
-TEST_F(TaskManagerTest, DoubleRewardTaskIsNotPaidByThePlainActivityClaim) {
+struct DoubleRewardCase {
+    const char* name;
+    bool byAd;
+    std::vector<std::string> watched;
+};
+
+class DoubleRewardClaimTest : public TaskManagerTest, public testing::WithParamInterface<DoubleRewardCase> {};
+
+TEST_P(DoubleRewardClaimTest, DoubleRewardTaskIsClaimedThroughTheRewardPanel) {
     Start();
     tasks().RecordTask(TaskCondition::ShareCount, 1);
     EXPECT_FALSE(TaskClaims::ClaimActivity("11"));
+    EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 0) << "the panel pays";
     EXPECT_EQ(StateOf("11"), TaskState::Complete);
-    EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 0);
+    const auto* offer = panels_.LastData<wg::UIReward_UIData>("DoubleReward_Panel");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->currencyCount.type, CurrencyType::RandomCoupon);
+    EXPECT_EQ(offer->currencyCount.count, 2);
+    EXPECT_EQ(offer->ratio, 2);
+    EXPECT_TRUE(offer->needChangeIcon);
+    EXPECT_TRUE(offer->autoClose);
+    std::vector<std::string> watched;
+    wg::WatchAdChannel::OnWatchAd().AddListener(this, [&](const std::string& desc) { watched.push_back(desc); });
+    offer->onBtnClick(GetParam().byAd);
+    wg::WatchAdChannel::OnWatchAd().RemoveListener(this);
+    EXPECT_EQ(StateOf("11"), TaskState::Received);
+    EXPECT_EQ(watched, GetParam().watched);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DoubleRewardClaimTest,
+                         testing::Values(DoubleRewardCase{"Plain", false, {}},
+                                         DoubleRewardCase{"ByAd", true, {"活动页面双倍奖励"}}),
+                         test::kCaseName);
 
 TEST_F(TaskManagerTest, AchievementHeroRewardFindsTheHeroAndSkillRewardUnlocksTheSkill) {
     Start();
