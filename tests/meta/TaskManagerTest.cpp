@@ -173,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                     DailyResetCase{"AbsurdFutureReset", 9223372036854775807, test::kNoon, true}),
     test::kCaseName);
 
+TEST_F(TaskManagerTest, DailyResetFollowsTheDeviceTimeZone) {
+    clock_->SetUtcOffset(-5 * 3600);
+    const std::int64_t fiveAm = clock_->FromLocal({2026, 3, 10, 5, 0, 0});
+    SaveTasks(R"([{"id":"3","state":2,"count":3,"receiveCount":1}])", fiveAm);
+    clock_->SetNowLocal({2026, 3, 10, 5, 59, 59});
+    Start();
+    EXPECT_EQ(StateOf("3"), TaskState::Received);
+    clock_->SetNowLocal({2026, 3, 10, 6, 0, 0});
+    tasks().CheckDailyTaskRefresh();
+    EXPECT_EQ(StateOf("3"), TaskState::UnComplete);
+}
+
 TEST_F(TaskManagerTest, DailyResetKeepsProgressInFlightAndReopensClaimedTasks) {
     SaveTasks(R"([{"id":"10","state":0,"count":3},{"id":"3","state":2,"count":3,"receiveCount":1}])", kSevenAm);
     Start();
