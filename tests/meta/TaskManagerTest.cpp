@@ -45,6 +45,7 @@ protected:
         AddConfig("TaskConfig", R"({"id":"4","taskType":2,"condition":10,"count":1000,"rewardType":3,"rewardCurrencyCount":{"type":2,"count":5},
                                    "hasFirstSpecialReward":true,"firstSpecialRewardType":1,"specialRewardSkillId":"7"})");
         AddConfig("TaskConfig", R"({"id":"9","taskType":2,"condition":10,"count":10,"rewardType":2,"rewardHeroId":"3"})");
+        AddConfig("TaskConfig", R"({"id":"40","taskType":2,"condition":3,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":70}})");
         // Share / activity.
         AddConfig("TaskConfig", R"({"id":"5","taskType":3,"condition":15,"count":1,"extraOperation":3,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":500}})");
         AddConfig("TaskConfig", R"({"id":"11","taskType":3,"condition":12,"count":1,"canDouble":true,"rewardType":3,"rewardCurrencyCount":{"type":3,"count":2}})");
@@ -72,13 +73,13 @@ wg::TaskConditionParam HeroLevel(int lv) {
 
 TEST_F(TaskManagerTest, NewStoreGetsARecordPerTaskListsSortedByNumericIdAndADailyResetAtOnce) {
     Start();
-    EXPECT_EQ(tasks().TaskDataList().size(), 11u);
+    EXPECT_EQ(tasks().TaskDataList().size(), 12u);
     EXPECT_EQ(Ids(TaskType::Achievement), (std::vector<std::string>{"1", "2", "6", "7", "8"}));
     EXPECT_EQ(Ids(TaskType::Daily), (std::vector<std::string>{"3", "10"}));
     EXPECT_TRUE(Ids(static_cast<TaskType>(7)).empty());
     EXPECT_EQ(tasks().storeData().lastRefreshDailyTaskTime, test::kNoon);
     Restart();
-    EXPECT_EQ(tasks().TaskDataList().size(), 11u) << "the records were saved";
+    EXPECT_EQ(tasks().TaskDataList().size(), 12u) << "the records were saved";
 }
 
 TEST_F(TaskManagerTest, CountingReportCompletesAtTheTargetAndFlagsTheActivityList) {
@@ -250,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"Activity", [](auto& t) { t.RecordTask(TaskCondition::InviteCount, 1); },
                   [] { return TaskClaims::ClaimActivity("5"); }, "5", CurrencyType::Coin, 500},
         ClaimCase{"Daily", [](auto& t) { t.RecordTask(TaskCondition::WatchAdCount, 3); },
-                  [] { return TaskClaims::ClaimActivity("3"); }, "3", CurrencyType::Coin, 100}),
+                  [] { return TaskClaims::ClaimActivity("3"); }, "3", CurrencyType::Coin, 100},
+        ClaimCase{"Cumulative", [](auto& t) { t.RecordTask(TaskCondition::AnySuperSkillCount, 1); },
+                  [] { return TaskClaims::ClaimCumulative("40"); }, "40", CurrencyType::Coin, 70}),
     test::kCaseName);
 
 struct DoubleRewardCase {
