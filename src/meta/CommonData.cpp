@@ -1,7 +1,6 @@
 #include "meta/CommonData.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/core/Saturating.h"
 #include "framework/TimeUtils.h"
@@ -24,26 +23,23 @@ void RepairTime(std::int64_t& time) {
 
 void RepairCount(int& count) { count = std::max(count, 0); }
 
-struct CouponSlot {
-    std::int64_t showTime;
-    std::int64_t receiveTime;
-    bool canReceive;
-};
-
-std::optional<CouponSlot> Slot(const CommonData& d, int idx) {
-    switch (idx) {
-        case 1:
-            return CouponSlot{d.couponShowTime, d.couponReceiveTime, d.couponCanReceive};
-        case 2:
-            return CouponSlot{d.couponShowTime2, d.couponReceiveTime2, d.couponCanReceive2};
-        case 3:
-            return CouponSlot{d.couponShowTime3, d.couponReceiveTime3, d.couponCanReceive3};
-        default:
-            return std::nullopt;
-    }
-}
+// Read-only use of the slot's fields.
+CommonData::CouponSlot Slot(const CommonData& d, int idx) { return const_cast<CommonData&>(d).GetCouponSlot(idx); }
 
 }  // namespace
+
+CommonData::CouponSlot CommonData::GetCouponSlot(int idx) {
+    switch (idx) {
+        case 1:
+            return {&couponShowTime, &couponReceiveTime, &couponCanReceive};
+        case 2:
+            return {&couponShowTime2, &couponReceiveTime2, &couponCanReceive2};
+        case 3:
+            return {&couponShowTime3, &couponReceiveTime3, &couponCanReceive3};
+        default:
+            return {};
+    }
+}
 
 std::int64_t CommonData::GetHeroFreeLeftTime(const RoomActConfig& timers) const {
     return LeftTime(timers.heroFreeTime, heroFreeFirstShowTime);
@@ -51,27 +47,27 @@ std::int64_t CommonData::GetHeroFreeLeftTime(const RoomActConfig& timers) const 
 
 std::int64_t CommonData::GetCouponShowTime(int idx) const {
     const auto slot = Slot(*this, idx);
-    return slot ? slot->showTime : 0;
+    return slot ? *slot.showTime : 0;
 }
 
 std::int64_t CommonData::GetCouponReceiveTime(int idx) const {
     const auto slot = Slot(*this, idx);
-    return slot ? slot->receiveTime : 0;
+    return slot ? *slot.receiveTime : 0;
 }
 
 bool CommonData::GetCouponCanReceive(int idx) const {
     const auto slot = Slot(*this, idx);
-    return slot && slot->canReceive;
+    return slot && *slot.canReceive;
 }
 
 std::int64_t CommonData::GetCouponLeftTime(int idx, const RoomActConfig& timers) const {
     const auto slot = Slot(*this, idx);
-    return slot ? LeftTime(timers.couponTime, slot->showTime) : 0;
+    return slot ? LeftTime(timers.couponTime, *slot.showTime) : 0;
 }
 
 bool CommonData::CanShowCoupon(int idx, const RoomActConfig& timers) const {
     const auto slot = Slot(*this, idx);
-    return slot && !slot->canReceive && SecondsSince(slot->receiveTime) >= timers.couponCDTime;
+    return slot && !*slot.canReceive && SecondsSince(*slot.receiveTime) >= timers.couponCDTime;
 }
 
 bool CommonData::CanShowCoupon(const RoomActConfig& timers) const {

@@ -57,6 +57,15 @@ struct CommonData {
     std::int64_t GetRingFreeLeftTime(const RoomActConfig& timers) const;
     bool CanShowRingFree(const RoomActConfig& timers) const;
 
+    // The fields of dice-offer slot idx; all null for a slot other than 1 to 3.
+    struct CouponSlot {
+        std::int64_t* showTime = nullptr;
+        std::int64_t* receiveTime = nullptr;
+        bool* canReceive = nullptr;
+        explicit operator bool() const { return showTime != nullptr; }
+    };
+    CouponSlot GetCouponSlot(int idx);
+
     // A file from a damaged or tampered device: negative counts read as 0, and
     // times before 1970 or after the year 9999 read as never.
     void RepairLoadedValues();

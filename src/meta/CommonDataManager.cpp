@@ -1,31 +1,10 @@
 #include "meta/CommonDataManager.h"
 
-#include <optional>
-
 #include "engine/core/Saturating.h"
 #include "framework/TimeUtils.h"
 
 namespace wg {
 namespace {
-
-struct CouponSlotFields {
-    std::int64_t& showTime;
-    std::int64_t& receiveTime;
-    bool& canReceive;
-};
-
-std::optional<CouponSlotFields> SlotFields(CommonData& d, int idx) {
-    switch (idx) {
-        case 1:
-            return CouponSlotFields{d.couponShowTime, d.couponReceiveTime, d.couponCanReceive};
-        case 2:
-            return CouponSlotFields{d.couponShowTime2, d.couponReceiveTime2, d.couponCanReceive2};
-        case 3:
-            return CouponSlotFields{d.couponShowTime3, d.couponReceiveTime3, d.couponCanReceive3};
-        default:
-            return std::nullopt;
-    }
-}
 
 std::int64_t Now() { return TimeUtils::GetNowTimestamp(); }
 
@@ -85,17 +64,17 @@ void CommonDataManager::RecordHeroFreeShow() {
 }
 
 void CommonDataManager::RecordCouponShow(int idx) {
-    if (const auto slot = SlotFields(store_.data(), idx)) {
-        slot->showTime = Now();
-        slot->canReceive = true;
+    if (const auto slot = store_.data().GetCouponSlot(idx)) {
+        *slot.showTime = Now();
+        *slot.canReceive = true;
         SaveCommonData();
     }
 }
 
 void CommonDataManager::RecordCouponReceiveTime(int idx) {
-    if (const auto slot = SlotFields(store_.data(), idx)) {
-        slot->receiveTime = Now();
-        slot->canReceive = false;
+    if (const auto slot = store_.data().GetCouponSlot(idx)) {
+        *slot.receiveTime = Now();
+        *slot.canReceive = false;
         SaveCommonData();
     }
 }

@@ -9,20 +9,11 @@ namespace {
 constexpr std::array<std::string_view, 9> kSpaces{"\xC2\xA0", "\xEF\xBB\xBF", "\xE3\x80\x80", " ", "\t",
                                                   "\n",       "\v",           "\f",           "\r"};
 
-bool StripFront(std::string_view& text) {
+// Takes one space off the front or the back; false when there is none.
+bool StripSpace(std::string_view& text, bool front) {
     for (const std::string_view space : kSpaces) {
-        if (text.starts_with(space)) {
-            text.remove_prefix(space.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool StripBack(std::string_view& text) {
-    for (const std::string_view space : kSpaces) {
-        if (text.ends_with(space)) {
-            text.remove_suffix(space.size());
+        if (front ? text.starts_with(space) : text.ends_with(space)) {
+            front ? text.remove_prefix(space.size()) : text.remove_suffix(space.size());
             return true;
         }
     }
@@ -32,9 +23,9 @@ bool StripBack(std::string_view& text) {
 }  // namespace
 
 std::string Trim(std::string_view input) {
-    while (StripFront(input)) {
+    while (StripSpace(input, /*front=*/true)) {
     }
-    while (StripBack(input)) {
+    while (StripSpace(input, /*front=*/false)) {
     }
     return std::string(input);
 }

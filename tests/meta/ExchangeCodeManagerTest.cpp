@@ -18,12 +18,7 @@ class ExchangeCodeManagerTest : public test::GameTest {
 protected:
     // "HUANGYUAN" pays 1000 coins, "BAIGE" the hidden hero "4".
     void Launch(bool restart = false) {
-        if (restart) {
-            RestartGame();
-        } else {
-            StartGame();
-            Frames(1);
-        }
+        StartOrRestartGame(restart);
         DispatchConfig("CurrencyConfig", R"({"coinName":"金币"})");
         DispatchConfig("RoomActConfig", R"({"hideHeroId":"4"})");
         DispatchConfig("ExchangeCodeConfig",

@@ -37,12 +37,7 @@ protected:
 
     // A launch up to the end of config loading.
     void Launch(bool restart = false) {
-        if (restart) {
-            RestartGame();
-        } else {
-            StartGame();
-            Frames(1);
-        }
+        StartOrRestartGame(restart);
         DispatchConfig("CurrencyConfig", kCurrencyConfig);
         FinishConfigLoading();
     }

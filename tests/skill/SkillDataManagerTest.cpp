@@ -14,12 +14,7 @@ class SkillDataManagerTest : public test::GameTest {
 protected:
     // Skill "101" is unlocked from the start, "201" is not.
     void Launch(bool restart = false) {
-        if (restart) {
-            RestartGame();
-        } else {
-            StartGame();
-            Frames(1);
-        }
+        StartOrRestartGame(restart);
         DispatchConfig("SkillConfig", R"({"id":"101","initIsUnlock":true})");
         DispatchConfig("SkillConfig", R"({"id":"201","initIsUnlock":false})");
         FinishConfigLoading();

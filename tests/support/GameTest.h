@@ -46,6 +46,16 @@ protected:
         return entry;
     }
 
+    // The first launch (the game entry and the managers' first frame) or a restart.
+    void StartOrRestartGame(bool restart) {
+        if (restart) {
+            RestartGame();
+            return;
+        }
+        StartGame();
+        Frames(1);
+    }
+
     // One config record, as the loader delivers it.
     void DispatchConfig(std::string_view kind, std::string_view recordJson) {
         const auto record = eng::json::Parse(recordJson);
