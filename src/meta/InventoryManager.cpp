@@ -11,7 +11,6 @@
 #include "meta/CommonDataManager.h"
 #include "platform/WatchAdChannel.h"
 #include "ui/IPanelOpener.h"
-#include "ui/UILimitData.h"
 
 namespace wg {
 namespace {
@@ -110,28 +109,40 @@ void InventoryManager::ShowGainCurrencyCountTip(CurrencyType type, int count) {
 }
 
 void InventoryManager::ShowCurrencyCountNotEnough(CurrencyType type, bool onlyShowTip) {
-    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
-    const int shareMaxCount = config ? config->shareMaxCount : 0;
-    auto claimedToday = [type] { return CommonDataManager::Instance()->GetShareCount(type); };
     switch (type) {
         case CurrencyType::RandomCoupon:
             Panels::OpenMsgBox("骰子不足");
             return;
         case CurrencyType::Fragment:
-            if (claimedToday() >= shareMaxCount) {
+            if (DailyClaimsUsedUp(type)) {
                 Panels::OpenMsgBox("碎片不足");
             } else {
                 OfferFreeClaim(kFragmentFreeClaim, "碎片不足领取");
             }
             return;
         case CurrencyType::Coin:
-            if (onlyShowTip || claimedToday() >= shareMaxCount) {
+            if (onlyShowTip || DailyClaimsUsedUp(type)) {
                 Panels::OpenMsgBox("金币不足");
             } else {
                 OfferFreeClaim(kCoinFreeClaim, "金币不足领取");
             }
             return;
     }
+}
+
+bool InventoryManager::DailyClaimsUsedUp(CurrencyType type) const {
+    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
+    const int shareMaxCount = config ? config->shareMaxCount : 0;
+    return CommonDataManager::Instance()->GetShareCount(type) >= shareMaxCount;
+}
+
+bool InventoryManager::ClaimFreeCurrency(const UILimit_UIData& offer) {
+    if (!offer.noLimitCount && DailyClaimsUsedUp(offer.currencyCount.type)) return false;
+    AddCurrencyCount(offer.currencyCount);
+    ShowGainCurrencyCountTip(offer.currencyCount);
+    CommonDataManager::Instance()->AddShareCount(offer.currencyCount.type);
+    if (offer.receiveCb) offer.receiveCb();
+    return true;
 }
 
 void InventoryManager::OfferFreeClaim(const CurrencyCount& offer, std::string_view watchAdDesc) {

@@ -11,6 +11,7 @@
 #include "framework/MonoSingleton.h"
 #include "framework/SavedRecord.h"
 #include "meta/InventoryStore.h"
+#include "ui/UILimitData.h"
 
 namespace wg {
 
@@ -43,6 +44,12 @@ public:
     // "碎片不足" / "金币不足".
     void ShowCurrencyCountNotEnough(CurrencyType type, bool onlyShowTip);
 
+    // The free-claim panel after its ad or share succeeded: pays the offer,
+    // shows the gain message, counts it toward today's claims of its currency
+    // and runs its callback. Refused (false) once today's claims reached the
+    // maximum, unless the offer has no daily limit.
+    bool ClaimFreeCurrency(const UILimit_UIData& offer);
+
     const InventoryStore& storeData() const { return store_.data(); }
 
 protected:
@@ -56,6 +63,8 @@ private:
     CurrencyCount* FindCurrency(CurrencyType type);
     const CurrencyCount* FindCurrency(CurrencyType type) const;
     void OfferFreeClaim(const CurrencyCount& offer, std::string_view watchAdDesc);
+    // Today's free claims of the currency reached the daily maximum.
+    bool DailyClaimsUsedUp(CurrencyType type) const;
 
     SavedRecord<InventoryStore> store_{*this, InventoryStoreKey};
     // Type → position in the store's list; the first entry of a type wins.

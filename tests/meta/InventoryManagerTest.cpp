@@ -248,4 +248,33 @@ TEST_F(InventoryManagerTest, SpendingChecksTheBalanceFirst) {
     EXPECT_EQ(inventory().GetCurrencyCount(CurrencyType::RandomCoupon), 0);
 }
 
+struct ClaimCase {
+    const char* name;
+    int claimsToday;
+    bool noLimitCount;
+    bool paid;
+};
+
+class FreeClaimTest : public InventoryManagerTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(FreeClaimTest, ClaimPaysAndCountsTowardTodayUnlessTheDailyLimitIsReached) {
+    const auto& c = GetParam();
+    Launch();
+    auto& common = *wg::CommonDataManager::Instance();
+    for (int i = 0; i < c.claimsToday; ++i) common.AddShareCount(CurrencyType::Coin);
+    int callbacks = 0;
+    wg::UILimit_UIData offer{{CurrencyType::Coin, 1500}, false, c.noLimitCount, "", [&] { ++callbacks; }};
+    EXPECT_EQ(inventory().ClaimFreeCurrency(offer), c.paid);
+    EXPECT_EQ(inventory().GetCurrencyCount(CurrencyType::Coin), c.paid ? 2000 : 500);
+    EXPECT_EQ(common.GetShareCount(CurrencyType::Coin), c.claimsToday + (c.paid ? 1 : 0));
+    EXPECT_EQ(callbacks, c.paid ? 1 : 0);
+    EXPECT_EQ(panels.MessageTexts(), c.paid ? std::vector<std::string>{"获得金币x1500"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreeClaimTest,
+                         ::testing::Values(ClaimCase{"BelowTheLimit", 2, false, true},
+                                           ClaimCase{"AtTheLimit", 3, false, false},
+                                           ClaimCase{"OfferWithoutLimitStillCounts", 3, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
