@@ -6,7 +6,9 @@
 namespace wg {
 namespace {
 
-std::int64_t Now() { return TimeUtils::GetNowTimestamp(); }
+std::int64_t Now() {
+    return TimeUtils::GetNowTimestamp();
+}
 
 }  // namespace
 
@@ -30,16 +32,19 @@ TimeCount* CommonDataManager::ShareCounter(CurrencyType type) {
 
 int CommonDataManager::GetShareCount(CurrencyType type) {
     TimeCount* counter = ShareCounter(type);
-    if (counter == nullptr) return 0;
+    if (counter == nullptr)
+        return 0;
     counter->CheckNowPassNextDay();
     return counter->count;
 }
 
 void CommonDataManager::AddShareCount(CurrencyType type) {
     TimeCount* counter = ShareCounter(type);
-    if (counter == nullptr) return;
+    if (counter == nullptr)
+        return;
     const std::int64_t now = Now();
-    if (counter->IsPassNextDay(now)) counter->Clear();
+    if (counter->IsPassNextDay(now))
+        counter->Clear();
     counter->AddCount(now, 1);
     SaveCommonData();
 }
@@ -58,7 +63,8 @@ void CommonDataManager::RecordCheckBattleEnd() {
 
 void CommonDataManager::RecordHeroFreeShow() {
     auto& d = store_.data();
-    if (d.heroFreeFirstShowTime != 0) return;
+    if (d.heroFreeFirstShowTime != 0)
+        return;
     d.heroFreeFirstShowTime = Now();
     SaveCommonData();
 }
@@ -115,14 +121,16 @@ void CommonDataManager::RecordSaveDesktopReward() {
 
 void CommonDataManager::RecordUseDoubleSpeed() {
     auto& d = store_.data();
-    if (d.useDoubleSpeedTip) return;
+    if (d.useDoubleSpeedTip)
+        return;
     d.useDoubleSpeedTip = true;
     SaveCommonData();
 }
 
 void CommonDataManager::RecordSuperWeaponMergeTip() {
     auto& d = store_.data();
-    if (d.superWeaponMergeTip) return;
+    if (d.superWeaponMergeTip)
+        return;
     d.superWeaponMergeTip = true;
     SaveCommonData();
 }

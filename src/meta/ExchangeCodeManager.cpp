@@ -14,7 +14,8 @@ namespace {
 
 HeroState GetHeroState(std::string_view heroId) {
     const auto& heroes = HeroManager::Instance()->storeData().dataList;
-    const auto it = std::find_if(heroes.begin(), heroes.end(), [&](const HeroData& h) { return h.id == heroId; });
+    const auto it = std::find_if(heroes.begin(), heroes.end(),
+                                 [&](const HeroData& h) { return h.id == heroId; });
     return it == heroes.end() ? HeroState::UnFind : it->state;
 }
 
@@ -37,7 +38,8 @@ void ExchangeCodeManager::UseCode(std::string_view code) {
 
 bool ExchangeCodeManager::Redeem(std::string_view enteredCode) {
     const std::string code = ExchangeCodeText::ToUpperAscii(ExchangeCodeText::Trim(enteredCode));
-    if (code.empty()) return false;
+    if (code.empty())
+        return false;
     const ExchangeCodeConfig* config = ConfigManager::Instance()->ExchangeCodeConfig();
     const ExchangeCodeReward* reward = config ? config->GetCodeReward(code) : nullptr;
     // The typed text is never logged: it is whatever the player typed.

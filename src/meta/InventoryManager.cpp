@@ -16,7 +16,8 @@ namespace wg {
 namespace {
 
 bool IsCurrency(CurrencyType type) {
-    return type == CurrencyType::Coin || type == CurrencyType::Fragment || type == CurrencyType::RandomCoupon;
+    return type == CurrencyType::Coin || type == CurrencyType::Fragment ||
+           type == CurrencyType::RandomCoupon;
 }
 
 }  // namespace
@@ -26,10 +27,12 @@ void InventoryManager::OnAwake() {
     auto& list = store_.data().dataList;
     for (std::size_t i = 0; i < list.size(); ++i) {
         // Unknown types (a newer build's currency) stay in the file, unread.
-        if (!IsCurrency(list[i].type) || currencyCountMap_.contains(list[i].type)) continue;
+        if (!IsCurrency(list[i].type) || currencyCountMap_.contains(list[i].type))
+            continue;
         currencyCountMap_.emplace(list[i].type, i);
         // A negative balance no action produces; it would block every purchase.
-        if (list[i].count < 0) list[i].count = 0;
+        if (list[i].count < 0)
+            list[i].count = 0;
     }
 }
 
@@ -39,7 +42,8 @@ void InventoryManager::Start() {
 
 void InventoryManager::InitInventory() {
     auto& store = store_.data();
-    if (store.firstInit) return;
+    if (store.firstInit)
+        return;
     const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
     if (config == nullptr) {
         // Granted at the next start that has the record.
@@ -47,7 +51,8 @@ void InventoryManager::InitInventory() {
         return;
     }
     store.firstInit = true;
-    for (const CurrencyCount& grant : config->initCurrency) AddCurrencyCount(grant);
+    for (const CurrencyCount& grant : config->initCurrency)
+        AddCurrencyCount(grant);
     SaveInventoryData();
 }
 
@@ -87,7 +92,8 @@ void InventoryManager::AddCurrencyCount(CurrencyType type, int count) {
 
 void InventoryManager::DecCurrencyCount(CurrencyType type, int count) {
     CurrencyCount* balance = FindCurrency(type);
-    if (balance == nullptr) return;
+    if (balance == nullptr)
+        return;
     balance->count = eng::SaturatingSub(balance->count, count);
     SaveInventoryData();
     LobbyEvent::OnCurrencyUpdate().Invoke(type);
@@ -137,18 +143,22 @@ bool InventoryManager::DailyClaimsUsedUp(CurrencyType type) const {
 }
 
 bool InventoryManager::ClaimFreeCurrency(const UILimit_UIData& offer) {
-    if (!offer.noLimitCount && DailyClaimsUsedUp(offer.currencyCount.type)) return false;
+    if (!offer.noLimitCount && DailyClaimsUsedUp(offer.currencyCount.type))
+        return false;
     AddCurrencyCount(offer.currencyCount);
     ShowGainCurrencyCountTip(offer.currencyCount);
     CommonDataManager::Instance()->AddShareCount(offer.currencyCount.type);
-    if (offer.receiveCb) offer.receiveCb();
+    if (offer.receiveCb)
+        offer.receiveCb();
     return true;
 }
 
 void InventoryManager::OfferFreeClaim(const CurrencyCount& offer, std::string_view watchAdDesc) {
     UILimit_UIData data;
     data.currencyCount = offer;
-    data.receiveCb = [desc = std::string(watchAdDesc)] { WatchAdChannel::OnWatchAd().Invoke(desc); };
+    data.receiveCb = [desc = std::string(watchAdDesc)] {
+        WatchAdChannel::OnWatchAd().Invoke(desc);
+    };
     Panels::OpenUI(kLimitPanel, std::move(data));
 }
 

@@ -23,7 +23,8 @@ bool TimeCount::IsPassNextDay(std::int64_t now) const {
 }
 
 void TimeCount::CheckNowPassNextDay() {
-    if (IsPassNextDay(TimeUtils::GetNowTimestamp())) Clear();
+    if (IsPassNextDay(TimeUtils::GetNowTimestamp()))
+        Clear();
 }
 
 void TimeCount::Clear() {

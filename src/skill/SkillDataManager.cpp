@@ -9,7 +9,8 @@ namespace wg {
 void SkillDataManager::OnAwake() {
     store_.Load();
     const auto& list = store_.data().dataList;
-    for (std::size_t i = 0; i < list.size(); ++i) skillDataMap_.emplace(list[i].id, i);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        skillDataMap_.emplace(list[i].id, i);
 }
 
 void SkillDataManager::Start() {
@@ -19,11 +20,13 @@ void SkillDataManager::Start() {
 void SkillDataManager::InitSkillData() {
     bool added = false;
     for (const auto& config : ConfigManager::Instance()->SkillConfigData().GetAll()) {
-        if (FindSkillData(config->id) != nullptr) continue;
+        if (FindSkillData(config->id) != nullptr)
+            continue;
         AddSkillData(config->id);
         added = true;
     }
-    if (added) SaveSkillData();
+    if (added)
+        SaveSkillData();
 }
 
 SkillData* SkillDataManager::FindSkillData(std::string_view id) {
@@ -52,7 +55,8 @@ SkillData& SkillDataManager::GetOrAddSkillData(std::string_view id) {
 
 void SkillDataManager::PickSkill(std::string_view id) {
     SkillData& data = GetOrAddSkillData(id);
-    if (data.hasPick) return;
+    if (data.hasPick)
+        return;
     data.hasPick = true;
     SaveSkillData();
 }

@@ -21,9 +21,10 @@ protected:
         StartOrRestartGame(restart);
         DispatchConfig("CurrencyConfig", R"({"coinName":"金币"})");
         DispatchConfig("RoomActConfig", R"({"hideHeroId":"4"})");
-        DispatchConfig("ExchangeCodeConfig",
-                       R"({"codeList":[{"code":"HUANGYUAN","rewardType":1,"rewardCurrencyCount":{"type":1,"count":1000}},)"
-                       R"({"code":"BAIGE","rewardType":2},{"code":"ODD","rewardType":5}]})");
+        DispatchConfig(
+            "ExchangeCodeConfig",
+            R"({"codeList":[{"code":"HUANGYUAN","rewardType":1,"rewardCurrencyCount":{"type":1,"count":1000}},)"
+            R"({"code":"BAIGE","rewardType":2},{"code":"ODD","rewardType":5}]})");
         FinishConfigLoading();
     }
     void WriteHiddenHeroState(int state) {
@@ -42,7 +43,8 @@ struct TypedCase {
     bool redeems;
 };
 
-class ExchangeCodeTypedTest : public ExchangeCodeManagerTest, public ::testing::WithParamInterface<TypedCase> {};
+class ExchangeCodeTypedTest : public ExchangeCodeManagerTest,
+                              public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(ExchangeCodeTypedTest, TypedTextIsTrimmedAndUpperCasedBeforeTheLookup) {
     Launch();
@@ -55,9 +57,12 @@ TEST_P(ExchangeCodeTypedTest, TypedTextIsTrimmedAndUpperCasedBeforeTheLookup) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExchangeCodeTypedTest,
-    ::testing::Values(TypedCase{"Exact", "HUANGYUAN", true}, TypedCase{"LowerCaseWithSpaces", "  huangYuan \t", true},
-                      TypedCase{"IdeographicAndNoBreakSpaces", "\xE3\x80\x80huangyuan\xC2\xA0\r\n", true},
-                      TypedCase{"InnerSpace", "HUANG YUAN", false}, TypedCase{"Unknown", "NOSUCHCODE", false},
+    ::testing::Values(TypedCase{"Exact", "HUANGYUAN", true},
+                      TypedCase{"LowerCaseWithSpaces", "  huangYuan \t", true},
+                      TypedCase{"IdeographicAndNoBreakSpaces", "\xE3\x80\x80huangyuan\xC2\xA0\r\n",
+                                true},
+                      TypedCase{"InnerSpace", "HUANG YUAN", false},
+                      TypedCase{"Unknown", "NOSUCHCODE", false},
                       TypedCase{"ChineseText", "荒原守卫", false},
                       TypedCase{"EmbeddedNul", std::string("HUANGYUAN\0X", 11), false},
                       TypedCase{"InvalidUtf8AndControlBytes", "\xFF\xFE\x01%s%n../../etc", false},
@@ -79,7 +84,8 @@ TEST_F(ExchangeCodeManagerTest, ACodeRedeemsOncePerAccountAcrossRestarts) {
     Launch(/*restart=*/true);
     EXPECT_FALSE(codes().Redeem(" HuangYuan"));
     EXPECT_EQ(coins(), 1000);
-    EXPECT_EQ(panels.MessageTexts(), (std::vector<std::string>{"获得金币x1000", "兑换码使用过了", "兑换码使用过了"}));
+    EXPECT_EQ(panels.MessageTexts(),
+              (std::vector<std::string>{"获得金币x1000", "兑换码使用过了", "兑换码使用过了"}));
     EXPECT_EQ(ReadDataFile("ExchangeCodeData"), R"({"usedCodeList":["HUANGYUAN"]})");
 }
 
@@ -89,7 +95,8 @@ struct HiddenHeroCase {
     bool opensThePanel;
 };
 
-class HiddenHeroCodeTest : public ExchangeCodeManagerTest, public ::testing::WithParamInterface<HiddenHeroCase> {};
+class HiddenHeroCodeTest : public ExchangeCodeManagerTest,
+                           public ::testing::WithParamInterface<HiddenHeroCase> {};
 
 TEST_P(HiddenHeroCodeTest, FindsAndShowsAHeroNotYetOwnedAndIsUsedUpEitherWay) {
     WriteHiddenHeroState(GetParam().heroState);
@@ -114,8 +121,10 @@ TEST_P(HiddenHeroCodeTest, FindsAndShowsAHeroNotYetOwnedAndIsUsedUpEitherWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HiddenHeroCodeTest,
-                         ::testing::Values(HiddenHeroCase{"UnFind", 0, true}, HiddenHeroCase{"NeedUnlock", 1, true},
-                                           HiddenHeroCase{"Unlock", 2, false}, HiddenHeroCase{"WakeUp", 3, false}),
+                         ::testing::Values(HiddenHeroCase{"UnFind", 0, true},
+                                           HiddenHeroCase{"NeedUnlock", 1, true},
+                                           HiddenHeroCase{"Unlock", 2, false},
+                                           HiddenHeroCase{"WakeUp", 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeCodeManagerTest, UnknownRewardKindIsUsedUpAndPaysNothing) {
@@ -126,8 +135,9 @@ TEST_F(ExchangeCodeManagerTest, UnknownRewardKindIsUsedUpAndPaysNothing) {
 }
 
 TEST_F(ExchangeCodeManagerTest, HostileUsedListLoadsAndStillRefusesItsCodes) {
-    eng::test::WriteText(DataFile("ExchangeCodeData"),
-                         R"({"usedCodeList":["HUANGYUAN","HUANGYUAN",7,")" + std::string(100000, 'Z') + R"("]})");
+    eng::test::WriteText(
+        DataFile("ExchangeCodeData"),
+        R"({"usedCodeList":["HUANGYUAN","HUANGYUAN",7,")" + std::string(100000, 'Z') + R"("]})");
     eng::LogCapture quiet;
     Launch();
     EXPECT_FALSE(codes().Redeem("huangyuan"));

@@ -29,8 +29,9 @@ TEST_F(SkillDataManagerTest, EverySkillGetsARecordWithItsInitialUnlock) {
     EXPECT_FALSE(skills().SkillIsUnlock("201"));
     EXPECT_FALSE(skills().SkillIsUnlock("999")) << "no record";
     EXPECT_EQ(skills().GetSkillData("999"), nullptr);
-    EXPECT_EQ(ReadDataFile("SkillData"),
-              R"({"dataList":[{"id":"101","hasPick":false,"isUnlock":true},{"id":"201","hasPick":false,"isUnlock":false}]})");
+    EXPECT_EQ(
+        ReadDataFile("SkillData"),
+        R"({"dataList":[{"id":"101","hasPick":false,"isUnlock":true},{"id":"201","hasPick":false,"isUnlock":false}]})");
 }
 
 TEST_F(SkillDataManagerTest, UnlocksAndPicksSurviveARestart) {
@@ -66,9 +67,10 @@ TEST_F(SkillDataManagerTest, PickingAgainWritesNothing) {
 }
 
 TEST_F(SkillDataManagerTest, FirstRecordOfADuplicateIdWinsAndOlderFilesLoad) {
-    eng::test::WriteText(DataFile("SkillData"),
-                         R"({"dataList":[{"id":"201","isUnlock":true},{"id":"201","isUnlock":false},{"id":"101"},)"
-                         R"({"id":"","isUnlock":"yes"}]})");
+    eng::test::WriteText(
+        DataFile("SkillData"),
+        R"({"dataList":[{"id":"201","isUnlock":true},{"id":"201","isUnlock":false},{"id":"101"},)"
+        R"({"id":"","isUnlock":"yes"}]})");
     eng::LogCapture quiet;
     Launch();
     EXPECT_TRUE(skills().SkillIsUnlock("201"));
