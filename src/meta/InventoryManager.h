@@ -48,6 +48,9 @@ public:
     // "碎片不足" / "金币不足".
     void ShowCurrencyCountNotEnough(CurrencyType type, bool onlyShowTip);
 
+    // Opens the daily free-claim panel for `offer`; its claim reports the
+    // watched ad under `watchAdDesc` (the currency bar's "+" buttons too).
+    void OfferFreeClaim(const CurrencyCount& offer, std::string_view watchAdDesc);
     // The free-claim panel after its ad or share succeeded: pays the offer,
     // shows the gain message, counts it toward today's claims of its currency
     // and runs its callback. Refused (false) once today's claims reached the
@@ -66,7 +69,6 @@ private:
     void SaveInventoryData() { store_.Save(); }
     CurrencyCount* FindCurrency(CurrencyType type);
     const CurrencyCount* FindCurrency(CurrencyType type) const;
-    void OfferFreeClaim(const CurrencyCount& offer, std::string_view watchAdDesc);
     // Today's free claims of the currency reached the daily maximum.
     bool DailyClaimsUsedUp(CurrencyType type) const;
 
