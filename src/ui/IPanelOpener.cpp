@@ -15,15 +15,20 @@ IPanelOpener* IPanelOpener::Install(IPanelOpener* opener) {
     return previous;
 }
 
-IPanelOpener* IPanelOpener::Current() { return installed; }
+IPanelOpener* IPanelOpener::Current() {
+    return installed;
+}
 
 namespace Panels {
 
 void OpenUI(std::string_view uiPath, std::any uiData) {
-    if (IPanelOpener* opener = IPanelOpener::Current()) opener->OpenUI(uiPath, std::move(uiData));
+    if (IPanelOpener* opener = IPanelOpener::Current())
+        opener->OpenUI(uiPath, std::move(uiData));
 }
 
-void OpenMsgBox(std::string_view msg) { OpenUI(kMessageBoxPanel, std::string(msg)); }
+void OpenMsgBox(std::string_view msg) {
+    OpenUI(kMessageBoxPanel, std::string(msg));
+}
 
 }  // namespace Panels
 }  // namespace wg
