@@ -7,6 +7,7 @@
 #include "engine/text/GlyphMetrics.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/Utf8.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"NewlineAlwaysBreaks", "荒原\n\n守卫", 0, {"荒原", "", "守卫"}},
         BreakCase{"NarrowerThanOneCharacter", "荒原", 3, {"荒", "原"}},
         BreakCase{"EmptyTextHasNoLine", "", 30, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(LineBreaker, NoLineStartsWithClosingPunctuation) {
     for (const std::string mark : {"，", "。", "！", "？", "」", "、", "；", "：", "）"}) {

@@ -5,6 +5,7 @@
 
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -50,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"OtherTag", "<b>粗</b>", "<b>粗</b>"},
         TagCase{"BrokenTagBeforeGoodOne", "<<sprite name=\"1\">", "<[1]"},
         TagCase{"QuoteInsideName", "<sprite name=\"\"\">", "<sprite name=\"\"\">"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 }  // namespace

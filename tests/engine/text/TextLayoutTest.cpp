@@ -5,6 +5,7 @@
 
 #include "engine/text/GlyphMetrics.h"
 #include "engine/text/TextLayout.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AlignCase{"MiddleCenter", {0.5f, 0.5f}, {40.0f, 19.0f + kBaseline}},
                     AlignCase{"LowerRight", {1.0f, 1.0f}, {80.0f, 38.0f + kBaseline}},
                     AlignCase{"UpperRight", {1.0f, 0.0f}, {80.0f, kBaseline}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(TextLayout, CentresEachLineOnItsOwn) {
     eng::TextStyle style;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/CsValueFormat.h"
 #include "engine/text/TimeSpanFormat.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpanCase{"FractionCutTowardsZero", 59.9, "0:59", "0:00:59"},
                     SpanCase{"Negative", -65, "-1:05", "-0:01:05"},
                     SpanCase{"NegativeUnderASecondIsZero", -0.5, "0:00", "0:00:00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(CsToString, FormatsOneValueWithItsSpecifier) {
     eng::LogCapture log;

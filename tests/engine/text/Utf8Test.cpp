@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/Utf8.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadBytesCase{"Surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
         BadBytesCase{"BeyondUnicode", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
         BadBytesCase{"ValidMixed", "Lv.3荒原𠀀", U"Lv.3荒原\U00020000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(Utf8, EncodingRoundTripsEveryLength) {
     const std::u32string text = U"a\u00E9守\U0001F600";
