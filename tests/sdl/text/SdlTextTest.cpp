@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,56 @@ TEST_F(SdlTextTest, DigitImagesStandOnTheBaselineFromTheSpriteAtlas) {
     EXPECT_FLOAT_EQ(quads[0].corners[0].y, 100.0f - text_->metrics()->Baseline(30.0f));
     EXPECT_FLOAT_EQ(quads[0].corners[1].y - quads[0].corners[0].y, 30.0f);
     EXPECT_FLOAT_EQ(quads[0].corners[3].x - quads[0].corners[0].x, 15.0f);
+}
+
+// Draws the quads of "一" into a 64 x 64 software target through SDL_RenderGeometry
+// and answers the rows and columns that received ink.
+TEST_F(SdlTextTest, DrawnQuadsPaintTheGlyphWhereTheLayoutPutIt) {
+    ASSERT_NE(text_, nullptr);
+    eng::TextStyle style;
+    style.fontSize = 48.0f;
+    style.alignment = {0.5f, 0.5f};
+    const eng::Vec2 box{64.0f, 64.0f};
+    const eng::TextLayout layout = eng::LayOutText("一", style, box, *text_->metrics());
+    const std::array<eng::Vec2, 4> corners{{{0, 0}, {0, 64}, {64, 64}, {64, 0}}};
+    std::vector<eng::GlyphQuad> quads;
+    eng::AppendGlyphQuads(layout, {}, corners, box, text_->images(), quads);
+    ASSERT_EQ(quads.size(), 1u);
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    const eng::GlyphQuad& q = quads[0];
+    const std::array<SDL_FPoint, 4> uv{SDL_FPoint{q.uv[0], q.uv[3]}, SDL_FPoint{q.uv[0], q.uv[1]},
+                                       SDL_FPoint{q.uv[2], q.uv[1]}, SDL_FPoint{q.uv[2], q.uv[3]}};
+    std::array<SDL_Vertex, 4> vertices;
+    for (int i = 0; i < 4; ++i) {
+        vertices[i] = {{q.corners[i].x, 64.0f - q.corners[i].y}, {255, 255, 255, 255}, uv[i]};
+    }
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, text_->atlas().PageTexture(static_cast<int>(q.page), renderer),
+                       vertices.data(), 4, indices, 6);
+    SDL_RenderPresent(renderer);
+
+    int top = 64, bottom = -1, left = 64, right = -1;
+    const auto* bytes = static_cast<const std::uint8_t*>(target->pixels);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (bytes[y * target->pitch + x * 4] < 128)
+                continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    text_->atlas().ReleaseTextures();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    // One flat stroke nearly a font size wide, across the middle of the box.
+    EXPECT_GT(right - left, 36);
+    EXPECT_LT(bottom - top, 8);
+    EXPECT_NEAR((top + bottom) / 2.0f, 32.0f, 8.0f);
 }
 
 }  // namespace
