@@ -10,7 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIInputDispatcher.h"
 #include "support/TestSupport.h"
 
 namespace uitest {
@@ -26,9 +28,14 @@ private:
 
 class UiTest : public test::RuntimeTest {
 protected:
-    UiTest() {
+    UiTest() : input_(std::make_unique<eng::ui::UIInputDispatcher>(runtime())) {
         canvasNode = &scene().CreateObject("Canvas");
         canvas = &canvasNode->AddComponent<eng::ui::Canvas>();
+    }
+    // The dispatcher goes before the runtime it hooks into.
+    void TearDown() override {
+        input_.reset();
+        RuntimeTest::TearDown();
     }
 
     // A fixed-size element whose bottom-left corner sits at `at` in its parent.
@@ -42,9 +49,33 @@ protected:
     }
     eng::ui::RectTransform& Box(std::string name, eng::Rect at) { return Box(*canvasNode, std::move(name), at); }
 
+    // A box with an image, so that pointers hit it.
+    static eng::ui::RectTransform& Panel(eng::GameObject& parent, std::string name, eng::Rect at) {
+        eng::ui::RectTransform& r = Box(parent, std::move(name), at);
+        r.gameObject().AddComponent<eng::ui::Image>();
+        return r;
+    }
+    eng::ui::RectTransform& Panel(std::string name, eng::Rect at) { return Panel(*canvasNode, std::move(name), at); }
+
+    eng::ui::UIInputDispatcher& input() { return *input_; }
+    eng::ui::UIInputDispatcher::Outcome Down(eng::Vec2 at, int id = 0) {
+        return input_->Dispatch({eng::ui::PointerPhase::Down, id, at});
+    }
+    void Drag(eng::Vec2 at, int id = 0) { input_->Dispatch({eng::ui::PointerPhase::Drag, id, at}); }
+    eng::ui::UIInputDispatcher::Outcome Up(eng::Vec2 at, int id = 0) {
+        return input_->Dispatch({eng::ui::PointerPhase::Up, id, at});
+    }
+    // The name of the element a pointer at `at` hits, or "" for none.
+    std::string HitName(eng::Vec2 at) {
+        const auto outcome = Down(at, 99);
+        Up(at, 99);
+        return outcome.hit.IsAlive() ? outcome.hit->name() : "";
+    }
+
     void Layout() { canvas->RebuildIfDirty(); }
     void SetScreen(eng::Vec2 size) { runtime().SetDevice(std::make_unique<FixedScreen>(size)); }
 
+    std::unique_ptr<eng::ui::UIInputDispatcher> input_;
     eng::GameObject* canvasNode = nullptr;
     eng::ui::Canvas* canvas = nullptr;
 };

@@ -1,0 +1,80 @@
+#pragma once
+// Routes pointer input to the screens. A down goes to the element the pointer
+// hits (see UiRaycast.h) and from there to the nearest press handler and drag
+// handler up the tree; that pointer's drags and its up follow them, wherever
+// the pointer goes. A handler that is a control not currently interactable (or
+// under a group that turns interaction off) swallows the pointer. A click is a
+// down and an up over the same press handler. Pointers are tracked one by one.
+//
+// While blocked (the panel manager's OpenBlock until CloseBlock) every event
+// is ignored, and pointers held at that moment are released without a click.
+//
+// One dispatcher serves all canvases. The platform backend posts events; they
+// are delivered in the runtime's input stage. Tests and automation dispatch at once.
+#include <map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace eng {
+class Component;
+class GameObject;
+class Runtime;
+}  // namespace eng
+
+namespace eng::ui {
+
+class UIInputDispatcher {
+public:
+    struct Outcome {
+        Handle<GameObject> hit;     // on a down or an up: the element under the pointer
+        Handle<Component> clicked;  // on an up: the handler that got the click
+    };
+
+    explicit UIInputDispatcher(Runtime& runtime);
+    ~UIInputDispatcher();
+    UIInputDispatcher(const UIInputDispatcher&) = delete;
+    UIInputDispatcher& operator=(const UIInputDispatcher&) = delete;
+
+    // For the next input stage, in order.
+    void Post(const PointerEvent& event);
+    Outcome Dispatch(const PointerEvent& event);
+
+    void SetBlocked(bool blocked);
+    bool blocked() const { return blocked_; }
+    // Screen pixels a pointer must travel before a scroll view around the
+    // pressed control takes it over.
+    float dragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+    bool IsPointerDown(int pointerId) const { return pointers_.contains(pointerId); }
+
+    // The press handler a pointer on `node` would reach now, or nullptr when
+    // there is none or it does not accept pointers.
+    static Component* PressHandlerFor(GameObject& node);
+
+private:
+    struct Pointer {
+        Handle<Component> press;
+        Handle<Component> drag;
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+        bool dragging = false;
+    };
+
+    Outcome Down(const PointerEvent& event);
+    void Move(const PointerEvent& event);
+    Outcome Up(const PointerEvent& event);
+    // Releases a held pointer without a click.
+    static void Cancel(Pointer& pointer, const PointerEventData& data);
+    void DrainPosted();
+
+    Runtime& runtime_;
+    int hookId_ = 0;
+    std::map<int, Pointer> pointers_;
+    std::vector<PointerEvent> posted_;
+    float dragThreshold_ = 10.0f;
+    bool blocked_ = false;
+};
+
+}  // namespace eng::ui
