@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -26,12 +28,15 @@ Runtime::Runtime(RuntimeOptions options)
     g_instance = this;
     Random::Shared().Seed(options_.seed);
     components_.Register<Animator>("Animator");
+    ui_ = std::make_unique<ui::UiSystem>(*this);
+    ui::RegisterUiComponents(components_);
 }
 
 Runtime::~Runtime() {
     scenes_.active().DestroyAll();
     scenes_.persistent().DestroyAll();
     FlushDestroyed();
+    ui_.reset();
     g_instance = nullptr;
 }
 

@@ -31,6 +31,10 @@
 
 namespace eng {
 
+namespace ui {
+class UiSystem;
+}
+
 struct RuntimeOptions {
     float fixedDeltaTime = 1.0f / 60.0f;  // seconds per frame when no real time is given
     float maxDeltaTime = 0.1f;            // a longer real frame is clamped to this (seconds)
@@ -62,6 +66,8 @@ public:
     Device& device() { return *device_; }
     // Ticked at the end of the per-frame steps.
     TweenManager& tweens() { return tweens_; }
+    // The screens: canvases, pointer input, text metrics.
+    ui::UiSystem& ui() { return *ui_; }
     void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
 
     // One frame of the fixed step, or of a real frame time (clamped).
@@ -110,6 +116,8 @@ private:
     std::vector<bool> queuedPauses_;
     std::chrono::steady_clock::time_point start_;
     int nextHookId_ = 1;
+    // Built after the hooks it joins, and gone before them.
+    std::unique_ptr<ui::UiSystem> ui_;
 };
 
 }  // namespace eng

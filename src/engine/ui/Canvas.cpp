@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -9,17 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
 namespace {
-
-// The enabled canvases in the order they were enabled: the one registry input
-// and drawing walk. Entries leave it in OnDisable, which every canvas passes
-// through before it is freed.
-std::vector<Handle<Canvas>>& Enabled() {
-    static std::vector<Handle<Canvas>> list;
-    return list;
-}
 
 [[maybe_unused]] bool HasCanvasAbove(const GameObject& node) {
     for (const GameObject* p = node.parent(); p != nullptr; p = p->parent()) {
@@ -37,7 +29,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     assert(!HasCanvasAbove(gameObject()) &&
            "canvases do not nest: make the inner canvas a root node with its own sortingOrder");
-    Enabled().emplace_back(this);
+    Runtime::Get().ui().AddCanvas(*this);
     dirty_ = true;
     const Handle<Canvas> self(this);
     lateHookId_ = Runtime::Get().AddLateHook([self] {
@@ -46,7 +38,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(Enabled(), [this](const Handle<Canvas>& h) { return h.Get() == this || !h.IsAlive(); });
+    Runtime::Get().ui().RemoveCanvas(*this);
     Runtime::Get().RemoveHook(lateHookId_);
     lateHookId_ = 0;
 }
@@ -99,22 +91,6 @@ void Canvas::Rebuild() {
     LayoutRebuilder::ForceRebuild(rect);
     // Cleared last: the pass's own writes mark the canvas again.
     dirty_ = false;
-}
-
-std::vector<Canvas*> Canvas::BackToFront() {
-    std::vector<Canvas*> out;
-    for (const Handle<Canvas>& h : Enabled()) {
-        if (Canvas* c = h.Get()) out.push_back(c);
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
-    return out;
-}
-
-std::vector<Canvas*> Canvas::FrontToBack() {
-    std::vector<Canvas*> out = BackToFront();
-    std::reverse(out.begin(), out.end());
-    return out;
 }
 
 }  // namespace eng::ui

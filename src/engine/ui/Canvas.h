@@ -14,8 +14,6 @@
 // anything marked it dirty (or the screen size changed). Canvases draw and take
 // input in `sortingOrder`, higher on top; at equal order the later enabled one
 // is on top. Canvases do not nest.
-#include <vector>
-
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -46,11 +44,6 @@ public:
     // Lays the canvas out now if anything changed since the last pass.
     void RebuildIfDirty();
     RectTransform& rectTransform() const;
-
-    // Enabled canvases, bottom first (the drawing order), and top first (the
-    // order in which input looks for a target).
-    static std::vector<Canvas*> BackToFront();
-    static std::vector<Canvas*> FrontToBack();
 
     ENG_REFLECT_MEMBERS(Canvas, referenceResolution, matchWidthOrHeight, sortingOrder)
 

@@ -3,7 +3,7 @@
 // its node's RectTransform and, when `raycastTarget` is set, is what pointer
 // input hits; the hit then goes to the nearest handler up the tree.
 #include "engine/scene/Component.h"
-#include "engine/ui/Color.h"
+#include "engine/core/Color.h"
 
 namespace eng::ui {
 

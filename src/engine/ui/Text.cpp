@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/runtime/Runtime.h"
 #include "engine/text/Utf8.h"
-#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
 namespace {
@@ -16,7 +17,7 @@ struct Line {
 std::vector<Line> BreakLines(const std::string& text, float fontSize, float maxWidth) {
     std::vector<Line> lines;
     if (text.empty()) return lines;
-    const ITextMetrics& metrics = CurrentTextMetrics();
+    const ITextMetrics& metrics = Runtime::Get().ui().textMetrics();
     Line current;
     for (const char32_t cp : DecodeUtf8(text)) {
         if (cp == U'\n') {
@@ -70,7 +71,7 @@ Vec2 Text::PreferredSize(float maxWidth) const {
     const std::vector<Line> lines = BreakLines(text_, fontSize_, wrap_ ? maxWidth : 0.0f);
     float width = 0.0f;
     for (const Line& line : lines) width = std::max(width, line.width);
-    return {width, static_cast<float>(lines.size()) * CurrentTextMetrics().LineHeight(fontSize_)};
+    return {width, static_cast<float>(lines.size()) * Runtime::Get().ui().textMetrics().LineHeight(fontSize_)};
 }
 
 }  // namespace eng::ui

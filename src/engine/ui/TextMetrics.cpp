@@ -4,15 +4,6 @@
 #include <utility>
 
 namespace eng::ui {
-namespace {
-
-std::shared_ptr<const ITextMetrics>& Installed() {
-    static std::shared_ptr<const ITextMetrics> metrics;
-    return metrics;
-}
-
-}  // namespace
-
 bool IsFullWidth(char32_t cp) {
     static constexpr std::array<std::pair<char32_t, char32_t>, 10> kRanges = {{
         {0x1100, 0x115F},    // Hangul Jamo leading consonants
@@ -36,13 +27,5 @@ bool IsFullWidth(char32_t cp) {
 float FixedAdvanceTextMetrics::Advance(char32_t codePoint, float fontSize) const {
     return IsFullWidth(codePoint) ? fontSize : fontSize * 0.5f;
 }
-
-const ITextMetrics& CurrentTextMetrics() {
-    static const FixedAdvanceTextMetrics fallback;
-    const auto& installed = Installed();
-    return installed != nullptr ? *installed : fallback;
-}
-
-void SetTextMetrics(std::shared_ptr<const ITextMetrics> metrics) { Installed() = std::move(metrics); }
 
 }  // namespace eng::ui

@@ -1,10 +1,9 @@
 #pragma once
 // How wide characters and lines are, for preferred sizes and wrapping. The
-// window backend installs the font's metrics; without a font (headless) the
-// fixed-advance metrics stand in: half the font size for narrow characters, the
-// full font size for CJK and other full-width ones, lines 1.2 font sizes apart.
-#include <memory>
-#include <string_view>
+// window backend installs the font's metrics (UiSystem::SetTextMetrics);
+// without a font (headless) the fixed-advance metrics stand in: half the font
+// size for narrow characters, the full font size for CJK and other full-width
+// ones, lines 1.2 font sizes apart.
 
 namespace eng::ui {
 
@@ -26,10 +25,5 @@ public:
 // East Asian wide and full-width characters: CJK ideographs and punctuation,
 // kana, Hangul, full-width forms.
 bool IsFullWidth(char32_t codePoint);
-
-// The metrics texts measure with: the installed ones, else the fixed advance.
-const ITextMetrics& CurrentTextMetrics();
-// Installs the font's metrics; nullptr goes back to the fixed advance.
-void SetTextMetrics(std::shared_ptr<const ITextMetrics> metrics);
 
 }  // namespace eng::ui

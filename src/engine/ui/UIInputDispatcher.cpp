@@ -62,7 +62,7 @@ void UIInputDispatcher::DrainPosted() {
 }
 
 UIInputDispatcher::Outcome UIInputDispatcher::Dispatch(const PointerEvent& event) {
-    if (blocked_) return {};
+    if (!enabled_) return {};
     switch (event.phase) {
         case PointerPhase::Down:
             return Down(event);
@@ -75,11 +75,11 @@ UIInputDispatcher::Outcome UIInputDispatcher::Dispatch(const PointerEvent& event
     return {};
 }
 
-void UIInputDispatcher::SetBlocked(bool blocked) {
-    if (blocked == blocked_) return;
-    blocked_ = blocked;
-    if (!blocked) return;
-    // Taken out first: the handlers may dispatch or block again.
+void UIInputDispatcher::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (enabled) return;
+    // Taken out first: the handlers may dispatch or switch the dispatcher again.
     std::map<int, Pointer> held;
     held.swap(pointers_);
     for (auto& [id, pointer] : held) {

@@ -6,11 +6,12 @@
 // under a group that turns interaction off) swallows the pointer. A click is a
 // down and an up over the same press handler. Pointers are tracked one by one.
 //
-// While blocked (the panel manager's OpenBlock until CloseBlock) every event
+// While disabled (the panel manager's OpenBlock until CloseBlock) every event
 // is ignored, and pointers held at that moment are released without a click.
 //
-// One dispatcher serves all canvases. The platform backend posts events; they
-// are delivered in the runtime's input stage. Tests and automation dispatch at once.
+// One dispatcher serves all canvases: the runtime's (`Runtime::ui().input()`).
+// The platform backend posts events; they are delivered in the runtime's input
+// stage. Tests and automation dispatch at once.
 #include <map>
 #include <vector>
 
@@ -41,8 +42,8 @@ public:
     void Post(const PointerEvent& event);
     Outcome Dispatch(const PointerEvent& event);
 
-    void SetBlocked(bool blocked);
-    bool blocked() const { return blocked_; }
+    void SetEnabled(bool enabled);
+    bool enabled() const { return enabled_; }
     // Screen pixels a pointer must travel before a scroll view around the
     // pressed control takes it over.
     float dragThreshold() const { return dragThreshold_; }
@@ -74,7 +75,7 @@ private:
     std::map<int, Pointer> pointers_;
     std::vector<PointerEvent> posted_;
     float dragThreshold_ = 10.0f;
-    bool blocked_ = false;
+    bool enabled_ = true;
 };
 
 }  // namespace eng::ui

@@ -1,13 +1,16 @@
 #include "engine/ui/UiAutomation.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIInputDispatcher.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
 namespace {
@@ -27,8 +30,8 @@ bool IsVisibleNode(const GameObject& node) {
     return node.activeInHierarchy() && !node.IsDestroyed() && EffectiveAlpha(node) > 0.0f;
 }
 
-UiAutomation::UiAutomation(UIInputDispatcher& dispatcher, GameObject* root)
-    : dispatcher_(dispatcher), root_(root), hasRoot_(root != nullptr) {}
+UiAutomation::UiAutomation(GameObject* root)
+    : dispatcher_(Runtime::Get().ui().input()), root_(root), hasRoot_(root != nullptr) {}
 
 std::vector<GameObject*> UiAutomation::Roots() const {
     std::vector<GameObject*> roots;
@@ -36,7 +39,7 @@ std::vector<GameObject*> UiAutomation::Roots() const {
         if (GameObject* r = root_.Get()) roots.push_back(r);
         return roots;
     }
-    for (Canvas* c : Canvas::FrontToBack()) roots.push_back(&c->gameObject());
+    for (Canvas* c : Runtime::Get().ui().FrontToBack()) roots.push_back(&c->gameObject());
     return roots;
 }
 
@@ -65,13 +68,36 @@ bool UiAutomation::Click(std::string_view path) {
 
 bool UiAutomation::ClickNode(GameObject& node) {
     const Handle<Component> expected = UIInputDispatcher::PressHandlerFor(node);
-    const RectTransform* rect = node.GetComponent<RectTransform>();
-    if (!expected.IsAlive() || rect == nullptr || !IsVisibleNode(node)) return false;
-    if (Canvas* c = rect->canvas()) c->RebuildIfDirty();
-    const Vec2 at = rect->screenRect().center();
-    dispatcher_.Dispatch({PointerPhase::Down, kPointerId, at});
-    const UIInputDispatcher::Outcome up = dispatcher_.Dispatch({PointerPhase::Up, kPointerId, at});
+    if (!expected.IsAlive()) return false;
+    const std::optional<Vec2> at = ScreenCentre(node);
+    if (!at) return false;
+    dispatcher_.Dispatch({PointerPhase::Down, kPointerId, *at});
+    const UIInputDispatcher::Outcome up = dispatcher_.Dispatch({PointerPhase::Up, kPointerId, *at});
     return up.clicked == expected;
+}
+
+bool UiAutomation::Drag(std::string_view path, Vec2 screenDelta, int steps) {
+    GameObject* node = Find(path);
+    const std::optional<Vec2> from = node != nullptr ? ScreenCentre(*node) : std::nullopt;
+    if (!from) {
+        Log::Warning("自动拖动找不到可见的界面元素 {}", path);
+        return false;
+    }
+    const int moves = std::max(1, steps);
+    dispatcher_.Dispatch({PointerPhase::Down, kPointerId, *from});
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        dispatcher_.Dispatch({PointerPhase::Drag, kPointerId, *from + screenDelta * t});
+    }
+    dispatcher_.Dispatch({PointerPhase::Up, kPointerId, *from + screenDelta});
+    return true;
+}
+
+std::optional<Vec2> UiAutomation::ScreenCentre(GameObject& node) {
+    const RectTransform* rect = node.GetComponent<RectTransform>();
+    if (rect == nullptr || !IsVisibleNode(node)) return std::nullopt;
+    if (Canvas* c = rect->canvas()) c->RebuildIfDirty();
+    return rect->screenRect().center();
 }
 
 std::optional<std::string> UiAutomation::TextOf(std::string_view path) const {

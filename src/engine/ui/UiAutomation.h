@@ -1,16 +1,17 @@
 #pragma once
 // Drives the screens the way a player does, for panel tests and the autoplay
 // bot. Paths are "/"-separated node names below the root ("Panel/Footer/OkButton");
-// without a root they are tried below every enabled canvas, top first. A click
-// goes through the dispatcher at the element's centre, so it fails as a
-// player's tap would: while input is blocked, on a control that is not
-// interactable, or on an element covered by another.
+// without a root they are tried below every enabled canvas, top first. Taps
+// and drags go through the runtime's dispatcher from the element's centre, so
+// they fail as a player's would: while input is disabled, on a control that is
+// not interactable, or on an element covered by another.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace eng {
 class GameObject;
@@ -25,7 +26,7 @@ public:
     // Pointer id of automated taps, far from real fingers.
     static constexpr int kPointerId = 9000;
 
-    explicit UiAutomation(UIInputDispatcher& dispatcher, GameObject* root = nullptr);
+    explicit UiAutomation(GameObject* root = nullptr);
 
     GameObject* Find(std::string_view path) const;
     // The first node with this name, depth first.
@@ -34,6 +35,10 @@ public:
     // True when the click reached the element's press handler.
     bool Click(std::string_view path);
     bool ClickNode(GameObject& node);
+    // Presses at the element's centre, moves by `screenDelta` pixels in
+    // `steps` equal moves and lifts there. False when the element is missing
+    // or not visible.
+    bool Drag(std::string_view path, Vec2 screenDelta, int steps = 4);
     // The text of the Text on the node, or of the first active one below it
     // (a button's label); empty when there is none.
     std::optional<std::string> TextOf(std::string_view path) const;
@@ -44,6 +49,8 @@ public:
 
 private:
     std::vector<GameObject*> Roots() const;
+    // Where a tap on `node` lands, laid out; empty when it has no rectangle or is not visible.
+    static std::optional<Vec2> ScreenCentre(GameObject& node);
 
     UIInputDispatcher& dispatcher_;
     Handle<GameObject> root_;

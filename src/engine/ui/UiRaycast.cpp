@@ -1,11 +1,13 @@
 #include "engine/ui/UiRaycast.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
 namespace {
@@ -40,7 +42,7 @@ GameObject* HitIn(GameObject& node, Vec2 point) {
 }  // namespace
 
 GameObject* RaycastTopmost(Vec2 screenPoint) {
-    for (Canvas* canvas : Canvas::FrontToBack()) {
+    for (Canvas* canvas : Runtime::Get().ui().FrontToBack()) {
         canvas->RebuildIfDirty();
         if (GameObject* hit = HitIn(canvas->gameObject(), screenPoint)) return hit;
     }

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameObject& c) {
                     HitOrder::Panel(c, "Back", {0, 0, 100, 100});
                     auto& area = HitOrder::Panel(c, "TouchArea", {0, 0, 100, 100});
-                    area.gameObject().GetComponent<eng::ui::Image>()->SetColor(eng::ui::Color::Clear());
+                    area.gameObject().GetComponent<eng::ui::Image>()->SetColor(eng::Color::Clear());
                 },
                 "TouchArea"},
         HitCase{"HigherSortingOrderCanvasIsOnTop",
@@ -190,29 +190,29 @@ TEST_F(Dispatch, ReleasingOverAnotherElementIsNoClick) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(Dispatch, BlockedInputIgnoresEverythingUntilUnblocked) {
+TEST_F(Dispatch, DisabledDispatcherIgnoresEverythingUntilEnabledAgain) {
     int clicks = 0;
     MakeButton("Ok", {0, 0, 100, 100}, &clicks);
 
-    input().SetBlocked(true);
+    input().SetEnabled(false);
     Down({50, 50});
     Up({50, 50});
     EXPECT_EQ(clicks, 0);
 
-    input().SetBlocked(false);
+    input().SetEnabled(true);
     Down({50, 50});
     Up({50, 50});
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Dispatch, BlockingReleasesAHeldButtonWithoutAClick) {
+TEST_F(Dispatch, DisablingReleasesAHeldButtonWithoutAClick) {
     int clicks = 0;
     auto& button = MakeButton("Ok", {0, 0, 100, 100}, &clicks);
     Down({50, 50});
     ASSERT_TRUE(button.pressed());
 
-    input().SetBlocked(true);
-    input().SetBlocked(false);
+    input().SetEnabled(false);
+    input().SetEnabled(true);
     Up({50, 50});
 
     EXPECT_FALSE(button.pressed());

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInputDispatcher.h"
+#include "engine/ui/UiSystem.h"
 #include "support/TestSupport.h"
 
 namespace uitest {
@@ -28,14 +29,9 @@ private:
 
 class UiTest : public test::RuntimeTest {
 protected:
-    UiTest() : input_(std::make_unique<eng::ui::UIInputDispatcher>(runtime())) {
+    UiTest() {
         canvasNode = &scene().CreateObject("Canvas");
         canvas = &canvasNode->AddComponent<eng::ui::Canvas>();
-    }
-    // The dispatcher goes before the runtime it hooks into.
-    void TearDown() override {
-        input_.reset();
-        RuntimeTest::TearDown();
     }
 
     // A fixed-size element whose bottom-left corner sits at `at` in its parent.
@@ -57,13 +53,13 @@ protected:
     }
     eng::ui::RectTransform& Panel(std::string name, eng::Rect at) { return Panel(*canvasNode, std::move(name), at); }
 
-    eng::ui::UIInputDispatcher& input() { return *input_; }
+    eng::ui::UIInputDispatcher& input() { return runtime().ui().input(); }
     eng::ui::UIInputDispatcher::Outcome Down(eng::Vec2 at, int id = 0) {
-        return input_->Dispatch({eng::ui::PointerPhase::Down, id, at});
+        return input().Dispatch({eng::ui::PointerPhase::Down, id, at});
     }
-    void Drag(eng::Vec2 at, int id = 0) { input_->Dispatch({eng::ui::PointerPhase::Drag, id, at}); }
+    void Drag(eng::Vec2 at, int id = 0) { input().Dispatch({eng::ui::PointerPhase::Drag, id, at}); }
     eng::ui::UIInputDispatcher::Outcome Up(eng::Vec2 at, int id = 0) {
-        return input_->Dispatch({eng::ui::PointerPhase::Up, id, at});
+        return input().Dispatch({eng::ui::PointerPhase::Up, id, at});
     }
     // The name of the element a pointer at `at` hits, or "" for none.
     std::string HitName(eng::Vec2 at) {
@@ -75,7 +71,6 @@ protected:
     void Layout() { canvas->RebuildIfDirty(); }
     void SetScreen(eng::Vec2 size) { runtime().SetDevice(std::make_unique<FixedScreen>(size)); }
 
-    std::unique_ptr<eng::ui::UIInputDispatcher> input_;
     eng::GameObject* canvasNode = nullptr;
     eng::ui::Canvas* canvas = nullptr;
 };
