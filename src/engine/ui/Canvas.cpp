@@ -88,7 +88,7 @@ void Canvas::Rebuild() {
     rect.SetPivot({0.0f, 0.0f});
     rect.SetAnchoredPosition({});
     rect.SetSizeDelta(size_);
-    LayoutRebuilder::ForceRebuild(rect);
+    LayoutRebuilder::RebuildSubtree(rect);
     // Cleared last: the pass's own writes mark the canvas again.
     dirty_ = false;
 }

@@ -23,6 +23,10 @@ public:
 
     ENG_REFLECT_MEMBERS(CanvasGroup, alpha, interactable, blocksRaycasts)
 
+protected:
+    // Authored values may lie outside the range.
+    void Awake() override { SetAlpha(alpha_); }
+
 private:
     float alpha_ = 1.0f;
     bool interactable_ = true;

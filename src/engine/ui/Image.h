@@ -31,6 +31,10 @@ public:
 
     ENG_REFLECT_MEMBERS(Image, sprite, color, raycastTarget, type, fillMethod, fillAmount)
 
+protected:
+    // Authored values may lie outside the range.
+    void Awake() override { SetFillAmount(fillAmount_); }
+
 private:
     std::string sprite_;
     ImageType type_ = ImageType::Simple;

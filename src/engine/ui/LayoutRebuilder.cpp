@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Axis.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -28,6 +29,14 @@ T* EnabledOn(const GameObject& node) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuild(RectTransform& root) {
+    if (Canvas* c = root.canvas(); c != nullptr && c->layoutDirty()) {
+        c->RebuildIfDirty();
+        return;
+    }
+    RebuildSubtree(root);
+}
+
+void LayoutRebuilder::RebuildSubtree(RectTransform& root) {
     if (!root.gameObject().activeInHierarchy()) return;
     const GameObject* parent = root.gameObject().parent();
     const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;

@@ -1,7 +1,5 @@
 #include "engine/ui/ScrollView.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -14,11 +12,6 @@ namespace {
 
 // Hidden length of the content on `axis`: how far it can travel.
 float Hidden(const Rect& view, const Rect& area, int axis) { return SizeOf(area, axis) - SizeOf(view, axis); }
-
-float EaseOutCubic(float t) {
-    const float u = 1.0f - t;
-    return 1.0f - u * u * u;
-}
 
 }  // namespace
 
@@ -79,7 +72,7 @@ void ScrollView::MoveContent(const Frame& f, Vec2 min, bool horizontal, bool ver
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
-    glideDuration_ = 0.0f;
+    StopGlide();
     Apply(position);
 }
 
@@ -99,21 +92,22 @@ void ScrollView::ScrollTo(Vec2 position, float seconds) {
         SetNormalizedPosition(position);
         return;
     }
-    glideFrom_ = normalizedPosition();
-    glideTo_ = {Clamp(position.x, 0.0f, 1.0f), Clamp(position.y, 0.0f, 1.0f)};
-    glideDuration_ = seconds;
-    glideElapsed_ = 0.0f;
+    StopGlide();
+    const Vec2 to{Clamp(position.x, 0.0f, 1.0f), Clamp(position.y, 0.0f, 1.0f)};
+    const Handle<ScrollView> self(this);
+    glide_ = Runtime::Get()
+                 .tweens()
+                 .To(TweenTarget{this, [self] { return self.IsAlive(); }}, [this] { return normalizedPosition(); },
+                     [this](Vec2 v) { Apply(v); }, to, seconds)
+                 .SetEase(Ease::OutCubic)
+                 .SetUpdate(/*unscaled=*/true);
 }
 
-void ScrollView::Update() {
-    if (isGliding()) StepGlide(Runtime::Get().time().unscaledDeltaTime());
-}
+bool ScrollView::isGliding() const { return Runtime::Get().tweens().IsActive(glide_); }
 
-void ScrollView::StepGlide(float dt) {
-    glideElapsed_ = std::min(glideElapsed_ + dt, glideDuration_);
-    const float t = EaseOutCubic(glideElapsed_ / glideDuration_);
-    Apply({Lerp(glideFrom_.x, glideTo_.x, t), Lerp(glideFrom_.y, glideTo_.y, t)});
-    if (glideElapsed_ >= glideDuration_) glideDuration_ = 0.0f;
+void ScrollView::StopGlide() {
+    if (!glide_.IsNull()) Runtime::Get().tweens().Kill(glide_);
+    glide_ = {};
 }
 
 void ScrollView::OnDrag(const PointerEventData& data) {

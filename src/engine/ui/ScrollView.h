@@ -9,6 +9,7 @@
 // viewport sits at the left and the top.
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvent.h"
@@ -30,19 +31,20 @@ public:
     Vec2 normalizedPosition() const;
     // Jumps there at once (clamped to 0..1), stopping a running scroll.
     void SetNormalizedPosition(Vec2 position);
-    // Glides there over `seconds` of unscaled time, easing out; 0 jumps.
-    // Dragging stops the glide.
+    // Glides there (clamped to 0..1) over `seconds` of unscaled time, easing
+    // out cubically, so a paused battle still scrolls its lists; 0 jumps.
+    // Dragging or a jump stops the glide.
     void ScrollTo(Vec2 position, float seconds);
-    bool isGliding() const { return glideDuration_ > 0.0f; }
+    bool isGliding() const;
 
-    void OnBeginDrag(const PointerEventData&) override { glideDuration_ = 0.0f; }
+    void OnBeginDrag(const PointerEventData&) override { StopGlide(); }
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData&) override {}
 
     ENG_REFLECT_MEMBERS(ScrollView, viewport, content, horizontal, vertical)
 
 protected:
-    void Update() override;
+    void OnDisable() override { StopGlide(); }
 
 private:
     struct Frame {
@@ -56,18 +58,14 @@ private:
     void Apply(Vec2 position);
     // Moves the content's lower-left corner to `min`, within the limits.
     static void MoveContent(const Frame& frame, Vec2 min, bool horizontal, bool vertical);
-    // One step of the glide; a tween from the animation module can replace it.
-    void StepGlide(float dt);
+    void StopGlide();
 
     std::string viewport_ = "Viewport";
     std::string content_ = "Viewport/Content";
     bool horizontal_ = false;
     bool vertical_ = true;
 
-    Vec2 glideFrom_{};
-    Vec2 glideTo_{};
-    float glideDuration_ = 0.0f;  // seconds; 0 when no glide runs
-    float glideElapsed_ = 0.0f;
+    TweenHandle glide_;
 };
 
 }  // namespace eng::ui

@@ -3,8 +3,9 @@
 // optional outline, placed in the element's rectangle by `alignment`; with
 // `wrap` lines break where they would pass the rectangle's width (CJK text can
 // break between any two characters, so lines break at the character that does
-// not fit). Explicit "\n" always starts a line. Texts do not take input unless
-// `raycastTarget` is set, so a label never hides the button under it.
+// not fit), except that no line starts with "，。！？」、": the character before
+// goes down with it. Explicit "\n" always starts a line. Texts do not take
+// input unless `raycastTarget` is set, so a label never hides the button under it.
 #include <string>
 #include <vector>
 

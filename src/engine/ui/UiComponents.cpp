@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ForceRebuildLayout.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
     registry.Register<LayoutElement>("LayoutElement");
+    registry.Register<ForceRebuildLayout>("ForceRebuildLayout");
 }
 
 }  // namespace eng::ui
