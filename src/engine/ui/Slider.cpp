@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Axis.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,11 @@ void Slider::Awake() {
     // Authored values may lie outside the range.
     maxValue_ = std::max(0.0f, maxValue_);
     value_ = Clamp(value_, 0.0f, maxValue_);
+    for (const std::string* path : {&fillRect_, &handleRect_}) {
+        if (!path->empty() && FindRect(gameObject(), *path) == nullptr) {
+            Log::Warning("滑动条缺少界面元素 {} {}", gameObject().name(), *path);
+        }
+    }
     UpdateVisuals();
 }
 
@@ -28,6 +34,16 @@ void Slider::SetNormalizedValue(float normalized) { SetValue(Clamp(normalized, 0
 void Slider::SetMaxValue(float maxValue) {
     maxValue_ = std::max(0.0f, maxValue);
     Apply(value_, /*notify=*/true);
+    UpdateVisuals();
+}
+
+void Slider::SetFillRect(std::string path) {
+    fillRect_ = std::move(path);
+    UpdateVisuals();
+}
+
+void Slider::SetHandleRect(std::string path) {
+    handleRect_ = std::move(path);
     UpdateVisuals();
 }
 

@@ -29,6 +29,8 @@ public:
     SliderDirection direction() const { return direction_; }
     void SetDirection(SliderDirection direction);
     UiEvent<float>& onValueChanged() { return onValueChanged_; }
+    void SetFillRect(std::string path);
+    void SetHandleRect(std::string path);
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData&) override {}

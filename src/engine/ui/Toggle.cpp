@@ -23,7 +23,12 @@ void Toggle::SetGroup(ToggleGroup* group) {
     group_ = group;
     if (group == nullptr) return;
     group->Add(*this);
-    if (isOn_) group->TurnOthersOff(*this);
+    if (isOn_) group->TurnOthersOff(*this, /*notify=*/true);
+}
+
+void Toggle::SetCheckmark(std::string path) {
+    checkmark_ = std::move(path);
+    ShowCheckmark();
 }
 
 void Toggle::SetIsOn(bool on) { Apply(on, /*notify=*/true); }
@@ -34,11 +39,11 @@ void Toggle::Apply(bool on, bool notify) {
     if (on == isOn_) return;
     isOn_ = on;
     ShowCheckmark();
-    if (!notify) return;
+    // Even a silent change keeps the group exclusive: one tab on, whoever set it.
     if (on) {
-        if (ToggleGroup* g = group_.Get()) g->TurnOthersOff(*this);
+        if (ToggleGroup* g = group_.Get()) g->TurnOthersOff(*this, notify);
     }
-    onValueChanged_.Invoke(on);
+    if (notify) onValueChanged_.Invoke(on);
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {

@@ -23,6 +23,8 @@ public:
     // Changes the state silently (restoring a saved choice).
     void SetIsOnWithoutNotify(bool on);
     UiEvent<bool>& onValueChanged() { return onValueChanged_; }
+    const std::string& checkmark() const { return checkmark_; }
+    void SetCheckmark(std::string path);
 
     ToggleGroup* group() const { return group_.Get(); }
     // nullptr leaves the group.

@@ -17,11 +17,17 @@ void ToggleGroup::Remove(const Toggle& toggle) {
     std::erase_if(toggles_, [&toggle](const Handle<Toggle>& h) { return h.Get() == &toggle || !h.IsAlive(); });
 }
 
-void ToggleGroup::TurnOthersOff(const Toggle& toggle) {
+void ToggleGroup::TurnOthersOff(const Toggle& toggle, bool notify) {
     // A copy: listeners of the toggles going off may leave or join the group.
     const std::vector<Handle<Toggle>> members = toggles_;
     for (const Handle<Toggle>& h : members) {
-        if (Toggle* t = h.Get(); t != nullptr && t != &toggle) t->SetIsOn(false);
+        Toggle* t = h.Get();
+        if (t == nullptr || t == &toggle) continue;
+        if (notify) {
+            t->SetIsOn(false);
+        } else {
+            t->SetIsOnWithoutNotify(false);
+        }
     }
 }
 

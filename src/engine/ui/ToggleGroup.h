@@ -26,8 +26,9 @@ private:
 
     void Add(Toggle& toggle);
     void Remove(const Toggle& toggle);
-    // `toggle` went on: every other member goes off.
-    void TurnOthersOff(const Toggle& toggle);
+    // `toggle` went on: every other member goes off, telling its listeners
+    // only when `notify`.
+    void TurnOthersOff(const Toggle& toggle, bool notify);
 
     std::vector<Handle<Toggle>> toggles_;
     bool allowSwitchOff_ = false;
