@@ -21,15 +21,15 @@ public:
 
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
-    ImageType type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    ImageType imageType() const { return imageType_; }
+    void SetImageType(ImageType type) { imageType_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
 
-    ENG_REFLECT_MEMBERS(Image, sprite, color, raycastTarget, type, fillMethod, fillAmount)
+    ENG_REFLECT_MEMBERS(Image, sprite, color, raycastTarget, imageType, fillMethod, fillAmount)
 
 protected:
     // Authored values may lie outside the range.
@@ -37,7 +37,7 @@ protected:
 
 private:
     std::string sprite_;
-    ImageType type_ = ImageType::Simple;
+    ImageType imageType_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1.0f;
 };
