@@ -164,6 +164,20 @@ TEST_F(Dispatch, DragKeepsGoingToThePressedHandlerOutsideItsRectangle) {
         << "released elsewhere: no click";
 }
 
+TEST_F(Dispatch, SecondFingerOnAHeldAreaReachesItWithItsOwnId) {
+    auto& area = Panel("JoystickArea", {0, 0, 360, 640}).gameObject().AddComponent<TouchArea>();
+
+    Down({100, 100}, 1);
+    Down({200, 200}, 2);
+    Drag({210, 200}, 2);
+    Up({100, 100}, 1);
+    Up({210, 200}, 2);
+
+    EXPECT_EQ(area.calls, (std::vector<std::string>{"down1@100,0", "down2@200,0", "begin2@210,10", "drag2@210,10",
+                                                     "up1@100,0", "click1@100,0", "up2@210,0", "click2@210,0",
+                                                     "end2@210,0"}));
+}
+
 TEST_F(Dispatch, EachPointerIsTrackedOnItsOwn) {
     int left = 0;
     int right = 0;

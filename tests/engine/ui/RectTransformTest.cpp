@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/ForceRebuildLayout.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace {
@@ -99,6 +100,40 @@ TEST_F(RectTransformTest, ForceRebuildLaysOutASubtreeAtOnce) {
     list.SetSizeDelta({250, 80});
     eng::ui::LayoutRebuilder::ForceRebuild(list);
     EXPECT_EQ(list.canvasRect(), (Rect{0, 0, 250, 80}));
+}
+
+TEST_F(RectTransformTest, ForceRebuildInsideAPanelCreatedThisFrameUsesItsFinalRectangle) {
+    Frames(1);
+    RectTransform& panel = eng::ui::CreateElement(*canvasNode, "Panel");
+    panel.SetStretch({40, 40}, {40, 40});
+    RectTransform& list = eng::ui::CreateElement(panel.gameObject(), "List");
+    list.SetStretch();
+
+    eng::ui::LayoutRebuilder::ForceRebuild(list);
+
+    EXPECT_EQ(list.canvasRect(), (Rect{40, 40, 640, 1200})) << "not laid out inside the panel's empty last rectangle";
+}
+
+// Reads its element's rectangle in its first frame, before that frame's layout pass.
+class RectAtStart : public eng::Component {
+public:
+    Rect seen{-1, -1, -1, -1};
+
+protected:
+    void Start() override { seen = gameObject().GetComponent<RectTransform>()->canvasRect(); }
+};
+
+TEST_F(RectTransformTest, ForceRebuildLayoutGivesFinalRectanglesAtTheFirstFrame) {
+    // Plain starts first, so the forced pass comes after its look.
+    const RectAtStart& plain = Box("Plain", {10, 20, 30, 40}).gameObject().AddComponent<RectAtStart>();
+    RectTransform& withForce = Box("WithForce", {10, 20, 30, 40});
+    withForce.gameObject().AddComponent<eng::ui::ForceRebuildLayout>();
+    const RectAtStart& forced = withForce.gameObject().AddComponent<RectAtStart>();
+
+    Frames(1);
+
+    EXPECT_EQ(forced.seen, (Rect{10, 20, 30, 40}));
+    EXPECT_EQ(plain.seen, (Rect{})) << "without it the pass comes only at the end of the frame";
 }
 
 TEST_F(RectTransformTest, ActivatingAnElementAsksForALayoutPass) {
