@@ -6,7 +6,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/ui/UiSystem.h"
 
 namespace eng {
 namespace {
@@ -28,7 +27,6 @@ Runtime::Runtime(RuntimeOptions options)
     g_instance = this;
     Random::Shared().Seed(options_.seed);
     components_.Register<Animator>("Animator");
-    ui_ = std::make_unique<ui::UiSystem>(*this);
     ui::RegisterUiComponents(components_);
 }
 
@@ -36,7 +34,6 @@ Runtime::~Runtime() {
     scenes_.active().DestroyAll();
     scenes_.persistent().DestroyAll();
     FlushDestroyed();
-    ui_.reset();
     g_instance = nullptr;
 }
 
@@ -78,6 +75,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     scheduler_.BeginFrame(time_.frameCount());
 
     RunHooks(inputHooks_);
+    ui_.input().DeliverPosted();
     if (!queuedPauses_.empty()) {
         std::vector<bool> pauses;
         pauses.swap(queuedPauses_);

@@ -3,7 +3,8 @@
 // coroutine scheduler and the per-frame registry, and runs the frame in a
 // fixed order (see docs/ARCHITECTURE.md):
 //
-//   1 input events            6 resumption of delayed steps (frame, seconds, conditions)
+//   1 input events, then      6 resumption of delayed steps (frame, seconds, conditions)
+//     pointer dispatch
 //   2 application notices     7 late steps (LateUpdate)
 //   3 main-thread queue and   8 drawing (no-op headless)
 //     asset completions
@@ -28,12 +29,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
-
-namespace ui {
-class UiSystem;
-}
 
 struct RuntimeOptions {
     float fixedDeltaTime = 1.0f / 60.0f;  // seconds per frame when no real time is given
@@ -67,7 +65,7 @@ public:
     // Ticked at the end of the per-frame steps.
     TweenManager& tweens() { return tweens_; }
     // The screens: canvases, pointer input, text metrics.
-    ui::UiSystem& ui() { return *ui_; }
+    ui::UiSystem& ui() { return ui_; }
     void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
 
     // One frame of the fixed step, or of a real frame time (clamped).
@@ -108,6 +106,7 @@ private:
     AssetLoader assets_;
     MainThreadQueue mainThread_;
     TweenManager tweens_;
+    ui::UiSystem ui_;
     std::unique_ptr<Device> device_ = std::make_unique<Device>();
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
@@ -116,8 +115,6 @@ private:
     std::vector<bool> queuedPauses_;
     std::chrono::steady_clock::time_point start_;
     int nextHookId_ = 1;
-    // Built after the hooks it joins, and gone before them.
-    std::unique_ptr<ui::UiSystem> ui_;
 };
 
 }  // namespace eng

@@ -43,7 +43,9 @@ public:
                         wrap)
 
 protected:
+    // Its preferred size comes and goes with it.
     void OnEnable() override { MarkLayoutDirtyAt(gameObject()); }
+    void OnDisable() override { MarkLayoutDirtyAt(gameObject()); }
 
 private:
     std::string text_;

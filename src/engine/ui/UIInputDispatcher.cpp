@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -47,15 +46,9 @@ Component* UIInputDispatcher::PressHandlerFor(GameObject& node) {
     return AcceptingHandler<IPointerPressHandler>(&node);
 }
 
-UIInputDispatcher::UIInputDispatcher(Runtime& runtime) : runtime_(runtime) {
-    hookId_ = runtime_.AddInputHook([this] { DrainPosted(); });
-}
-
-UIInputDispatcher::~UIInputDispatcher() { runtime_.RemoveHook(hookId_); }
-
 void UIInputDispatcher::Post(const PointerEvent& event) { posted_.push_back(event); }
 
-void UIInputDispatcher::DrainPosted() {
+void UIInputDispatcher::DeliverPosted() {
     std::vector<PointerEvent> batch;
     batch.swap(posted_);
     for (const PointerEvent& e : batch) Dispatch(e);

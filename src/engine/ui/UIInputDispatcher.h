@@ -10,8 +10,9 @@
 // is ignored, and pointers held at that moment are released without a click.
 //
 // One dispatcher serves all canvases: the runtime's (`Runtime::ui().input()`).
-// The platform backend posts events; they are delivered in the runtime's input
-// stage. Tests and automation dispatch at once.
+// The platform backend posts events from its input hook; the runtime delivers
+// them right after the input hooks of the same frame. Tests and automation
+// dispatch at once.
 #include <map>
 #include <vector>
 
@@ -21,7 +22,6 @@
 namespace eng {
 class Component;
 class GameObject;
-class Runtime;
 }  // namespace eng
 
 namespace eng::ui {
@@ -33,13 +33,14 @@ public:
         Handle<Component> clicked;  // on an up: the handler that got the click
     };
 
-    explicit UIInputDispatcher(Runtime& runtime);
-    ~UIInputDispatcher();
+    UIInputDispatcher() = default;
     UIInputDispatcher(const UIInputDispatcher&) = delete;
     UIInputDispatcher& operator=(const UIInputDispatcher&) = delete;
 
-    // For the next input stage, in order.
+    // For delivery at the end of this frame's input stage, in order.
     void Post(const PointerEvent& event);
+    // Delivers the posted events (the runtime's input stage).
+    void DeliverPosted();
     Outcome Dispatch(const PointerEvent& event);
 
     void SetEnabled(bool enabled);
@@ -68,10 +69,7 @@ private:
     Outcome Up(const PointerEvent& event);
     // Releases a held pointer without a click.
     static void Cancel(Pointer& pointer, const PointerEventData& data);
-    void DrainPosted();
 
-    Runtime& runtime_;
-    int hookId_ = 0;
     std::map<int, Pointer> pointers_;
     std::vector<PointerEvent> posted_;
     float dragThreshold_ = 10.0f;

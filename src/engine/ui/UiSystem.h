@@ -9,18 +9,12 @@
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UIInputDispatcher.h"
 
-namespace eng {
-class Runtime;
-}
-
 namespace eng::ui {
 
 class Canvas;
 
 class UiSystem {
 public:
-    explicit UiSystem(Runtime& runtime) : input_(runtime) {}
-
     UIInputDispatcher& input() { return input_; }
 
     // A canvas is listed from its OnEnable to its OnDisable.

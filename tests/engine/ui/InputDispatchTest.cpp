@@ -249,11 +249,13 @@ TEST_F(Dispatch, NonInteractableButtonSwallowsThePointer) {
     EXPECT_FALSE(button.pressed());
 }
 
-TEST_F(Dispatch, PostedEventsArriveInTheNextInputStage) {
+TEST_F(Dispatch, EventsPostedByTheBackendsInputHookArriveInThatFrame) {
     int clicks = 0;
     MakeButton("Ok", {0, 0, 100, 100}, &clicks);
-    input().Post({eng::ui::PointerPhase::Down, 0, {50, 50}});
-    input().Post({eng::ui::PointerPhase::Up, 0, {50, 50}});
+    runtime().AddInputHook([this] {
+        input().Post({eng::ui::PointerPhase::Down, 0, {50, 50}});
+        input().Post({eng::ui::PointerPhase::Up, 0, {50, 50}});
+    });
     EXPECT_EQ(clicks, 0);
 
     Frames(1);
