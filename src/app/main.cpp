@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+    using namespace wg::app;
+    AppOptions options;
+    const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options);
+    if (parsed.status == ParseStatus::Help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.status == ParseStatus::Error) {
+        std::fprintf(stderr, "wasteland: %s\n%s", parsed.error.c_str(), Usage().c_str());
+        return 2;
+    }
+    if (options.validateContent) return RunContentValidation(options);
+    if (options.headless) return RunHeadless(options);
+    std::fputs("wasteland: this build has no window yet; run it with --headless --frames N\n", stderr);
+    return 2;
+}

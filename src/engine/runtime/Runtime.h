@@ -6,7 +6,7 @@
 //   1 input events, then      6 resumption of delayed steps (frame, seconds, conditions)
 //     pointer dispatch
 //   2 application notices     7 late steps (LateUpdate)
-//   3 main-thread queue and   8 drawing (no-op headless)
+//   3 main-thread queue and   8 drawing (no-op headless), audio
 //     asset completions
 //   4 first-frame steps       9 delayed steps waiting for the end of the frame
 //   5 per-frame steps, then  10 deferred destruction, then a pending scene switch
@@ -22,6 +22,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/coro/Scheduler.h"
 #include "engine/runtime/Device.h"
@@ -67,6 +68,10 @@ public:
     // The screens: canvases, pointer input, text metrics.
     ui::UiSystem& ui() { return ui_; }
     void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
+    // Where sounds play; headless, a simulation that keeps time. Advanced in
+    // the drawing stage with the real frame time.
+    AudioOutput& audio() { return *audio_; }
+    void SetAudioOutput(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -108,6 +113,7 @@ private:
     TweenManager tweens_;
     ui::UiSystem ui_;
     std::unique_ptr<Device> device_ = std::make_unique<Device>();
+    std::unique_ptr<AudioOutput> audio_ = std::make_unique<SimulatedAudioOutput>();
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here

@@ -1,0 +1,67 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+#include <string>
+
+#include "config/ConfigManager.h"
+#include "engine/io/FileSystem.h"
+#include "framework/GameComponents.h"
+#include "framework/GameEntry.h"
+#include "framework/JsonSaveUtils.h"
+#include "platform/ads/AdsManager.h"
+#include "platform_desktop/ads/RewardVideoOverlay.h"
+
+namespace wg::app {
+namespace {
+
+constexpr const char* kApplicationName = "WastelandGuard";
+
+std::string DataDirectory(const AppOptions& options) {
+    return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
+}
+
+// Desktop builds have no ad network SDK: rewarded videos are simulated.
+void CreateDesktopAds(eng::Runtime& runtime) {
+    auto network = std::make_shared<DesktopRewardVideoNetwork>();
+    AdsManager::CreateIns(network, AdIdConfig::Load(runtime.assets()));
+    AdsManager::Instance()->gameObject().AddComponent<RewardVideoOverlay>(std::move(network));
+}
+
+}  // namespace
+
+eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed) {
+    eng::RuntimeOptions runtime;
+    runtime.fixedDeltaTime = options.fixedDeltaTime;
+    runtime.seed = seed;
+    runtime.assets.root = options.assetsDir.empty() ? std::string(WG_DEFAULT_ASSETS_DIR) : options.assetsDir;
+    return runtime;
+}
+
+GameSession::GameSession(const AppOptions& options)
+    : seed_(options.seed.value_or(
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+    const std::string dataDir = DataDirectory(options);
+    JsonSaveUtils::SetDataDirectory(dataDir);
+    settings_ = std::make_unique<eng::Settings>(dataDir);
+    runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
+    RegisterGameComponents(runtime_->components());
+}
+
+GameSession::~GameSession() {
+    // Managers flush their pending saves while they are destroyed, so the
+    // runtime goes before the settings they may still write.
+    runtime_.reset();
+    settings_.reset();
+}
+
+void GameSession::Start() {
+    runtime_->scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+    CreateDesktopAds(*runtime_);
+    // The managers' first frame queues their config-dependent set-up before
+    // loading starts, as the loading screen's first step does.
+    runtime_->RunFrame();
+    ConfigManager::Instance()->LoadConfig({});
+}
+
+
+}  // namespace wg::app
