@@ -4,7 +4,8 @@
 // without a root they are tried below every enabled canvas, top first. Taps
 // and drags go through the runtime's dispatcher from the element's centre, so
 // they fail as a player's would: while input is disabled, on a control that is
-// not interactable, or on an element covered by another.
+// not interactable, or on an element covered by another. Unlike a finger they
+// also refuse what a player cannot see (inactive, or faded out to alpha 0).
 #include <optional>
 #include <string>
 #include <string_view>
