@@ -43,9 +43,9 @@ void RectTransform::SetStretch(Vec2 insetMin, Vec2 insetMax) {
 
 void RectTransform::SetSizeOnAxis(int axis, float size) {
     const RectTransform* parent = ParentRect(gameObject());
-    const float parentSize = parent != nullptr ? SizeOf(parent->rect(), axis) : 0.0f;
+    const float span = parent != nullptr ? FrameIn(parent->rect(), axis).span : 0.0f;
     Vec2 delta = sizeDelta_;
-    SetAxis(delta, axis, size - parentSize * (AxisOf(anchorMax_, axis) - AxisOf(anchorMin_, axis)));
+    SetAxis(delta, axis, size - span);
     SetSizeDelta(delta);
 }
 
@@ -54,17 +54,22 @@ void RectTransform::SetSize(Vec2 size) {
     SetSizeOnAxis(kAxisY, size.y);
 }
 
+RectTransform::AnchorFrame RectTransform::FrameIn(const Rect& parentRect, int axis) const {
+    const float parentMin = MinOf(parentRect, axis);
+    const float parentSize = SizeOf(parentRect, axis);
+    const float lo = parentMin + parentSize * AxisOf(anchorMin_, axis);
+    const float hi = parentMin + parentSize * AxisOf(anchorMax_, axis);
+    return {lo + (hi - lo) * AxisOf(pivot_, axis), hi - lo};
+}
+
 void RectTransform::Compute(const Rect& parentRect) {
     Vec2 min;
     Vec2 pivotPosition;
     for (int axis : {kAxisX, kAxisY}) {
-        const float parentMin = MinOf(parentRect, axis);
-        const float parentSize = SizeOf(parentRect, axis);
-        const float lo = parentMin + parentSize * AxisOf(anchorMin_, axis);
-        const float hi = parentMin + parentSize * AxisOf(anchorMax_, axis);
-        const float size = hi - lo + AxisOf(sizeDelta_, axis);
+        const AnchorFrame frame = FrameIn(parentRect, axis);
+        const float size = frame.span + AxisOf(sizeDelta_, axis);
         const float p = AxisOf(pivot_, axis);
-        const float at = lo + (hi - lo) * p + AxisOf(anchoredPosition_, axis);
+        const float at = frame.reference + AxisOf(anchoredPosition_, axis);
         SetAxis(size_, axis, size);
         SetAxis(pivotPosition, axis, at);
         SetAxis(min, axis, at - size * p);
@@ -110,6 +115,14 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     const Vec3 world = c != nullptr ? c->transform().TransformPoint(Vec3(c->ScreenToCanvas(screenPoint)))
                                     : Vec3(screenPoint);
     return transform().InverseTransformPoint(world).xy();
+}
+
+Vec2 RectTransform::AnchoredPositionAt(Vec2 screenPoint) const {
+    const RectTransform* parent = ParentRect(gameObject());
+    if (parent == nullptr) return anchoredPosition_;
+    const Vec2 local = parent->ScreenToLocal(screenPoint);
+    const Rect parentRect = parent->rect();
+    return {local.x - FrameIn(parentRect, kAxisX).reference, local.y - FrameIn(parentRect, kAxisY).reference};
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {

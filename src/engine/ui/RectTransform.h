@@ -65,6 +65,9 @@ public:
     Rect screenRect() const;
     // A screen point (pixels, origin bottom-left) in the element's own space.
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
+    // The anchored position that puts the pivot under `screenPoint` (a joystick
+    // base appearing where the finger went down), from the last layout pass.
+    Vec2 AnchoredPositionAt(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
     // The canvas this element is drawn on: the nearest one up the tree.
@@ -83,6 +86,13 @@ private:
 
     // Places the element in `parentRect` (the parent's own-space rectangle).
     void Compute(const Rect& parentRect);
+    // The point `anchoredPosition` is measured from, and the anchors' span, on
+    // `axis` of `parentRect`.
+    struct AnchorFrame {
+        float reference;
+        float span;
+    };
+    AnchorFrame FrameIn(const Rect& parentRect, int axis) const;
     void Set(Vec2& field, Vec2 value);
 
     Vec2 anchorMin_{0.5f, 0.5f};

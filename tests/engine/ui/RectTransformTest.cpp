@@ -184,6 +184,21 @@ TEST_F(RectTransformTest, ScreenPointsMapToCanvasAndBackOnAScaledScreen) {
     EXPECT_FALSE(box.ContainsScreenPoint({140, 160}));
 }
 
+TEST_F(RectTransformTest, AnchoredPositionAtPutsThePivotUnderAScreenPoint) {
+    SetScreen({1080, 2400});  // 1.5 pixels a canvas unit
+    RectTransform& area = Box("JoystickArea", {0, 0, 720, 800});
+    RectTransform& base = eng::ui::CreateElement(area.gameObject(), "Base");
+    base.SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
+    base.SetSizeDelta({200, 200});
+    Layout();
+
+    base.SetAnchoredPosition(base.AnchoredPositionAt({300, 450}));
+    Layout();
+
+    EXPECT_EQ(base.anchoredPosition(), (Vec2{200 - 360, 300 - 200}));
+    EXPECT_EQ(base.screenRect().center(), (Vec2{300, 450}));
+}
+
 TEST_F(RectTransformTest, ScreenSizeChangeRelaysTheCanvasOnItsOwn) {
     RectTransform& topBar = eng::ui::CreateElement(*canvasNode, "TopBar");
     topBar.SetAnchors({0, 1}, {1, 1});
