@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"

@@ -14,7 +14,6 @@
 // anything marked it dirty (or the screen size changed). Canvases draw and take
 // input in `sortingOrder`, higher on top; at equal order the later enabled one
 // is on top. Canvases do not nest.
-#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiReflect.h"

@@ -24,7 +24,7 @@ struct PointerEventData {
 
 // Components that take presses: the hit element or its nearest ancestor with
 // one gets Down; Up follows when the pointer lifts (or the press is cancelled
-// by a drag taken over by a scroll view, or by blocked input); Click follows Up
+// by a drag taken over by a scroll view, or by disabled input); Click follows Up
 // when the pointer lifts over the same handler.
 class IPointerPressHandler {
 public:

@@ -134,6 +134,22 @@ TEST_F(LayoutGroups, GridWithFixedColumnsCentresItsBlock) {
     EXPECT_EQ(first.canvasRect(), (Rect{100, 300, 100, 100}));
 }
 
+TEST_F(LayoutGroups, GridWithFixedRowsTakesAsManyColumnsAsItNeeds) {
+    RectTransform& grid = Box("Skills", {0, 0, 100, 300});
+    auto& group = grid.gameObject().AddComponent<GridLayoutGroup>();
+    group.SetCellSize({50, 50});
+    group.SetConstraint(eng::ui::GridConstraint::FixedRowCount, 2);
+    grid.gameObject().AddComponent<ContentSizeFitter>().SetHorizontalFit(FitMode::PreferredSize);
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&Item(grid, {1, 1}));
+
+    Layout();
+
+    EXPECT_EQ(group.ColumnCount(5), 3);
+    EXPECT_EQ(grid.rect().width, 150) << "the fitter widens the grid to its three columns";
+    EXPECT_EQ(cells[3]->canvasRect(), (Rect{grid.canvasRect().x, 200, 50, 50}));
+}
+
 TEST_F(LayoutGroups, ContentSizeFitterGrowsAListWithItsItems) {
     RectTransform& content = Box("Content", {0, 0, 300, 10});
     content.SetAnchors({0, 1}, {1, 1});
