@@ -1,11 +1,15 @@
 #include "framework/GameComponents.h"
 
+#include "collision/ColliderScene.h"
+#include "collision/QuadTreeColliderBox.h"
 #include "framework/AnimEndPutPool.h"
 
 namespace wg {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
+    registry.Register<ColliderScene>(std::string(ColliderScene::kTypeName));
+    registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
 }
 
 }  // namespace wg

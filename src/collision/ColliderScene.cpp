@@ -1,0 +1,220 @@
+#include "collision/ColliderScene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "collision/ColliderLayerMatrix.h"
+#include "collision/QuadTreeColliderBox.h"
+#include "collision/RectOverlap.h"
+#include "engine/core/Log.h"
+
+namespace wg {
+
+namespace {
+std::size_t Index(std::int32_t i) {
+    return static_cast<std::size_t>(i);
+}
+}  // namespace
+
+// The bounds are replaced by the camera rectangle at every step, before any insertion.
+ColliderScene::ColliderScene()
+    : quadTree_({}, QuadTreePool::DefaultMaxBodiesPerNode, QuadTreePool::DefaultMaxLevel) {}
+
+void ColliderScene::OnDuplicateInstance() {
+    // The scene shares its node with the battle scene's root: keep the node.
+    eng::Log::Error("ColliderScene Has Instance");
+}
+
+void ColliderScene::OnDestroyIns() {
+    // Boxes that outlive this scene must be able to join the next one.
+    const auto detach = [](QuadTreeColliderBox* box) {
+        if (box != nullptr) {
+            box->isAddToColliderScene_ = false;
+            box->sceneIndex_ = -1;
+            box->pendingIndex_ = -1;
+        }
+    };
+    for (const Entity& e : entityList_) {
+        detach(e.box);
+    }
+    for (QuadTreeColliderBox* box : pendingAdds_) {
+        detach(box);
+    }
+    quadTree_.Clear();
+}
+
+void ColliderScene::AddCollider(QuadTreeColliderBox& body) {
+    body.pendingIndex_ = static_cast<std::int32_t>(pendingAdds_.size());
+    pendingAdds_.push_back(&body);
+}
+
+void ColliderScene::RemoveCollider(QuadTreeColliderBox& body) {
+    if (body.pendingIndex_ >= 0 && pendingAdds_[Index(body.pendingIndex_)] == &body) {
+        pendingAdds_[Index(body.pendingIndex_)] = nullptr;
+    }
+    body.pendingIndex_ = -1;
+    if (body.sceneIndex_ >= 0 && entityList_[Index(body.sceneIndex_)].box == &body) {
+        entityList_[Index(body.sceneIndex_)].box = nullptr;
+        ++holes_;
+    }
+    body.sceneIndex_ = -1;
+}
+
+bool ColliderScene::Participates(std::int32_t entity) const {
+    const QuadTreeColliderBox* box = entityList_[Index(entity)].box;
+    return box != nullptr && !box->IsExpired();
+}
+
+void ColliderScene::OnUpdate(const eng::Rect& cameraBound) {
+    assert(!inStep_ && "ColliderScene::OnUpdate re-entered from a collision callback");
+    inStep_ = true;
+    ProcessColliderAddOrRemove();
+    BuildTree(cameraBound);
+    CheckCollider();
+    ReportExits();
+    lastInColliderBodies_.swap(curInColliderBodies_);
+    curInColliderBodies_.clear();
+    inStep_ = false;
+}
+
+void ColliderScene::ProcessColliderAddOrRemove() {
+    bool reordered = false;
+    if (holes_ > 0) {
+        reordered = true;
+        remap_.assign(entityList_.size(), -1);
+        std::int32_t kept = 0;
+        for (std::size_t i = 0; i < entityList_.size(); ++i) {
+            if (entityList_[i].box == nullptr) {
+                continue;
+            }
+            remap_[i] = kept;
+            entityList_[i].box->sceneIndex_ = kept;
+            entityList_[Index(kept)] = entityList_[i];
+            ++kept;
+        }
+        entityList_.resize(Index(kept));
+        holes_ = 0;
+        // A removed box's exits were raised when it was removed; it leaves the
+        // previous step's contacts altogether.
+        std::erase_if(lastInColliderBodies_, [this](std::int32_t& e) {
+            e = remap_[Index(e)];
+            return e < 0;
+        });
+    }
+    for (QuadTreeColliderBox* box : pendingAdds_) {
+        if (box == nullptr) {
+            continue;
+        }
+        reordered = true;
+        box->pendingIndex_ = -1;
+        box->sceneIndex_ = static_cast<std::int32_t>(entityList_.size());
+        Entity& e = entityList_.emplace_back();
+        e.box = box;
+        e.needCheck = IsNeedCheckColliderLayer(box->ColliderLayerInt());
+    }
+    pendingAdds_.clear();
+    if (reordered) {
+        needCheckColliderList_.clear();
+        for (std::size_t i = 0; i < entityList_.size(); ++i) {
+            if (entityList_[i].needCheck) {
+                needCheckColliderList_.push_back(static_cast<std::int32_t>(i));
+            }
+        }
+    }
+}
+
+void ColliderScene::BuildTree(const eng::Rect& cameraBound) {
+    quadTree_.Clear();
+    quadTree_.SetBound(cameraBound);
+    slotEntity_.clear();
+    for (std::size_t i = 0; i < entityList_.size(); ++i) {
+        Entity& e = entityList_[i];
+        e.curCount = 0;
+        e.lastSeen = 0;
+        // A box destroyed earlier in this frame leaves with its node at the frame's end.
+        e.inTree = !e.box->IsExpired();
+        if (!e.inTree) {
+            continue;
+        }
+        QuadTreeColliderBox& box = *e.box;
+        box.OnPerTickReset();
+        e.rect = box.UpdateAABBRect();
+        e.layer = box.ColliderLayerInt();
+        e.useOBB = box.UseOBBCollider();
+        quadTree_.Insert(box);
+        slotEntity_.push_back(static_cast<std::int32_t>(i));
+    }
+}
+
+void ColliderScene::CheckCollider() {
+    for (const std::int32_t searcher : needCheckColliderList_) {
+        const Entity& b = entityList_[Index(searcher)];
+        if (!b.inTree || !Participates(searcher)) {
+            continue;
+        }
+        const eng::Rect rect = b.rect;
+        const std::int32_t layer = b.layer;
+        const bool useOBB = b.useOBB;
+        // Callbacks never query the tree, so the slots stay valid for this walk.
+        for (const std::int32_t slot : quadTree_.GetBodySlots(rect)) {
+            const std::int32_t found = slotEntity_[Index(slot)];
+            const Entity& c = entityList_[Index(found)];
+            if (found == searcher || !CanCollide(layer, c.layer) || c.box == nullptr) {
+                continue;
+            }
+            const bool touching =
+                useOBB || c.useOBB
+                    ? CheckOBBCollider(b.box->UpdateOBBRect(), c.box->UpdateOBBRect())
+                    : RectsOverlap(rect, c.rect);
+            if (!touching || c.box->IsExpired()) {
+                continue;
+            }
+            ReportContact(searcher, found);
+            if (!Participates(searcher)) {
+                break;
+            }
+        }
+    }
+}
+
+void ColliderScene::ReportContact(std::int32_t searcher, std::int32_t found) {
+    QuadTreeColliderBox& b = *entityList_[Index(searcher)].box;
+    QuadTreeColliderBox& c = *entityList_[Index(found)].box;
+    b.OnCollider(c);
+    if (!Participates(found)) {
+        // `c` went before it could learn of the contact, so its own exit will not end it.
+        if (Participates(searcher) && b.inColliderBodies_.Contains(c)) {
+            b.OnExitCollider(c);
+        }
+    } else if (Participates(searcher)) {
+        c.OnCollider(b);
+        if (!Participates(searcher) && c.inColliderBodies_.Contains(b)) {
+            c.OnExitCollider(b);
+        }
+    }
+    CountContact(searcher);
+    CountContact(found);
+}
+
+void ColliderScene::CountContact(std::int32_t entity) {
+    Entity& e = entityList_[Index(entity)];
+    if (!Participates(entity) || (e.needCheck && e.curCount > 0)) {
+        return;
+    }
+    ++e.curCount;
+    curInColliderBodies_.push_back(entity);
+}
+
+void ColliderScene::ReportExits() {
+    // The previous step's occurrences of a box beyond its count in this step are
+    // what is left over; its first left-over occurrence reports its exit (later
+    // ones find its contact set empty).
+    for (const std::int32_t entity : lastInColliderBodies_) {
+        Entity& e = entityList_[Index(entity)];
+        if (++e.lastSeen == e.curCount + 1 && Participates(entity)) {
+            e.box->OnExitCollider();
+        }
+    }
+}
+
+}  // namespace wg
