@@ -162,10 +162,9 @@ void ColliderScene::CheckCollider() {
             if (found == searcher || !CanCollide(layer, c.layer) || c.box == nullptr) {
                 continue;
             }
-            const bool touching =
-                useOBB || c.useOBB
-                    ? CheckOBBCollider(b.box->UpdateOBBRect(), c.box->UpdateOBBRect())
-                    : RectsOverlap(rect, c.rect);
+            const bool touching = useOBB || c.useOBB ? CheckOBBCollider(b.box->UpdateOBBRect(),
+                                                                        c.box->UpdateOBBRect())
+                                                     : RectsOverlap(rect, c.rect);
             if (!touching || c.box->IsExpired()) {
                 continue;
             }

@@ -52,9 +52,9 @@ private:
         QuadTreeColliderBox* box = nullptr;  // null once removed, until the next step
         eng::Rect rect;                      // as inserted into this step's tree
         std::int32_t layer = 0;
-        std::int32_t curCount = 0;   // occurrences in this step's contacts
-        std::int32_t lastSeen = 0;   // previous step's occurrences walked by the exit pass
-        bool needCheck = false;      // searches the tree; fixed at registration
+        std::int32_t curCount = 0;  // occurrences in this step's contacts
+        std::int32_t lastSeen = 0;  // previous step's occurrences walked by the exit pass
+        bool needCheck = false;     // searches the tree; fixed at registration
         bool useOBB = false;
         bool inTree = false;
     };
