@@ -51,38 +51,6 @@ std::int32_t BodySlotMap::Find(const IQuadTreeBody* body) const {
     }
 }
 
-bool BodySlotMap::Erase(const IQuadTreeBody* body) {
-    if (count_ == 0) {
-        return false;
-    }
-    const std::size_t mask = entries_.size() - 1;
-    std::size_t hole = Home(body);
-    for (;; hole = (hole + 1) & mask) {
-        const Entry& e = entries_[hole];
-        if (e.generation != generation_) {
-            return false;
-        }
-        if (e.key == body) {
-            break;
-        }
-    }
-    // Backward shift: pull later entries of the probe run into the hole unless
-    // that would put one before its home, so lookups never meet a gap early.
-    for (std::size_t i = (hole + 1) & mask;; i = (i + 1) & mask) {
-        const Entry& e = entries_[i];
-        if (e.generation != generation_) {
-            break;
-        }
-        if (((i - Home(e.key)) & mask) >= ((i - hole) & mask)) {
-            entries_[hole] = e;
-            hole = i;
-        }
-    }
-    entries_[hole].generation = 0;  // never live: generations start at 1
-    --count_;
-    return true;
-}
-
 void BodySlotMap::Clear() {
     count_ = 0;
     if (++generation_ == 0) {

@@ -1,8 +1,7 @@
 #pragma once
-// Maps bodies to small integers (slots): the tree's identity of each body
-// inserted since the last clear, so that a body inserted twice keeps one, and a
-// contact set's position of each member. Open addressing with a generation per
-// entry: clearing is O(1) and keeps the storage.
+// Maps each body inserted since the last clear to its slot in the tree, so that
+// a body inserted twice keeps one identity for de-duplication. Open addressing
+// with a generation per entry: clearing is O(1) and keeps the storage.
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +20,6 @@ public:
     Lookup FindOrAdd(const IQuadTreeBody* body, std::int32_t newSlot);
     // -1 when `body` was not added since the last clear.
     std::int32_t Find(const IQuadTreeBody* body) const;
-    // False when `body` was not added since the last clear.
-    bool Erase(const IQuadTreeBody* body);
     void Clear();
 
 private:

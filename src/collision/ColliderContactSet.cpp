@@ -5,43 +5,27 @@
 namespace wg {
 
 namespace {
-// Up to this many entries a scan of the contiguous pointers beats hashing.
-constexpr std::size_t kScanLimit = 8;
+std::size_t Index(std::int32_t i) {
+    return static_cast<std::size_t>(i);
+}
 }  // namespace
 
 std::int32_t ColliderContactSet::Find(const QuadTreeColliderBox& box) const {
-    if (indexed_) {
-        return index_.Find(&box);
-    }
     for (std::size_t i = 0; i < members_.size(); ++i) {
-        if (members_[i] == &box) {
+        if (members_[i].box == &box) {
             return static_cast<std::int32_t>(i);
         }
     }
     return -1;
 }
 
-bool ColliderContactSet::Add(QuadTreeColliderBox& box) {
-    if (Find(box) >= 0) {
-        return false;
-    }
+std::int32_t ColliderContactSet::Append(QuadTreeColliderBox& box) {
     if (draining_ == 0 && members_.size() - count_ > count_) {
         Squeeze();
     }
-    const auto position = static_cast<std::int32_t>(members_.size());
-    members_.push_back(&box);
+    members_.push_back({&box, -1});
     ++count_;
-    if (indexed_) {
-        index_.FindOrAdd(&box, position);
-    } else if (members_.size() > kScanLimit) {
-        indexed_ = true;
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            if (members_[i] != nullptr) {
-                index_.FindOrAdd(members_[i], static_cast<std::int32_t>(i));
-            }
-        }
-    }
-    return true;
+    return static_cast<std::int32_t>(members_.size() - 1);
 }
 
 bool ColliderContactSet::Remove(const QuadTreeColliderBox& box) {
@@ -49,29 +33,56 @@ bool ColliderContactSet::Remove(const QuadTreeColliderBox& box) {
     if (position < 0) {
         return false;
     }
-    members_[static_cast<std::size_t>(position)] = nullptr;
-    if (indexed_) {
-        index_.Erase(&box);
-    }
+    members_[Index(position)].box = nullptr;
     --count_;
     return true;
 }
 
+bool ColliderContactSet::RemoveMirror(std::int32_t position, const QuadTreeColliderBox& box) {
+    if (position >= 0 && Index(position) < members_.size() &&
+        members_[Index(position)].box == &box) {
+        members_[Index(position)].box = nullptr;
+        --count_;
+        return true;
+    }
+    return Remove(box);
+}
+
+void ColliderContactSet::Link(ColliderContactSet& a, std::int32_t pa,
+                              const QuadTreeColliderBox& boxB, ColliderContactSet& b,
+                              std::int32_t pb, const QuadTreeColliderBox& boxA) {
+    if (pa < 0 || pb < 0 || Index(pa) >= a.members_.size() || Index(pb) >= b.members_.size()) {
+        return;
+    }
+    Contact& inA = a.members_[Index(pa)];
+    Contact& inB = b.members_[Index(pb)];
+    if (inA.box == &boxB && inB.box == &boxA) {
+        inA.twin = pb;
+        inB.twin = pa;
+    }
+}
+
 void ColliderContactSet::Clear() {
     members_.clear();
-    index_.Clear();
-    indexed_ = false;
     count_ = 0;
 }
 
 void ColliderContactSet::Squeeze() {
-    std::erase(members_, nullptr);
-    if (indexed_) {
-        index_.Clear();
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            index_.FindOrAdd(members_[i], static_cast<std::int32_t>(i));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        const Contact contact = members_[i];
+        if (contact.box == nullptr) {
+            continue;
         }
+        // Tell the mirror entry where this one now sits.
+        std::vector<Contact>& mirror = contact.box->inColliderBodies_.members_;
+        if (contact.twin >= 0 && Index(contact.twin) < mirror.size() &&
+            mirror[Index(contact.twin)].box == owner_) {
+            mirror[Index(contact.twin)].twin = static_cast<std::int32_t>(kept);
+        }
+        members_[kept++] = contact;
     }
+    members_.resize(kept);
 }
 
 }  // namespace wg

@@ -179,17 +179,22 @@ void ColliderScene::CheckCollider() {
 void ColliderScene::ReportContact(std::int32_t searcher, std::int32_t found) {
     QuadTreeColliderBox& b = *entityList_[Index(searcher)].box;
     QuadTreeColliderBox& c = *entityList_[Index(found)].box;
-    b.OnCollider(c);
+    // Contacts are held on both sides alike, so the shorter set answers for both.
+    const bool inContact = c.inColliderBodies_.size() <= b.inColliderBodies_.size()
+                               ? c.inColliderBodies_.Contains(b)
+                               : b.inColliderBodies_.Contains(c);
+    const std::int32_t inB = b.ReportCollider(c, inContact);
     if (!Participates(found)) {
         // `c` went before it could learn of the contact, so its own exit will not end it.
         if (Participates(searcher) && b.inColliderBodies_.Contains(c)) {
             b.OnExitCollider(c);
         }
     } else if (Participates(searcher)) {
-        c.OnCollider(b);
+        const std::int32_t inC = c.ReportCollider(b, inContact);
         if (!Participates(searcher) && c.inColliderBodies_.Contains(b)) {
             c.OnExitCollider(b);
         }
+        ColliderContactSet::Link(b.inColliderBodies_, inB, c, c.inColliderBodies_, inC, b);
     }
     CountContact(searcher);
     CountContact(found);

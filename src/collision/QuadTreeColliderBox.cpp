@@ -127,10 +127,17 @@ void QuadTreeColliderBox::OnDestroy() {
 }
 
 void QuadTreeColliderBox::OnCollider(QuadTreeColliderBox& other) {
-    if (inColliderBodies_.Add(other)) {
+    ReportCollider(other, inColliderBodies_.Contains(other));
+}
+
+std::int32_t QuadTreeColliderBox::ReportCollider(QuadTreeColliderBox& other, bool inContact) {
+    std::int32_t added = -1;
+    if (!inContact) {
+        added = inColliderBodies_.Append(other);
         OnColliderEnterEvent.Invoke(&other);
     }
     OnColliderEvent.Invoke(&other);
+    return added;
 }
 
 void QuadTreeColliderBox::OnExitCollider(QuadTreeColliderBox& other) {
@@ -142,10 +149,10 @@ void QuadTreeColliderBox::OnExitCollider() {
     // Each contact is out of the set before its events, so a callback that ends
     // further contacts of this box (or this box's registration) sees each pair
     // end exactly once on each side.
-    inColliderBodies_.Drain([this](QuadTreeColliderBox& other) {
+    inColliderBodies_.Drain([this](QuadTreeColliderBox& other, std::int32_t mirror) {
         OnColliderExitEvent.Invoke(&other);
-        if (other.inColliderBodies_.Contains(*this)) {
-            other.OnExitCollider(*this);
+        if (other.inColliderBodies_.RemoveMirror(mirror, *this)) {
+            other.OnColliderExitEvent.Invoke(this);
         }
     });
 }

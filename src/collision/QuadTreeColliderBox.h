@@ -66,7 +66,8 @@ public:
     void SetOBBDirty() { obbDirty_ = true; }
     const ColliderContactSet& InColliderBodies() const { return inColliderBodies_; }
 
-    // Contact bookkeeping, called by the collision scene.
+    // Contact bookkeeping for the collision scene. Contacts are kept on both
+    // sides alike: every contact one box holds, the other holds too.
     void OnCollider(QuadTreeColliderBox& other);
     // Raises exit even when `other` was not in contact.
     void OnExitCollider(QuadTreeColliderBox& other);
@@ -95,6 +96,7 @@ protected:
 
 private:
     friend class ColliderScene;
+    friend class ColliderContactSet;
 
     struct Placement {
         eng::Vec2 center;
@@ -102,13 +104,16 @@ private:
         float angle = 0.0f;  // degrees
     };
     Placement Place() const;
+    // OnCollider for the scene, which already knows whether the two were in
+    // contact; the position of `other` in the contact set when it was added, else -1.
+    std::int32_t ReportCollider(QuadTreeColliderBox& other, bool inContact);
 
     ColliderLayerEnum colliderLayerEnum = ColliderLayerEnum::None;  // authored
     eng::Rect aabbRect_;
     std::optional<OBB> obbRect_;
     bool obbDirty_ = true;
     bool isAddToColliderScene_ = false;
-    ColliderContactSet inColliderBodies_;
+    ColliderContactSet inColliderBodies_{*this};
     // The collision scene's bookkeeping: the position in its registered list
     // and in its waiting additions, -1 when absent.
     std::int32_t sceneIndex_ = -1;
