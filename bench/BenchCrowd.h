@@ -3,6 +3,8 @@
 // camera's view with the hero and its pickup box in the middle, monsters
 // everywhere, and the hero's bullets, monsters' shots and pickups among them.
 // Members move in straight lines and bounce off the camera's edges.
+#include <benchmark/benchmark.h>
+
 #include <tuple>
 #include <vector>
 
@@ -32,6 +34,11 @@ struct CrowdMember {
     }
     eng::Vec2 Displacement() const { return velocity * kFrameSeconds; }
 };
+
+// The crowd sizes every collision benchmark runs at.
+inline void CrowdSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+}
 
 inline std::vector<CrowdMember> MakeCrowd(int count) {
     using wg::ColliderLayerEnum;

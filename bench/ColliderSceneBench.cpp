@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -59,8 +60,8 @@ public:
             if (member.layer == ColliderLayerEnum::PlayerEffect && i % 3 == 0) {
                 box.useOBBCollider = true;
                 box.useTransformRotation = true;
-                node.transform().SetLocalRotation(
-                    std::atan2(member.velocity.y, member.velocity.x) * eng::kRadToDeg);
+                node.transform().SetLocalRotation(std::atan2(member.velocity.y, member.velocity.x) *
+                                                  eng::kRadToDeg);
             }
             box.SetColliderLayerEnum(member.layer);
             index_[&box] = static_cast<int>(i);
@@ -102,7 +103,7 @@ void ListenLikeTheGame(ColliderLayerEnum layer, Channels& channels, int& heard) 
 struct Ours {
     explicit Ours(int count) : world(count, true) {
         for (QuadTreeColliderBox* box : world.boxes()) {
-            if (!getenv("NOLISTEN")) ListenLikeTheGame(box->GetColliderLayerEnum(), *box, heard);
+            ListenLikeTheGame(box->GetColliderLayerEnum(), *box, heard);
         }
     }
     void Frame() {
@@ -183,8 +184,9 @@ struct Box2D {
     }
     void Frame() {
         world.Move();
-        pairs = 0;
-        FindPairs([this](QuadTreeColliderBox&, QuadTreeColliderBox&) { ++pairs; });
+        int pairs = 0;
+        FindPairs([&pairs](QuadTreeColliderBox&, QuadTreeColliderBox&) { ++pairs; });
+        benchmark::DoNotOptimize(pairs);
     }
     template <class OnPair>
     void FindPairs(OnPair&& onPair) {
@@ -203,13 +205,14 @@ struct Box2D {
     struct Search {
         bool QueryCallback(int proxy) {
             auto* other = static_cast<QuadTreeColliderBox*>(tree->GetUserData(proxy));
-            if (other == self || !wg::CanCollide(self->ColliderLayerInt(), other->ColliderLayerInt())) {
+            if (other == self ||
+                !wg::CanCollide(self->ColliderLayerInt(), other->ColliderLayerInt())) {
                 return true;
             }
-            const bool touching = self->UseOBBCollider() || other->UseOBBCollider()
-                                      ? wg::CheckOBBCollider(self->UpdateOBBRect(),
-                                                             other->UpdateOBBRect())
-                                      : wg::RectsOverlap(self->AABBRect(), other->AABBRect());
+            const bool touching =
+                self->UseOBBCollider() || other->UseOBBCollider()
+                    ? wg::CheckOBBCollider(self->UpdateOBBRect(), other->UpdateOBBRect())
+                    : wg::RectsOverlap(self->AABBRect(), other->AABBRect());
             if (touching) {
                 (*onPair)(*self, *other);
             }
@@ -230,7 +233,7 @@ struct Box2D {
     b2DynamicTree tree;
     std::vector<int> proxies;
     std::vector<QuadTreeColliderBox*> active;
-    int pairs = 0;
+    int heard = 0;  // nothing is reported
 };
 #endif
 
@@ -242,6 +245,21 @@ std::vector<Pair> FirstFramePairs(int count) {
     return pairs;
 }
 
+// Until a frame allocates nothing (contact sets have reached their sizes), for
+// at most 120 frames or two seconds.
+template <class Contender>
+void WarmUp(Contender& contender) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 120; ++frame) {
+        const std::uint64_t before = bench::AllocationCount();
+        contender.Frame();
+        if (bench::AllocationCount() == before ||
+            std::chrono::steady_clock::now() - start > std::chrono::seconds(2)) {
+            return;
+        }
+    }
+}
+
 template <class Contender>
 void ColliderStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -250,34 +268,23 @@ void ColliderStep(benchmark::State& state) {
         return;
     }
     Contender contender(count);
-    for (int warm = 0; warm < 3; ++warm) {
-        contender.Frame();
-    }
+    WarmUp(contender);
+    contender.heard = 0;
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) {
         contender.Frame();
     }
-    if constexpr (requires { contender.FirstStepPairs(); contender.heard; }) {
-        state.counters["heard/frame"] = contender.heard / static_cast<double>(state.iterations());
-    }
-    if constexpr (std::is_same_v<Contender, Ours>) {
-        double total = 0;
-        for (auto* b : contender.world.boxes()) total += static_cast<double>(b->InColliderBodies().size());
-        state.counters["contacts"] = total;
-    }
+    const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - allocationsBefore) /
-        static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - allocationsBefore) / frames;
+    // Enter and exit reports that reached a listener.
+    state.counters["heard/frame"] = contender.heard / frames;
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(ColliderStep<Ours>)->Name("ColliderStep/Ours")->Apply(Sizes);
-BENCHMARK(ColliderStep<Port>)->Name("ColliderStep/Port")->Apply(Sizes);
+BENCHMARK(ColliderStep<Ours>)->Name("ColliderStep/Ours")->Apply(bench::CrowdSizes);
+BENCHMARK(ColliderStep<Port>)->Name("ColliderStep/Port")->Apply(bench::CrowdSizes);
 #ifdef WG_HAVE_BOX2D
-BENCHMARK(ColliderStep<Box2D>)->Name("ColliderStep/Box2D")->Apply(Sizes);
+BENCHMARK(ColliderStep<Box2D>)->Name("ColliderStep/Box2D")->Apply(bench::CrowdSizes);
 #endif
 
 }  // namespace

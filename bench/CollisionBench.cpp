@@ -226,15 +226,11 @@ void MotionOnly(benchmark::State& state) {
     }
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(CollisionFrame<OursTree>)->Name("CollisionFrame/Ours")->Apply(Sizes);
-BENCHMARK(CollisionFrame<PortTree>)->Name("CollisionFrame/Port")->Apply(Sizes);
+BENCHMARK(CollisionFrame<OursTree>)->Name("CollisionFrame/Ours")->Apply(bench::CrowdSizes);
+BENCHMARK(CollisionFrame<PortTree>)->Name("CollisionFrame/Port")->Apply(bench::CrowdSizes);
 #ifdef WG_HAVE_BOX2D
-BENCHMARK(CollisionFrame<Box2DTree>)->Name("CollisionFrame/Box2D")->Apply(Sizes);
+BENCHMARK(CollisionFrame<Box2DTree>)->Name("CollisionFrame/Box2D")->Apply(bench::CrowdSizes);
 #endif
-BENCHMARK(MotionOnly)->Name("CollisionFrame/MotionOnly")->Apply(Sizes);
+BENCHMARK(MotionOnly)->Name("CollisionFrame/MotionOnly")->Apply(bench::CrowdSizes);
 
 }  // namespace

@@ -126,49 +126,50 @@ void ColliderScene::ProcessColliderAddOrRemove() {
 void ColliderScene::BuildTree(const eng::Rect& cameraBound) {
     quadTree_.Clear();
     quadTree_.SetBound(cameraBound);
-    slotEntity_.clear();
+    inserted_.clear();
     for (std::size_t i = 0; i < entityList_.size(); ++i) {
         Entity& e = entityList_[i];
         e.curCount = 0;
         e.lastSeen = 0;
+        e.slot = -1;
         // A box destroyed earlier in this frame leaves with its node at the frame's end.
-        e.inTree = !e.box->IsExpired();
-        if (!e.inTree) {
+        if (e.box->IsExpired()) {
             continue;
         }
         QuadTreeColliderBox& box = *e.box;
         box.OnPerTickReset();
-        e.rect = box.UpdateAABBRect();
-        e.layer = box.ColliderLayerInt();
-        e.useOBB = box.UseOBBCollider();
+        e.slot = static_cast<std::int32_t>(inserted_.size());
+        inserted_.push_back({box.UpdateAABBRect(), static_cast<std::int32_t>(i),
+                             box.ColliderLayerInt(), box.UseOBBCollider()});
         quadTree_.Insert(box);
-        slotEntity_.push_back(static_cast<std::int32_t>(i));
     }
 }
 
 void ColliderScene::CheckCollider() {
     for (const std::int32_t searcher : needCheckColliderList_) {
         const Entity& b = entityList_[Index(searcher)];
-        if (!b.inTree || !Participates(searcher)) {
+        if (b.slot < 0 || !Participates(searcher)) {
             continue;
         }
-        const eng::Rect rect = b.rect;
-        const std::int32_t layer = b.layer;
-        const bool useOBB = b.useOBB;
+        const Inserted self = inserted_[Index(b.slot)];
+        MarkContacts(*b.box);
         // Callbacks never query the tree, so the slots stay valid for this walk.
-        for (const std::int32_t slot : quadTree_.GetBodySlots(rect)) {
-            const std::int32_t found = slotEntity_[Index(slot)];
-            const Entity& c = entityList_[Index(found)];
-            if (found == searcher || !CanCollide(layer, c.layer) || c.box == nullptr) {
+        for (const std::int32_t slot : quadTree_.GetBodySlots(self.rect)) {
+            const Inserted& c = inserted_[Index(slot)];
+            if (c.entity == searcher || !CanCollide(self.layer, c.layer)) {
                 continue;
             }
-            const bool touching = useOBB || c.useOBB ? CheckOBBCollider(b.box->UpdateOBBRect(),
-                                                                        c.box->UpdateOBBRect())
-                                                     : RectsOverlap(rect, c.rect);
-            if (!touching || c.box->IsExpired()) {
+            QuadTreeColliderBox* other = entityList_[Index(c.entity)].box;
+            if (other == nullptr) {
+                continue;  // removed during this step
+            }
+            const bool touching = self.useOBB || c.useOBB ? CheckOBBCollider(b.box->UpdateOBBRect(),
+                                                                             other->UpdateOBBRect())
+                                                          : RectsOverlap(self.rect, c.rect);
+            if (!touching || other->IsExpired()) {
                 continue;
             }
-            ReportContact(searcher, found);
+            ReportContact(searcher, c.entity);
             if (!Participates(searcher)) {
                 break;
             }
@@ -176,13 +177,30 @@ void ColliderScene::CheckCollider() {
     }
 }
 
+void ColliderScene::MarkContacts(const QuadTreeColliderBox& searcher) {
+    if (++searchStamp_ == 0) {
+        // After 2^32 searches old marks could match again.
+        for (const Entity& e : entityList_) {
+            if (e.box != nullptr) {
+                e.box->contactStamp_ = 0;
+            }
+        }
+        searchStamp_ = 1;
+    }
+    // Contacts made or ended while the search goes on involve boxes that have
+    // dropped out of it, or are made with boxes this search has already passed.
+    for (const ColliderContactSet::Contact& contact : searcher.inColliderBodies_.Members()) {
+        if (contact.box != nullptr) {
+            contact.box->contactStamp_ = searchStamp_;
+        }
+    }
+}
+
 void ColliderScene::ReportContact(std::int32_t searcher, std::int32_t found) {
     QuadTreeColliderBox& b = *entityList_[Index(searcher)].box;
     QuadTreeColliderBox& c = *entityList_[Index(found)].box;
-    // Contacts are held on both sides alike, so the shorter set answers for both.
-    const bool inContact = c.inColliderBodies_.size() <= b.inColliderBodies_.size()
-                               ? c.inColliderBodies_.Contains(b)
-                               : b.inColliderBodies_.Contains(c);
+    // Contacts are held on both sides alike, so the searcher's set answers for both.
+    const bool inContact = c.contactStamp_ == searchStamp_;
     const std::int32_t inB = b.ReportCollider(c, inContact);
     if (!Participates(found)) {
         // `c` went before it could learn of the contact, so its own exit will not end it.

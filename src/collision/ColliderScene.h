@@ -50,18 +50,23 @@ protected:
 private:
     struct Entity {
         QuadTreeColliderBox* box = nullptr;  // null once removed, until the next step
-        eng::Rect rect;                      // as inserted into this step's tree
+        std::int32_t slot = -1;              // in this step's tree, -1 when not inserted
+        std::int32_t curCount = 0;           // occurrences in this step's contacts
+        std::int32_t lastSeen = 0;           // previous step's occurrences walked by the exit pass
+        bool needCheck = false;              // searches the tree; fixed at registration
+    };
+    // What a search reads of each candidate, by tree slot, contiguous.
+    struct Inserted {
+        eng::Rect rect;
+        std::int32_t entity = 0;
         std::int32_t layer = 0;
-        std::int32_t curCount = 0;  // occurrences in this step's contacts
-        std::int32_t lastSeen = 0;  // previous step's occurrences walked by the exit pass
-        bool needCheck = false;     // searches the tree; fixed at registration
         bool useOBB = false;
-        bool inTree = false;
     };
 
     void ProcessColliderAddOrRemove();
     void BuildTree(const eng::Rect& cameraBound);
     void CheckCollider();
+    void MarkContacts(const QuadTreeColliderBox& searcher);
     void ReportContact(std::int32_t searcher, std::int32_t found);
     void CountContact(std::int32_t entity);
     void ReportExits();
@@ -79,8 +84,9 @@ private:
     // one entry per occurrence.
     std::vector<std::int32_t> curInColliderBodies_;
     std::vector<std::int32_t> lastInColliderBodies_;
-    // Tree slot -> position in entityList_.
-    std::vector<std::int32_t> slotEntity_;
+    std::vector<Inserted> inserted_;
+    // Marks the searching box's contacts, so each candidate's test is O(1).
+    std::uint32_t searchStamp_ = 0;
     // Old position -> new one while squeezing out removed boxes (-1: removed).
     std::vector<std::int32_t> remap_;
     bool inStep_ = false;

@@ -118,6 +118,8 @@ private:
     // and in its waiting additions, -1 when absent.
     std::int32_t sceneIndex_ = -1;
     std::int32_t pendingIndex_ = -1;
+    // Equal to the scene's current search mark while the searching box holds this one.
+    std::uint32_t contactStamp_ = 0;
 };
 
 }  // namespace wg

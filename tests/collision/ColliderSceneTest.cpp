@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "framework/GameComponents.h"
+#include "framework/PoolManager.h"
 
 namespace wg {
 namespace {
@@ -272,6 +275,29 @@ TEST_F(ColliderSceneTest, WideEffectKeepsEachOfManyContactsOnceAndEndsOnlyTheLea
     Step();
     EXPECT_EQ(Reported(), (Events{"circle enter m3", "m3 enter circle"}));
     EXPECT_EQ(circle.InColliderBodies().size(), 12u);
+}
+
+TEST_F(ColliderSceneTest, PooledArrowTakesPartOnItsAuthoredLayerOnlyWhileShown) {
+    RegisterGameComponents(runtime().components());
+    auto& pools = scene().CreateObject("PoolManager").AddComponent<PoolManager>();
+    pools.InitPool("Arrow", eng::Template::Decode(R"({"name": "arrow", "components": [
+        {"type": "QuadTreeColliderBox", "colliderLayerEnum": 2, "size": {"x": 0.5, "y": 0.5}}]})",
+                                                  "t/arrow"),
+                   nullptr, 1, 4, 10);
+    Box("monster", L::Enemy, {0.0f, 0.0f});
+    Step();
+
+    eng::GameObject* arrow = pools.GetPoolGo("Arrow", nullptr);
+    ASSERT_NE(arrow, nullptr);
+    Listen(*arrow->GetComponent<QuadTreeColliderBox>());
+    arrow->SetActive(true);
+    Step();
+    EXPECT_EQ(Reported(), (Events{"arrow enter monster", "monster enter arrow"}));
+
+    pools.PutPoolGo("Arrow", *arrow);
+    EXPECT_EQ(Reported(), (Events{"arrow exit monster", "monster exit arrow"}));
+    Step();
+    EXPECT_EQ(Reported(), Events{});
 }
 
 TEST_F(ColliderSceneTest, SecondCollisionSceneIsReportedAndKeepsItsNode) {
