@@ -246,15 +246,15 @@ std::vector<Pair> FirstFramePairs(int count) {
 }
 
 // Until a frame allocates nothing (contact sets have reached their sizes), for
-// at most 120 frames or two seconds.
+// at most 300 frames or four seconds.
 template <class Contender>
 void WarmUp(Contender& contender) {
     const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < 300; ++frame) {
         const std::uint64_t before = bench::AllocationCount();
         contender.Frame();
         if (bench::AllocationCount() == before ||
-            std::chrono::steady_clock::now() - start > std::chrono::seconds(2)) {
+            std::chrono::steady_clock::now() - start > std::chrono::seconds(4)) {
             return;
         }
     }

@@ -5,6 +5,9 @@
 namespace wg {
 
 namespace {
+// Most boxes touch a handful of others; one allocation covers them.
+constexpr std::size_t kInitialCapacity = 8;
+
 std::size_t Index(std::int32_t i) {
     return static_cast<std::size_t>(i);
 }
@@ -22,6 +25,9 @@ std::int32_t ColliderContactSet::Find(const QuadTreeColliderBox& box) const {
 std::int32_t ColliderContactSet::Append(QuadTreeColliderBox& box) {
     if (draining_ == 0 && members_.size() - count_ > count_) {
         Squeeze();
+    }
+    if (members_.capacity() == 0) {
+        members_.reserve(kInitialCapacity);
     }
     members_.push_back({&box, -1});
     ++count_;

@@ -82,10 +82,7 @@ const eng::Rect& QuadTreeColliderBox::UpdateAABBRect() {
     return aabbRect_;
 }
 
-const OBB& QuadTreeColliderBox::UpdateOBBRect() {
-    if (!obbDirty_ && obbRect_) {
-        return *obbRect_;
-    }
+const OBB& QuadTreeColliderBox::RecomputeOBBRect() {
     obbDirty_ = false;
     const Placement placed = Place();
     const float radians = placed.angle * eng::kDegToRad;

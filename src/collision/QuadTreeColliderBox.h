@@ -76,7 +76,9 @@ public:
     const eng::Rect& UpdateAABBRect() override;
     const OBB* OBBRect() const override { return obbRect_ ? &*obbRect_ : nullptr; }
     bool IsOBBDirty() const override { return obbDirty_; }
-    const OBB& UpdateOBBRect() override;
+    const OBB& UpdateOBBRect() override {
+        return !obbDirty_ && obbRect_ ? *obbRect_ : RecomputeOBBRect();
+    }
     bool UseOBBCollider() const override { return useOBBCollider; }
     int ColliderLayerInt() const override { return static_cast<int>(colliderLayerEnum); }
     void OnPerTickReset() override { obbDirty_ = true; }
@@ -104,6 +106,7 @@ private:
         float angle = 0.0f;  // degrees
     };
     Placement Place() const;
+    const OBB& RecomputeOBBRect();
     // OnCollider for the scene, which already knows whether the two were in
     // contact; the position of `other` in the contact set when it was added, else -1.
     std::int32_t ReportCollider(QuadTreeColliderBox& other, bool inContact);
