@@ -1,6 +1,5 @@
 #include "collision/ColliderScene.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "collision/ColliderLayerMatrix.h"
@@ -49,12 +48,16 @@ void ColliderScene::AddCollider(QuadTreeColliderBox& body) {
 }
 
 void ColliderScene::RemoveCollider(QuadTreeColliderBox& body) {
-    if (body.pendingIndex_ >= 0 && pendingAdds_[Index(body.pendingIndex_)] == &body) {
-        pendingAdds_[Index(body.pendingIndex_)] = nullptr;
+    const auto pending = Index(body.pendingIndex_);
+    if (body.pendingIndex_ >= 0 && pending < pendingAdds_.size() &&
+        pendingAdds_[pending] == &body) {
+        pendingAdds_[pending] = nullptr;
     }
     body.pendingIndex_ = -1;
-    if (body.sceneIndex_ >= 0 && entityList_[Index(body.sceneIndex_)].box == &body) {
-        entityList_[Index(body.sceneIndex_)].box = nullptr;
+    const auto registered = Index(body.sceneIndex_);
+    if (body.sceneIndex_ >= 0 && registered < entityList_.size() &&
+        entityList_[registered].box == &body) {
+        entityList_[registered].box = nullptr;
         ++holes_;
     }
     body.sceneIndex_ = -1;
@@ -96,10 +99,13 @@ void ColliderScene::ProcessColliderAddOrRemove() {
         holes_ = 0;
         // A removed box's exits were raised when it was removed; it leaves the
         // previous step's contacts altogether.
-        std::erase_if(lastInColliderBodies_, [this](std::int32_t& e) {
-            e = remap_[Index(e)];
-            return e < 0;
-        });
+        std::size_t left = 0;
+        for (const std::int32_t e : lastInColliderBodies_) {
+            if (remap_[Index(e)] >= 0) {
+                lastInColliderBodies_[left++] = remap_[Index(e)];
+            }
+        }
+        lastInColliderBodies_.resize(left);
     }
     for (QuadTreeColliderBox* box : pendingAdds_) {
         if (box == nullptr) {

@@ -40,7 +40,7 @@ public:
     // `cameraBound` is the battle scene's camera rectangle of this frame.
     void OnUpdate(const eng::Rect& cameraBound);
 
-    // Boxes taking part in steps, as of the last step (tests and tools).
+    // Registered boxes, not counting additions that wait for the next step.
     std::size_t EntityCount() const { return entityList_.size() - holes_; }
 
 protected:

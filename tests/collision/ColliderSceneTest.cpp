@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Layers, LayerPairTest,
                                            LayerPair{L::Enemy, L::Enemy, false},
                                            LayerPair{L::None, L::Enemy, false}));
 
+TEST_F(ColliderSceneTest, TurnedOrientedBulletTouchesAlongItsLengthNotAcrossItsBoundingRectangle) {
+    auto& laser = Box("laser", L::PlayerEffect, {0.0f, 0.0f}, {4.0f, 0.2f});
+    laser.useOBBCollider = true;
+    laser.obbRotation = 45.0f;
+    Box("onBeam", L::Enemy, {1.0f, 1.0f}, {0.5f, 0.5f});
+    Box("inCorner", L::Enemy, {1.2f, -1.2f}, {0.5f, 0.5f});
+    Step();
+    EXPECT_EQ(Reported(), (Events{"laser enter onBeam", "onBeam enter laser"}));
+}
+
 TEST_F(ColliderSceneTest, BulletLeavingOneOfTwoMonstersEndsOnlyThatPair) {
     auto& bullet = Box("bullet", L::PlayerEffect, {0.0f, 0.0f}, {3.0f, 1.0f});
     Box("x", L::Enemy, {-1.0f, 0.0f});
@@ -280,9 +290,10 @@ TEST_F(ColliderSceneTest, WideEffectKeepsEachOfManyContactsOnceAndEndsOnlyTheLea
 TEST_F(ColliderSceneTest, PooledArrowTakesPartOnItsAuthoredLayerOnlyWhileShown) {
     RegisterGameComponents(runtime().components());
     auto& pools = scene().CreateObject("PoolManager").AddComponent<PoolManager>();
-    pools.InitPool("Arrow", eng::Template::Decode(R"({"name": "arrow", "components": [
+    pools.InitPool("Arrow",
+                   eng::Template::Decode(R"({"name": "arrow", "components": [
         {"type": "QuadTreeColliderBox", "colliderLayerEnum": 2, "size": {"x": 0.5, "y": 0.5}}]})",
-                                                  "t/arrow"),
+                                         "t/arrow"),
                    nullptr, 1, 4, 10);
     Box("monster", L::Enemy, {0.0f, 0.0f});
     Step();
