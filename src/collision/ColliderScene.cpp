@@ -25,12 +25,15 @@ void ColliderScene::OnDuplicateInstance() {
 }
 
 void ColliderScene::OnDestroyIns() {
-    // Boxes that outlive this scene must be able to join the next one.
+    // Boxes that outlive this scene must be able to join the next one, and must
+    // not keep contacts with boxes that go with it. Registered boxes are all
+    // still allocated: a box leaves the registry before its node is freed.
     const auto detach = [](QuadTreeColliderBox* box) {
         if (box != nullptr) {
             box->isAddToColliderScene_ = false;
             box->sceneIndex_ = -1;
             box->pendingIndex_ = -1;
+            box->inColliderBodies_.Clear();
         }
     };
     for (const Entity& e : entityList_) {

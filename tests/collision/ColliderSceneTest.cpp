@@ -322,12 +322,15 @@ TEST_F(ColliderSceneTest, SecondCollisionSceneIsReportedAndKeepsItsNode) {
     EXPECT_TRUE(node) << "the duplicate shares its node with the battle scene's root";
 }
 
-TEST_F(ColliderSceneTest, BoxesOutlivingTheCollisionSceneJoinTheNextOne) {
+TEST_F(ColliderSceneTest, BoxesOutlivingTheCollisionSceneJoinTheNextOneWithoutOldContacts) {
     auto& bullet = Box("bullet", L::PlayerEffect, {0.0f, 0.0f});
     Box("monster", L::Enemy, {0.0f, 0.0f});
+    Step();
+    Reported();
     eng::Destroy(colliders_->gameObject());
     Frames(1);
     EXPECT_FALSE(bullet.IsAddToColliderScene());
+    EXPECT_TRUE(bullet.InColliderBodies().empty());
 
     colliders_ = &scene().CreateObject("NextRoot").AddComponent<ColliderScene>();
     for (eng::GameObject* node : {&bullet.gameObject(), scene().Find("monster")}) {
