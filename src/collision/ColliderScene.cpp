@@ -168,14 +168,14 @@ void ColliderScene::CheckCollider() {
             if (c.entity == searcher || !CanCollide(self.layer, c.layer)) {
                 continue;
             }
-            QuadTreeColliderBox* other = entityList_[Index(c.entity)].box;
-            if (other == nullptr) {
-                continue;  // removed during this step
+            const bool oriented = self.useOBB || c.useOBB;
+            if (!oriented && !RectsOverlap(self.rect, c.rect)) {
+                continue;
             }
-            const bool touching = self.useOBB || c.useOBB ? CheckOBBCollider(b.box->UpdateOBBRect(),
-                                                                             other->UpdateOBBRect())
-                                                          : RectsOverlap(self.rect, c.rect);
-            if (!touching || other->IsExpired()) {
+            QuadTreeColliderBox* other = entityList_[Index(c.entity)].box;
+            // A box removed or destroyed during this step is found no more.
+            if (other == nullptr || other->IsExpired() ||
+                (oriented && !CheckOBBCollider(b.box->UpdateOBBRect(), other->UpdateOBBRect()))) {
                 continue;
             }
             ReportContact(searcher, c.entity);
