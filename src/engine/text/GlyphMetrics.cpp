@@ -33,7 +33,7 @@ float FixedAdvanceGlyphMetrics::Advance(char32_t codePoint, float fontSize) cons
     return IsFullWidth(codePoint) ? fontSize : fontSize * 0.5f;
 }
 
-float FixedAdvanceGlyphMetrics::SpriteAdvance(std::string_view sprite, float fontSize) const {
+float IGlyphMetrics::SpriteAdvance(std::string_view sprite, float fontSize) const {
     const std::u32string decoded = DecodeUtf8(sprite);
     return decoded.empty() ? fontSize * 0.5f : Advance(decoded.front(), fontSize);
 }

@@ -14,21 +14,19 @@ public:
     virtual ~IGlyphMetrics() = default;
     // Horizontal advance of `codePoint`.
     virtual float Advance(char32_t codePoint, float fontSize) const = 0;
-    // Horizontal advance of the inline image `sprite`.
-    virtual float SpriteAdvance(std::string_view sprite, float fontSize) const = 0;
     // Distance between baselines.
     virtual float LineHeight(float fontSize) const = 0;
+    // Horizontal advance of the inline image `sprite`; by default as wide as
+    // the character the image stands for (digit images for digits).
+    virtual float SpriteAdvance(std::string_view sprite, float fontSize) const;
     // Distance from the top of a line down to its baseline.
-    virtual float Baseline(float fontSize) const = 0;
+    virtual float Baseline(float fontSize) const { return LineHeight(fontSize) * 0.88f; }
 };
 
 class FixedAdvanceGlyphMetrics : public IGlyphMetrics {
 public:
     float Advance(char32_t codePoint, float fontSize) const override;
-    // As wide as the character the image stands for (digit images for digits).
-    float SpriteAdvance(std::string_view sprite, float fontSize) const override;
     float LineHeight(float fontSize) const override { return fontSize * 1.2f; }
-    float Baseline(float fontSize) const override { return fontSize * 1.2f * 0.88f; }
 };
 
 // East Asian wide and full-width characters: CJK ideographs and punctuation,

@@ -64,4 +64,18 @@ std::vector<TextElement> ParseRichText(std::string_view utf8) {
     return out;
 }
 
+std::string ToRichText(std::span<const TextElement> elements) {
+    std::string out;
+    for (const TextElement& e : elements) {
+        if (!e.isSprite()) {
+            AppendUtf8(e.codePoint, out);
+            continue;
+        }
+        out += kOpen;
+        out += e.sprite;
+        out += e.tint ? kTintEnd : kPlainEnd;
+    }
+    return out;
+}
+
 }  // namespace eng

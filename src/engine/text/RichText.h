@@ -3,6 +3,7 @@
 // `<sprite name="c">` or `<sprite name="c" tint=1>` (the image takes the text
 // colour). A tag that is not exactly of that form is shown as the characters
 // it is made of, so a content mistake is visible rather than swallowed.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,7 @@ struct TextElement {
 };
 
 std::vector<TextElement> ParseRichText(std::string_view utf8);
+// The text that parses into `elements` (bad bytes come back as U+FFFD).
+std::string ToRichText(std::span<const TextElement> elements);
 
 }  // namespace eng

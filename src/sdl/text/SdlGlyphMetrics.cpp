@@ -36,7 +36,7 @@ float SdlGlyphMetrics::SpriteAdvance(std::string_view sprite, float fontSize) co
         if (const std::optional<InlineImage> image = images_->Find(sprite))
             return InlineImageWidth(*image, fontSize);
     }
-    return fallback_.SpriteAdvance(sprite, fontSize);
+    return IGlyphMetrics::SpriteAdvance(sprite, fontSize);
 }
 
 float SdlGlyphMetrics::LineHeight(float fontSize) const {

@@ -14,8 +14,8 @@ namespace eng::sdl {
 
 class SdlGlyphMetrics final : public IGlyphMetrics {
 public:
-    // `images` may be null: inline images then measure as the fixed advance
-    // does; otherwise it must outlive the metrics.
+    // `images` may be null: inline images then measure as the characters
+    // they stand for; otherwise it must outlive the metrics.
     SdlGlyphMetrics(std::shared_ptr<TtfFont> font, const IInlineImages* images);
 
     float Advance(char32_t codePoint, float fontSize) const override;
@@ -26,7 +26,7 @@ public:
 private:
     std::shared_ptr<TtfFont> font_;  // shared: the UI may keep the metrics past the renderer
     const IInlineImages* images_;
-    FixedAdvanceGlyphMetrics fallback_;
+    FixedAdvanceGlyphMetrics fallback_;  // for characters the font lacks
     float lineSkip_ = 0.0f;  // per unit of font size
     float ascent_ = 0.0f;    // per unit of font size
     mutable std::unordered_map<char32_t, float> advances_;  // per unit of font size

@@ -53,4 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"QuoteInsideName", "<sprite name=\"\"\">", "<sprite name=\"\"\">"}),
     test::kCaseName);
 
+TEST(RichText, WritesBackTheTextItWasParsedFrom) {
+    const std::string text = "伤害<sprite name=\"1\"><sprite name=\"+\" tint=1> <b>";
+    EXPECT_EQ(eng::ToRichText(eng::ParseRichText(text)), text);
+}
+
 }  // namespace
