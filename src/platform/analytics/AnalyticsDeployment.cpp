@@ -1,0 +1,58 @@
+#include "platform/analytics/AnalyticsDeployment.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+
+namespace wg {
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsLoopbackHttp(std::string_view url) {
+    constexpr std::array<std::string_view, 3> hosts = {"http://127.0.0.1", "http://localhost",
+                                                       "http://[::1]"};
+    for (const std::string_view host : hosts) {
+        if (!StartsWith(url, host))
+            continue;
+        const std::string_view rest = url.substr(host.size());
+        if (rest.empty() || rest.front() == ':' || rest.front() == '/')
+            return true;
+    }
+    return false;
+}
+
+// The first unusable field's name; empty when all can be used.
+std::string_view Problem(const AnalyticsDeployment& deployment) {
+    if (deployment.clientId.empty())
+        return "clientId";
+    if (deployment.clientToken.empty())
+        return "clientToken";
+    if (!StartsWith(deployment.serverApiUrl, "https://") &&
+        !IsLoopbackHttp(deployment.serverApiUrl))
+        return "serverApiUrl";
+    return {};
+}
+
+}  // namespace
+
+std::optional<AnalyticsDeployment> ParseAnalyticsDeployment(std::string_view text,
+                                                            std::string_view source) {
+    const auto document = eng::json::Parse(text);
+    if (!document || !document->is_object()) {
+        eng::Log::Error("统计部署配置无法解析，事件只保存在本地: {}", source);
+        return std::nullopt;
+    }
+    AnalyticsDeployment deployment;
+    eng::json::ReadContext context{std::string(source)};
+    eng::json::FromJson(*document, deployment, context);
+    if (const std::string_view field = Problem(deployment); !field.empty()) {
+        eng::Log::Warning("统计部署配置缺少或无效，事件只保存在本地: {} {}", source, field);
+        return std::nullopt;
+    }
+    return deployment;
+}
+
+}  // namespace wg
