@@ -18,6 +18,7 @@ class SpriteAsset;
 class AudioClipAsset;
 class SkeletonAsset;
 class SpriteAnimationAsset;
+class MaterialAsset;
 }  // namespace eng
 
 namespace wg {
@@ -104,6 +105,7 @@ using SpriteReference = LoadAssetReference<eng::SpriteAsset>;
 using AudioClipReference = LoadAssetReference<eng::AudioClipAsset>;
 using SkeletonReference = LoadAssetReference<eng::SkeletonAsset>;
 using SpriteAnimationReference = LoadAssetReference<eng::SpriteAnimationAsset>;
+using MaterialReference = LoadAssetReference<eng::MaterialAsset>;
 
 }  // namespace wg
 

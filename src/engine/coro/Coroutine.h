@@ -8,7 +8,8 @@
 //       co_await eng::WaitForSeconds(0.2f);   // scaled time
 //       co_await eng::NextFrame();
 //       co_await eng::EndOfFrame();           // after drawing, before destruction
-//       co_await eng::WaitUntil([this] { return ready_; });
+//       auto ready = [this] { return ready_; };
+//       co_await eng::WaitUntil(ready);
 //   }
 //
 // Waits of the frame phase always last at least until the next frame.
@@ -103,8 +104,16 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(float seconds) {
 // Until scaled game time reaches an absolute time; repeating timers use it so
 // that their period does not drift with the frame length.
 inline detail::WaitAwaiter WaitUntilScaledTime(double time) { return {{WaitKind::ScaledTime, time, {}}}; }
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return {{WaitKind::Until, 0.0, std::move(condition)}};
+// g++ 12 destroys a lambda temporary that sits in a co_await operand twice,
+// which releases its captures twice. The condition is therefore taken only as
+// a named value:
+//   auto ready = [h] { return h.Get() == nullptr; };
+//   co_await eng::WaitUntil(ready);
+template <class Condition>
+detail::WaitAwaiter WaitUntil(Condition& condition) {
+    return {{WaitKind::Until, 0.0, std::function<bool()>(condition)}};
 }
+template <class Condition>
+detail::WaitAwaiter WaitUntil(Condition&&) = delete;  // name the condition first (see above)
 
 }  // namespace eng

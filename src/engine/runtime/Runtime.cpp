@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
 
 namespace eng {
@@ -24,6 +25,7 @@ Runtime::Runtime(RuntimeOptions options)
     assert(g_instance == nullptr && "only one Runtime may exist: destroy the previous one first");
     g_instance = this;
     Random::Shared().Seed(options_.seed);
+    components_.Register<Animator>("Animator");
 }
 
 Runtime::~Runtime() {
@@ -82,6 +84,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     scenes_.AdvanceLoads();
     updates_.RunStarts();
     updates_.RunUpdates();
+    tweens_.Tick(time_.deltaTime(), time_.unscaledDeltaTime());
     scheduler_.ResumeFramePhase(time_.time(), time_.unscaledTime());
     updates_.RunLateUpdates();
     RunHooks(lateHooks_);

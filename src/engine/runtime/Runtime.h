@@ -8,18 +8,22 @@
 //   3 main-thread queue and   8 drawing (no-op headless)
 //     asset completions
 //   4 first-frame steps       9 delayed steps waiting for the end of the frame
-//   5 per-frame steps        10 deferred destruction, then a pending scene switch
+//   5 per-frame steps, then  10 deferred destruction, then a pending scene switch
+//     tweens
 //
 // Stages 1, 3 and 8 are hooks that the platform backend and the game fill in.
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/coro/Scheduler.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/UpdateRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +59,10 @@ public:
     AssetLoader& assets() { return assets_; }
     // Callbacks from other threads, run in stage 3 in the order posted.
     MainThreadQueue& mainThread() { return mainThread_; }
+    Device& device() { return *device_; }
+    // Ticked at the end of the per-frame steps.
+    TweenManager& tweens() { return tweens_; }
+    void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -93,6 +101,8 @@ private:
     ComponentRegistry components_;
     AssetLoader assets_;
     MainThreadQueue mainThread_;
+    TweenManager tweens_;
+    std::unique_ptr<Device> device_ = std::make_unique<Device>();
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here

@@ -55,7 +55,8 @@ TEST_F(Coroutines, WaitForSecondsUsesScaledTime) {
 TEST_F(Coroutines, WaitUntilChecksEachFrame) {
     bool ready = false;
     auto co = [](Host& h, bool& flag) -> eng::Coroutine {
-        co_await eng::WaitUntil([&flag] { return flag; });
+        auto raised = [&flag] { return flag; };
+        co_await eng::WaitUntil(raised);
         h.Mark("ready");
     };
     host.StartCoroutine(co(host, ready));
@@ -90,6 +91,23 @@ TEST_F(Coroutines, CoroutineMayDeactivateItsOwnObject) {
     Frames(3);
     EXPECT_EQ(host.events.back(), "after@1");
     EXPECT_EQ(runtime().scheduler().RunningCount(), 0u);
+}
+
+// Captured handles must be released exactly once when a waiting step is stopped
+// and started again (the sanitizer build catches a double release).
+TEST_F(Coroutines, StoppedConditionReleasesItsCapturesOnce) {
+    struct Target : eng::Component {};
+    eng::Handle<Target> target(host.gameObject().AddComponent<Target>());
+    auto co = [](eng::Handle<Target> t) -> eng::Coroutine {
+        auto gone = [t] { return t.Get() == nullptr; };
+        co_await eng::WaitUntil(gone);
+    };
+    for (int i = 0; i < 3; ++i) {
+        host.StartCoroutine(co(target));
+        host.gameObject().SetActive(false);
+        host.gameObject().SetActive(true);
+    }
+    EXPECT_TRUE(target.IsAlive());
 }
 
 TEST_F(Coroutines, StartOnInactiveObjectDoesNothing) {

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleStatus.h"
+#include "battle/SkillLv.h"
+#include "battle/WeaponHurtData.h"
+#include "engine/json/Reflect.h"
+
+namespace wg {
+
+inline constexpr std::string_view BattleDataStoreKey = "ResumeBattleData";
+
+// The resume record: enough of an interrupted run to continue it after the
+// application was sent to the background.
+struct BattleData {
+    std::string heroId;
+    std::string levelId;
+    // A fresh record reads like a cleared one: a run that never started.
+    BattleStatus battleStatus = BattleStatus::Prepare;
+    int battleTime = 0;  // seconds
+    int coin = 0;
+    int fragmentCount = 0;
+    int hitEnemyCount = 0;
+    int recoveryHpCount = 0;
+    bool isKillFinalBoss = false;
+    bool hasWatchAdRelive = false;
+    bool hasUseSuperRelive = false;
+    std::vector<WeaponHurtData> weaponHurtList;
+    int heroHp = 0;
+    int heroLv = 0;
+    int heroExp = 0;
+    std::vector<SkillLv> skillList;  // every skill the hero holds, all kinds
+    ENG_REFLECT(BattleData, heroId, levelId, battleStatus, battleTime, coin, fragmentCount,
+                hitEnemyCount, recoveryHpCount, isKillFinalBoss, hasWatchAdRelive,
+                hasUseSuperRelive, weaponHurtList, heroHp, heroLv, heroExp, skillList)
+};
+
+}  // namespace wg

@@ -1,0 +1,62 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/json/Json.h"
+#include "engine/runtime/Runtime.h"
+
+namespace eng {
+namespace {
+
+struct ClipAsset {
+    static std::shared_ptr<const SpriteAnimation> Decode(std::string_view text, std::string_view address) {
+        auto j = json::Parse(text);
+        if (!j) {
+            Log::Error("动画文件不是有效的 JSON {}", address);
+            return nullptr;
+        }
+        auto clips = std::make_shared<SpriteAnimation>();
+        json::ReadContext ctx{std::string(address)};
+        json::FromJson(*j, *clips, ctx);
+        return clips;
+    }
+};
+
+const std::string kEmpty;
+
+}  // namespace
+
+void Animator::Awake() {
+    if (clips.empty()) return;
+    Handle<Animator> self(this);
+    Runtime::Get().assets().LoadText(clips, [self](const std::string& address, std::optional<std::string> text) {
+        Animator* a = self.Get();
+        if (a == nullptr || !text) return;
+        a->SetClips(ClipAsset::Decode(*text, address));
+    });
+}
+
+void Animator::SetClips(std::shared_ptr<const SpriteAnimation> clipSet) {
+    if (!clipSet) return;
+    player_ = std::make_unique<SpriteAnimator>(std::move(clipSet));
+    if (!pendingState_.empty()) {
+        player_->Play(pendingState_, true);
+        pendingState_.clear();
+    }
+}
+
+void Animator::Play(std::string_view state, bool fromStart) {
+    if (player_ == nullptr) {
+        pendingState_ = std::string(state);
+        return;
+    }
+    player_->Play(state, fromStart);
+}
+
+const std::string& Animator::CurrentSprite() const { return player_ ? player_->CurrentSprite() : kEmpty; }
+const std::string& Animator::CurrentStateName() const { return player_ ? player_->CurrentStateName() : kEmpty; }
+float Animator::NormalizedTime() const { return player_ ? player_->NormalizedTime() : 0.0f; }
+
+void Animator::Update() {
+    if (player_) player_->Update(Runtime::Get().time().deltaTime());
+}
+
+}  // namespace eng

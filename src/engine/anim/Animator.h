@@ -1,0 +1,39 @@
+#pragma once
+// A node's sprite animation: plays the states of its clip set on scaled time.
+// The clip set is an asset (`clips`, an address) or given in code.
+#include <memory>
+#include <string>
+
+#include "engine/anim/SpriteAnimator.h"
+#include "engine/json/Reflect.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Animator : public Component {
+public:
+    std::string clips;  // asset address of the SpriteAnimation; authored
+
+    void SetClips(std::shared_ptr<const SpriteAnimation> clipSet);
+    // Starts `state` from its beginning (or keeps it playing without `fromStart`).
+    void Play(std::string_view state, bool fromStart = true);
+    // Empty before the clips have loaded.
+    const std::string& CurrentSprite() const;
+    const std::string& CurrentStateName() const;
+    // How far the current state has played: 1 at the end of a play-through.
+    float NormalizedTime() const;
+    bool HasClips() const { return player_ != nullptr; }
+    SpriteAnimator* player() { return player_.get(); }
+
+    ENG_REFLECT(Animator, clips)
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::unique_ptr<SpriteAnimator> player_;
+    std::string pendingState_;  // asked for before the clips arrived
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// A manager's save record and its delayed write: Load reads the store file
+// (or its backup, or a fresh record), Save schedules one write at the end of
+// the frame however often it is called. The owner calls Flush when destroyed
+// so that a change made in the last frame is not lost on quit.
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "framework/DelayedSave.h"
+#include "framework/JsonSaveUtils.h"
+
+namespace wg {
+
+template <class Store>
+class SavedRecord {
+public:
+    SavedRecord(eng::Component& owner, std::string_view storeKey)
+        : storeKey_(storeKey), save_(owner, [this] { JsonSaveUtils::SaveJson(storeKey_, data_); }) {}
+    // The delayed write captures this object.
+    SavedRecord(const SavedRecord&) = delete;
+    SavedRecord& operator=(const SavedRecord&) = delete;
+
+    void Load() { data_ = JsonSaveUtils::LoadJson<Store>(storeKey_); }
+    void Save() { save_.Request(); }
+    void Flush() { save_.Flush(); }
+
+    Store& data() { return data_; }
+    const Store& data() const { return data_; }
+    std::string_view storeKey() const { return storeKey_; }
+
+private:
+    std::string_view storeKey_;
+    Store data_;
+    DelayedSave save_;
+};
+
+}  // namespace wg

@@ -1,0 +1,57 @@
+#pragma once
+// A game world per test: a fresh runtime, settings and save files in a
+// temporary directory, and the game entry with its managers on demand.
+// Game tests only (it reaches the game library and the shipped assets).
+#include <memory>
+#include <string>
+
+#include "config/ConfigManager.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Scene.h"
+#include "framework/GameEntry.h"
+#include "framework/JsonSaveUtils.h"
+#include "support/TempDirectory.h"
+#include "support/TestSupport.h"
+
+namespace test {
+
+class GameTest : public RuntimeTest {
+protected:
+    GameTest() : settings_(std::make_unique<eng::Settings>(data_.path())) {
+        // Only one runtime may live at a time: replace the plain one with one
+        // that reads the shipped assets.
+        runtime_.reset();
+        eng::RuntimeOptions options;
+        options.assets.root = WG_ASSETS_DIR;
+        runtime_ = std::make_unique<eng::Runtime>(options);
+        wg::JsonSaveUtils::SetDataDirectory(data_.path());
+    }
+
+    void TearDown() override {
+        RuntimeTest::TearDown();  // managers flush their saves while settings still live
+        settings_.reset();
+    }
+
+    // Creates the persistent root and so every manager, as the start button does.
+    wg::GameEntry& StartGame() {
+        return scene().CreateObject(std::string(wg::GameEntry::kTypeName)).AddComponent<wg::GameEntry>();
+    }
+
+    // Starts the game, runs the managers' first frame, then loads the shipped
+    // config records to the end (every queued set-up has run on return).
+    void StartGameWithShippedConfig(int maxFrames = 600) {
+        StartGame();
+        Frames(1);
+        wg::ConfigManager::Instance()->LoadConfig({});
+        for (int i = 0; i < maxFrames && !wg::ConfigManager::Instance()->AllConfigLoaded(); ++i) Frames(1);
+        ASSERT_TRUE(wg::ConfigManager::Instance()->AllConfigLoaded());
+    }
+
+    const std::string& dataDir() const { return data_.path(); }
+    std::string DataFile(const std::string& name) const { return data_.File(name); }
+
+    eng::test::TempDirectory data_;
+    std::unique_ptr<eng::Settings> settings_;
+};
+
+}  // namespace test
