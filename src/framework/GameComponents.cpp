@@ -1,11 +1,13 @@
 #include "framework/GameComponents.h"
 
 #include "framework/AnimEndPutPool.h"
+#include "platform/analytics/TapTapManager.h"
 
 namespace wg {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
+    registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
 }
 
 }  // namespace wg

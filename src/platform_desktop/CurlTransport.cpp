@@ -2,24 +2,14 @@
 
 #include <curl/curl.h>
 
+#include <cassert>
 #include <cctype>
-#include <mutex>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "platform_desktop/CurlGlobal.h"
 
 namespace wg {
 namespace {
-
-// curl_global_init is not thread-safe and must precede every other libcurl
-// call; once per process is enough and its cleanup is left to process exit.
-void InitialiseLibcurl() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            eng::Log::Error("网络库初始化失败: {}", "curl_global_init");
-    });
-}
 
 bool HasNameCaseless(std::string_view line, std::string_view name) {
     if (line.size() <= name.size() || line[name.size()] != ':')
@@ -84,13 +74,17 @@ struct CurlTransport::Handle {
 };
 
 CurlTransport::CurlTransport() : handle_(std::make_unique<Handle>()) {
-    InitialiseLibcurl();
-    handle_->easy = curl_easy_init();
+    assert(CurlGlobal::Exists() && "construct wg::CurlGlobal in main before any transport");
+    // Without libcurl every post reports "libcurl 不可用" and the events wait.
+    if (CurlGlobal::IsReady())
+        handle_->easy = curl_easy_init();
 }
 
 CurlTransport::~CurlTransport() = default;
 
 HttpResult CurlTransport::Post(const HttpRequest& request, std::stop_token stop) {
+    assert(request.connectTimeout.count() > 0 && request.totalTimeout.count() > 0 &&
+           "give every request both time-outs: libcurl reads 0 as wait forever");
     HttpResult result;
     CURL* const easy = handle_->easy;
     if (easy == nullptr) {

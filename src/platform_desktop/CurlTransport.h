@@ -1,7 +1,6 @@
 #pragma once
 // Event batches over HTTP(S) with libcurl, for desktop builds (the Android NDK
-// has no libcurl). The first transport made initialises libcurl for the whole
-// process: construct one on the main thread before any delivery thread runs.
+// has no libcurl). Needs a live CurlGlobal.
 #include <memory>
 
 #include "platform/analytics/AnalyticsTransport.h"

@@ -1,5 +1,6 @@
 #include "platform/analytics/AnalyticsDeployment.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -24,11 +25,19 @@ bool IsLoopbackHttp(std::string_view url) {
     return false;
 }
 
+// Id and token travel in request headers, where anything but letters and
+// digits could end the header and start another.
+bool IsAlphanumeric(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
 // The first unusable field's name; empty when all can be used.
 std::string_view Problem(const AnalyticsDeployment& deployment) {
-    if (deployment.clientId.empty())
+    if (!IsAlphanumeric(deployment.clientId))
         return "clientId";
-    if (deployment.clientToken.empty())
+    if (!IsAlphanumeric(deployment.clientToken))
         return "clientToken";
     if (!StartsWith(deployment.serverApiUrl, "https://") &&
         !IsLoopbackHttp(deployment.serverApiUrl))

@@ -22,8 +22,8 @@ struct AnalyticsDeployment {
 };
 
 // The deployment in `text` (from `source`, for messages); empty, logged, when it
-// cannot be read or cannot be used: an id, token or address is missing, or the
-// address is not https. Plain http is accepted for this machine's loopback
+// cannot be read or cannot be used: the id or token is missing or not letters
+// and digits, or the address is not https. Plain http is accepted for this machine's loopback
 // address only, where the token does not cross a network.
 std::optional<AnalyticsDeployment> ParseAnalyticsDeployment(std::string_view text,
                                                             std::string_view source);

@@ -21,7 +21,10 @@ std::chrono::milliseconds RetryDelay(const RetryBackoff& policy, int failures, d
         step / 2 + static_cast<std::int64_t>(unit * static_cast<double>(step - step / 2)));
     if (!retryAfter)
         return jittered;
-    const auto asked = std::min<std::chrono::milliseconds>(*retryAfter, policy.retryAfterCap);
+    // Compared in seconds first: a huge header value would overflow in milliseconds.
+    const auto asked = *retryAfter >= std::chrono::ceil<std::chrono::seconds>(policy.retryAfterCap)
+                           ? policy.retryAfterCap
+                           : std::chrono::milliseconds(*retryAfter);
     return std::max(jittered, asked);
 }
 

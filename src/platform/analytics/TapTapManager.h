@@ -14,7 +14,7 @@ public:
 
     // Asset address of the deployment settings (client id, token, endpoint,
     // channel, game version).
-    static constexpr char kDeploymentAddress[] = "deployment";
+    static constexpr char kDeploymentAddress[] = "deployment/analytics";
     // Persistent setting holding the device's user id.
     static constexpr char kUserIdKey[] = "CustomGUID";
 
