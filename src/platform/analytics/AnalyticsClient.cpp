@@ -12,6 +12,9 @@ namespace {
 
 AnalyticsClient* live = nullptr;
 
+// Not eng::Random: that source belongs to the main thread and replays battles
+// from a seed, while jitter must differ between devices and must not shift a
+// battle's draws.
 AnalyticsDelivery::UnitRandom JitterSource() {
     auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
     return [engine] { return std::generate_canonical<double, 53>(*engine); };

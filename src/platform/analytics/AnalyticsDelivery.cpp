@@ -61,11 +61,13 @@ void AnalyticsDelivery::Accept(std::vector<AnalyticsEvent> events) {
         return;
     for (auto& event : events)
         event.eventId = NewGuidText();
-    // A failed append may leave a torn last line; a rewrite puts the file right.
-    if (!journal_.Append(events))
-        journal_.Rewrite(pending_);
+    const bool appended = journal_.Append(events);
     pending_.insert(pending_.end(), std::make_move_iterator(events.begin()),
                     std::make_move_iterator(events.end()));
+    // A failed append may leave a torn last line; the rewrite replaces it, new
+    // events included.
+    if (!appended)
+        journal_.Rewrite(pending_);
     DropOldestBeyondBound();
 }
 

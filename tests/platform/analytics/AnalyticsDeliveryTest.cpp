@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -204,6 +205,16 @@ TEST_F(AnalyticsDeliveryTest, QueueBeyondItsBoundDropsTheOldestEvents) {
     EXPECT_EQ(Pump(*delivery, t0), std::nullopt);
     EXPECT_EQ(server.EventField("name"), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_TRUE(log.Contains("统计事件积压过多"));
+}
+
+TEST_F(AnalyticsDeliveryTest, EventsWhoseAppendFailedAreInTheRewrittenJournal) {
+    auto delivery = Delivery();
+    // Appends through the link meet a full device; the rewrite replaces the link.
+    std::filesystem::create_symlink("/dev/full", journal);
+
+    delivery->Accept({Event("#killboss")});
+
+    EXPECT_EQ(wgtest::JournalNames(journal), std::vector<std::string>{"#killboss"});
 }
 
 TEST_F(AnalyticsDeliveryTest, BacklogOfAnEarlierRunBeyondTheBoundKeepsItsNewestEvents) {
