@@ -1,7 +1,27 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
 #include "platform_desktop/CurlGlobal.h"
 
-int main() {
+int main(int argc, char** argv) {
     // Before any thread: libcurl's start-up is not thread-safe.
     const wg::CurlGlobal curl;
-    return 0;
+    using namespace wg::app;
+    AppOptions options;
+    const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options);
+    if (parsed.status == ParseStatus::Help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.status == ParseStatus::Error) {
+        std::fprintf(stderr, "wasteland: %s\n%s", parsed.error.c_str(), Usage().c_str());
+        return 2;
+    }
+    if (options.validateContent) return RunContentValidation(options);
+    if (options.headless) return RunHeadless(options);
+    std::fputs("wasteland: this build has no window yet; run it with --headless --frames N\n", stderr);
+    return 2;
 }

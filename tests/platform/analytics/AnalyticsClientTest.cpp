@@ -5,9 +5,9 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
-#include "support/LocalHttpServer.h"
-#include "platform/analytics/JournalNames.h"
 #include "platform_desktop/CurlTransport.h"
+#include "support/AnalyticsJournalNames.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDirectory.h"
 
 namespace {

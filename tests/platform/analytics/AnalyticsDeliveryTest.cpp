@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
-#include "support/LocalHttpServer.h"
-#include "platform/analytics/JournalNames.h"
 #include "platform_desktop/CurlTransport.h"
+#include "support/AnalyticsJournalNames.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDirectory.h"
 
 namespace {

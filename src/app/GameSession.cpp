@@ -1,0 +1,68 @@
+#include "app/GameSession.h"
+
+#include <chrono>
+#include <string>
+
+#include "config/ConfigManager.h"
+#include "engine/io/FileSystem.h"
+#include "framework/GameComponents.h"
+#include "framework/GameEntry.h"
+#include "framework/JsonSaveUtils.h"
+#include "platform/analytics/TapTapManager.h"
+#include "platform_desktop/CurlTransport.h"
+
+namespace wg::app {
+namespace {
+
+constexpr const char* kApplicationName = "WastelandGuard";
+// Events not yet accepted by the analytics service, beside the saves.
+constexpr const char* kAnalyticsJournalName = "AnalyticsEvents.jsonl";
+
+std::string DataDirectory(const AppOptions& options) {
+    return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
+}
+
+}  // namespace
+
+eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed) {
+    eng::RuntimeOptions runtime;
+    runtime.fixedDeltaTime = options.fixedDeltaTime;
+    runtime.seed = seed;
+    runtime.assets.root = options.assetsDir.empty() ? std::string(WG_DEFAULT_ASSETS_DIR) : options.assetsDir;
+    return runtime;
+}
+
+GameSession::GameSession(const AppOptions& options)
+    : seed_(options.seed.value_or(
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+    const std::string dataDir = DataDirectory(options);
+    JsonSaveUtils::SetDataDirectory(dataDir);
+    settings_ = std::make_unique<eng::Settings>(dataDir);
+    analytics_ = std::make_unique<AnalyticsClient>(dataDir + "/" + kAnalyticsJournalName,
+                                                   std::make_unique<CurlTransport>());
+    runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
+    RegisterGameComponents(runtime_->components());
+}
+
+GameSession::~GameSession() {
+    // Managers flush their pending saves while they are destroyed, so the
+    // runtime goes before the settings they may still write.
+    runtime_.reset();
+    analytics_.reset();
+    settings_.reset();
+}
+
+void GameSession::Start() {
+    auto& entry =
+        runtime_->scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+    // The start-up object's template will carry it; until that template exists
+    // it is added here, on the persistent node.
+    entry.gameObject().AddComponent<TapTapManager>();
+    // The managers' first frame queues their config-dependent set-up before
+    // loading starts, as the loading screen's first step does.
+    runtime_->RunFrame();
+    ConfigManager::Instance()->LoadConfig({});
+}
+
+
+}  // namespace wg::app

@@ -1,0 +1,39 @@
+#pragma once
+// Everything a process of the game owns, built from the command line: the
+// engine runtime, the device settings, the save directory and the analytics
+// client, with the game's component types registered. One per process, made
+// after main() started libcurl.
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/io/Settings.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/analytics/AnalyticsClient.h"
+
+namespace wg::app {
+
+// The engine settings the command line chooses (step, seed, asset root).
+eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed);
+
+class GameSession {
+public:
+    explicit GameSession(const AppOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    eng::Runtime& runtime() { return *runtime_; }
+    std::uint64_t seed() const { return seed_; }
+
+    // Creates the persistent root with every manager and starts loading the
+    // config records, as pressing the start button does.
+    void Start();
+
+private:
+    std::uint64_t seed_;
+    std::unique_ptr<eng::Settings> settings_;
+    std::unique_ptr<AnalyticsClient> analytics_;  // before any manager reports
+    std::unique_ptr<eng::Runtime> runtime_;
+};
+
+}  // namespace wg::app

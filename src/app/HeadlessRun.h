@@ -1,0 +1,16 @@
+#pragma once
+// The two windowless ways to run the game: a fixed number of frames of the
+// game loop, and a check of the content records.
+#include "app/CommandLine.h"
+
+namespace wg::app {
+
+// Starts the game, runs `options.frames` frames and prints one closing line
+// with the frames run and the config records loaded. Exit code 0.
+int RunHeadless(const AppOptions& options);
+
+// Loads every content record and prints each error found, one per line, then
+// a summary. Exit code 1 when errors were found, else 0.
+int RunContentValidation(const AppOptions& options);
+
+}  // namespace wg::app

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "battle/BattleData.h"
+#include "engine/json/Json.h"
+#include "meta/CommonData.h"
+#include "meta/ExchangeCodeDataStore.h"
+#include "meta/HeroDataStore.h"
+#include "meta/InventoryStore.h"
+#include "meta/LevelStoreData.h"
+#include "meta/PropDataStore.h"
+#include "meta/TaskDataStore.h"
+#include "platform/ShareDataStore.h"
+#include "skill/SkillDataStore.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+RunResult RunWasteland(const std::string& args) {
+    const std::string command = std::string("'") + WG_WASTELAND_EXE + "' " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text a record of this save file is written as, read back through its type.
+template <class T>
+std::string Rewritten(const std::string& text) {
+    T record{};
+    eng::json::ReadContext ctx("test");
+    eng::json::FromJson(*eng::json::Parse(text), record, ctx);
+    return eng::json::Dump(eng::json::ToJson(record));
+}
+
+const std::map<std::string, std::function<std::string(const std::string&)>>& SaveFileTypes() {
+    static const std::map<std::string, std::function<std::string(const std::string&)>> types{
+        {"ResumeBattleData", Rewritten<wg::BattleData>},     {"CommonData", Rewritten<wg::CommonData>},
+        {"ExchangeCodeData", Rewritten<wg::ExchangeCodeDataStore>}, {"HeroData", Rewritten<wg::HeroDataStore>},
+        {"InventoryData", Rewritten<wg::InventoryStore>},    {"LevelStoreData", Rewritten<wg::LevelStoreData>},
+        {"PropData", Rewritten<wg::PropDataStore>},          {"ShareData", Rewritten<wg::ShareDataStore>},
+        {"SkillData", Rewritten<wg::SkillDataStore>},        {"TaskData", Rewritten<wg::TaskDataStore>}};
+    return types;
+}
+
+TEST(HeadlessRunTest, RunsTheFramesAndReportsEveryConfigRecordLoaded) {
+    eng::test::TempDirectory data;
+    const RunResult run = RunWasteland("--headless --frames 600 --seed 7 --data-dir '" + data.path() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("600 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("config records loaded, seed 7"), std::string::npos)
+        << "loading finished within the run: " << run.output;
+    EXPECT_EQ(run.output.find("缺少配置"), std::string::npos) << run.output;
+}
+
+TEST(HeadlessRunTest, CorruptSaveIsKeptAsideAndEveryWrittenFileIsItsRecordInFieldOrder) {
+    eng::test::TempDirectory data;
+    const std::string halfObject = R"({"firstInit":true,"dataList":[{"type":1,"cou)";
+    eng::test::WriteText(data.File("InventoryData"), halfObject);
+    const RunResult run = RunWasteland("--headless --frames 120 --data-dir '" + data.path() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("InventoryData"), std::string::npos) << "the corrupt file is logged: " << run.output;
+    EXPECT_EQ(ReadFile(data.File("InventoryData.corrupt")), halfObject) << "the player's bytes are kept";
+    for (const auto& entry : fs::directory_iterator(data.path())) {
+        const std::string name = entry.path().filename().string();
+        const auto type = SaveFileTypes().find(name);
+        if (type == SaveFileTypes().end()) continue;
+        const std::string text = ReadFile(entry.path());
+        ASSERT_TRUE(eng::json::Parse(text).has_value()) << name << ": " << text;
+        EXPECT_EQ(text, type->second(text)) << name << " keeps its keys in declaration order";
+    }
+}
+
+struct BadArguments {
+    const char* name;
+    const char* args;
+};
+
+class HeadlessRunArgumentsTest : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(HeadlessRunArgumentsTest, BadArgumentsPrintUsageAndExitTwo) {
+    const RunResult run = RunWasteland(GetParam().args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("usage: wasteland"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunArgumentsTest,
+                         ::testing::Values(BadArguments{"UnknownFlag", "--bogus"},
+                                           BadArguments{"FramesWithoutNumber", "--headless --frames"},
+                                           BadArguments{"ZeroFrames", "--headless --frames 0"},
+                                           BadArguments{"HeadlessWithoutFrames", "--headless"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ContentValidationTest, ShippedContentPassesAndAMissingDirectoryFails) {
+    EXPECT_EQ(RunWasteland("--validate-content").exitCode, 0);
+    eng::test::TempDirectory empty;
+    const RunResult run = RunWasteland("--validate-content --assets '" + empty.path() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("缺少配置 BattleConfig"), std::string::npos) << run.output;
+}
+
+}  // namespace
