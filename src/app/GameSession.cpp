@@ -8,8 +8,10 @@
 #include "framework/GameComponents.h"
 #include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
+#include "platform/ads/AdsManager.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform_desktop/CurlTransport.h"
+#include "platform_desktop/ads/RewardVideoOverlay.h"
 
 namespace wg::app {
 namespace {
@@ -20,6 +22,13 @@ constexpr const char* kAnalyticsJournalName = "AnalyticsEvents.jsonl";
 
 std::string DataDirectory(const AppOptions& options) {
     return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
+}
+
+// Desktop builds have no ad network SDK: rewarded videos are simulated.
+void CreateDesktopAds(eng::Runtime& runtime) {
+    auto network = std::make_shared<DesktopRewardVideoNetwork>();
+    AdsManager::CreateIns(network, AdIdConfig::Load(runtime.assets()));
+    AdsManager::Instance()->gameObject().AddComponent<RewardVideoOverlay>(std::move(network));
 }
 
 }  // namespace
@@ -58,6 +67,7 @@ void GameSession::Start() {
     // The start-up object's template will carry it; until that template exists
     // it is added here, on the persistent node.
     entry.gameObject().AddComponent<TapTapManager>();
+    CreateDesktopAds(*runtime_);
     // The managers' first frame queues their config-dependent set-up before
     // loading starts, as the loading screen's first step does.
     runtime_->RunFrame();

@@ -54,11 +54,16 @@ std::optional<AnalyticsDeployment> ParseAnalyticsDeployment(std::string_view tex
         eng::Log::Error("统计部署配置无法解析，事件只保存在本地: {}", source);
         return std::nullopt;
     }
+    const auto section = document->find(AnalyticsDeployment::kSection);
     AnalyticsDeployment deployment;
-    eng::json::ReadContext context{std::string(source)};
-    eng::json::FromJson(*document, deployment, context);
-    if (const std::string_view field = Problem(deployment); !field.empty()) {
-        eng::Log::Warning("统计部署配置缺少或无效，事件只保存在本地: {} {}", source, field);
+    std::string_view problem = AnalyticsDeployment::kSection;
+    if (section != document->end()) {
+        eng::json::ReadContext context{fmt::format("{}.{}", source, AnalyticsDeployment::kSection)};
+        eng::json::FromJson(*section, deployment, context);
+        problem = Problem(deployment);
+    }
+    if (!problem.empty()) {
+        eng::Log::Warning("统计部署配置缺少或无效，事件只保存在本地: {} {}", source, problem);
         return std::nullopt;
     }
     return deployment;

@@ -12,6 +12,9 @@
 namespace wg {
 
 struct AnalyticsDeployment {
+    // Its section of the deployment settings.
+    static constexpr std::string_view kSection = "analytics";
+
     std::string clientId;
     std::string clientToken;
     std::string serverApiUrl;  // where event batches are posted
@@ -21,9 +24,10 @@ struct AnalyticsDeployment {
     ENG_REFLECT(AnalyticsDeployment, clientId, clientToken, serverApiUrl, channel, gameVersion)
 };
 
-// The deployment in `text` (from `source`, for messages); empty, logged, when it
-// cannot be read or cannot be used: the id or token is missing or not letters
-// and digits, or the address is not https. Plain http is accepted for this machine's loopback
+// The analytics section of the deployment settings in `text` (from `source`,
+// for messages); empty, logged, when it cannot be read or cannot be used: the
+// section, id or token is missing, the id or token is not letters and digits,
+// or the address is not https. Plain http is accepted for this machine's loopback
 // address only, where the token does not cross a network.
 std::optional<AnalyticsDeployment> ParseAnalyticsDeployment(std::string_view text,
                                                             std::string_view source);

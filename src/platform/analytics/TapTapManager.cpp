@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/runtime/Runtime.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsDeployment.h"
 #include "platform/analytics/Guid.h"
@@ -27,11 +28,11 @@ std::string UserId() {
 void TapTapManager::InitSdk() {
     eng::Log::Info("Init TapTap Sdk");
     AnalyticsClient* client = AnalyticsClient::Live();
-    const auto text = eng::Runtime::Get().assets().ReadText(kDeploymentAddress);
+    const std::string address(kDeploymentSettingsAddress);
+    const auto text = eng::Runtime::Get().assets().ReadText(address);
     if (!text) {
-        eng::Log::Warning("缺少统计部署配置，事件只保存在本地: {}", kDeploymentAddress);
-    } else if (auto deployment = ParseAnalyticsDeployment(*text, kDeploymentAddress);
-               deployment && client) {
+        eng::Log::Warning("缺少统计部署配置，事件只保存在本地: {}", address);
+    } else if (auto deployment = ParseAnalyticsDeployment(*text, address); deployment && client) {
         client->Configure(std::move(*deployment));
     }
     const std::string userId = UserId();

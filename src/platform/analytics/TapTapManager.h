@@ -12,9 +12,6 @@ public:
     static constexpr std::string_view kTypeName = "TapTapManager";
     std::string_view TypeName() const override { return kTypeName; }
 
-    // Asset address of the deployment settings (client id, token, endpoint,
-    // channel, game version).
-    static constexpr char kDeploymentAddress[] = "deployment/analytics";
     // Persistent setting holding the device's user id.
     static constexpr char kUserIdKey[] = "CustomGUID";
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
-#include "platform/analytics/TapTapManager.h"
+#include "platform/DeploymentSettings.h"
 
 namespace {
 
@@ -25,11 +25,12 @@ class AnalyticsDeploymentFile : public testing::TestWithParam<DeploymentCase> {}
 
 TEST_P(AnalyticsDeploymentFile, IsUsedOnlyWhenTheTokenTravelsSafely) {
     const DeploymentCase& c = GetParam();
-    const std::string text = eng::json::Dump(eng::json::Json{{"clientId", "wastelandclient01"},
-                                                              {"clientToken", c.token},
-                                                              {"serverApiUrl", c.url},
-                                                              {"channel", "TapTap"},
-                                                              {"gameVersion", "1.2.0"}});
+    const std::string text = eng::json::Dump(eng::json::Json{{"analytics",
+                                                              {{"clientId", "wastelandclient01"},
+                                                               {"clientToken", c.token},
+                                                               {"serverApiUrl", c.url},
+                                                               {"channel", "TapTap"},
+                                                               {"gameVersion", "1.2.0"}}}});
     const eng::LogCapture log;
 
     const auto deployment = wg::ParseAnalyticsDeployment(text, "deployment");
@@ -58,7 +59,7 @@ TEST(AnalyticsDeploymentFile, TokenOfTheWrongTypeIsNamedButNotQuoted) {
     const eng::LogCapture log;
 
     const auto deployment = wg::ParseAnalyticsDeployment(
-        R"({"clientId":"wastelandclient01","clientToken":["T0kenT0kenT0kenT0kenT0kenT0kenT0kenT0ken"],"serverApiUrl":"https://a.example"})",
+        R"({"analytics":{"clientId":"wastelandclient01","clientToken":["T0kenT0kenT0kenT0kenT0kenT0kenT0kenT0ken"],"serverApiUrl":"https://a.example"}})",
         "deployment");
 
     EXPECT_FALSE(deployment);
@@ -66,15 +67,24 @@ TEST(AnalyticsDeploymentFile, TokenOfTheWrongTypeIsNamedButNotQuoted) {
     for (const auto& message : log.Messages()) EXPECT_EQ(message.find(kToken), std::string::npos);
 }
 
+TEST(AnalyticsDeploymentFile, WithoutTheAnalyticsSectionNothingIsSent) {
+    const eng::LogCapture log;
+
+    const auto deployment = wg::ParseAnalyticsDeployment(R"({"ads":{"appId":"5000001"}})", "deployment");
+
+    EXPECT_FALSE(deployment);
+    EXPECT_TRUE(log.Contains("统计部署配置缺少或无效，事件只保存在本地: deployment analytics"));
+}
+
 TEST(AnalyticsDeploymentFile, ShipsWithEverySettingWhereTheStartUpReadsIt) {
     const auto text = eng::FileSystem::ReadFile(std::string(WG_ASSETS_DIR) + "/" +
-                                                wg::TapTapManager::kDeploymentAddress + ".json");
+                                                std::string(wg::kDeploymentSettingsAddress) + ".json");
     ASSERT_TRUE(text);
     const auto document = eng::json::Parse(*text);
-    ASSERT_TRUE(document && document->is_object());
+    ASSERT_TRUE(document && document->contains(wg::AnalyticsDeployment::kSection));
 
     for (const char* key : {"clientId", "clientToken", "serverApiUrl", "channel", "gameVersion"})
-        EXPECT_TRUE(document->contains(key)) << key;
+        EXPECT_TRUE(document->at(wg::AnalyticsDeployment::kSection).contains(key)) << key;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "support/LocalHttpServer.h"
 #include "framework/GameComponents.h"
+#include "platform/DeploymentSettings.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsEventId.h"
 #include "platform/analytics/TapTapManager.h"
@@ -70,12 +71,13 @@ protected:
     }
 
     void StartManagers() {
-        runtime().assets().AddVirtual(wg::TapTapManager::kDeploymentAddress,
-                                      eng::json::Dump(eng::json::Json{{"clientId", "wastelandclient01"},
-                                                                      {"clientToken", kToken},
-                                                                      {"serverApiUrl", server.Url()},
-                                                                      {"channel", "TapTap"},
-                                                                      {"gameVersion", "1.2.0"}}));
+        runtime().assets().AddVirtual(std::string(wg::kDeploymentSettingsAddress),
+                                      eng::json::Dump(eng::json::Json{{"analytics",
+                                                                       {{"clientId", "wastelandclient01"},
+                                                                        {"clientToken", kToken},
+                                                                        {"serverApiUrl", server.Url()},
+                                                                        {"channel", "TapTap"},
+                                                                        {"gameVersion", "1.2.0"}}}}));
         scene().CreateObject("AnalyticsManager").AddComponent<wg::AnalyticsManager>();
         AddTapTapManager();
     }
