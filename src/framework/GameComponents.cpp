@@ -1,5 +1,6 @@
 #include "framework/GameComponents.h"
 
+#include "battle/MapItem.h"
 #include "framework/AnimEndPutPool.h"
 #include "platform/analytics/TapTapManager.h"
 
@@ -7,6 +8,7 @@ namespace wg {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
+    registry.Register<MapItem>("MapItem");
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
 }
 
