@@ -2,14 +2,25 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "platform/WatchAdChannel.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsConsent.h"
+#include "platform/analytics/AnalyticsEventId.h"
 
 namespace wg {
 
 void AnalyticsManager::OnAwake() {
     if (AnalyticsClient* client = AnalyticsClient::Live())
         client->SetConsent(HasConsent());
+    WatchAdChannel::OnWatchAd().AddListener(this, &AnalyticsManager::OnWatchAd);
+}
+
+void AnalyticsManager::OnDestroyIns() {
+    WatchAdChannel::OnWatchAd().RemoveListener(this, &AnalyticsManager::OnWatchAd);
+}
+
+void AnalyticsManager::OnWatchAd(const std::string& desc) {
+    Report(AnalyticsEventId::WatchAd, AnalyticsEventData{{AnalyticsEventKey::Desc, desc}});
 }
 
 void AnalyticsManager::Report(std::string_view eventId,

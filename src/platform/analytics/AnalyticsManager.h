@@ -1,7 +1,9 @@
 #pragma once
 // Reports gameplay and monetisation events to the analytics service. Reporting
-// is fire-and-forget: nothing waits for it or learns how it went.
+// is fire-and-forget: nothing waits for it or learns how it went. Completed
+// rewarded videos arrive on WatchAdChannel and are reported as "#watchad".
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/MonoSingleton.h"
@@ -25,6 +27,10 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnDestroyIns() override;
+
+private:
+    void OnWatchAd(const std::string& desc);
 };
 
 }  // namespace wg

@@ -11,6 +11,7 @@
 #include "support/LocalHttpServer.h"
 #include "framework/GameComponents.h"
 #include "platform/DeploymentSettings.h"
+#include "platform/WatchAdChannel.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsEventId.h"
 #include "platform/analytics/TapTapManager.h"
@@ -137,6 +138,19 @@ TEST_F(AnalyticsManagerTest, ReportsGoOutUnderTheDeviceIdIncludingThoseBeforeThe
     EXPECT_EQ(events[1].at("userId"), settings->GetString("CustomGUID", ""));
     EXPECT_EQ(events[1].at("channel"), "TapTap");
     EXPECT_EQ(server.Posts()[0].authorization, std::string("Bearer ") + kToken);
+}
+
+TEST_F(AnalyticsManagerTest, CompletedRewardedVideoIsReportedWithThePlaceThatOfferedIt) {
+    wg::AnalyticsClient client(dir.File("AnalyticsEvents.jsonl"), std::make_unique<wg::CurlTransport>());
+    StartManagers();
+    wg::AnalyticsManager::Instance()->SetConsent(true);
+    Frames(1);
+
+    wg::WatchAdChannel::OnWatchAd().Invoke("金币不足领取");
+
+    ASSERT_TRUE(server.WaitForEvents(1));
+    EXPECT_EQ(server.EventField("name"), std::vector<std::string>{"#watchad"});
+    EXPECT_EQ(server.EventField("properties"), std::vector<std::string>{R"({"#desc":"金币不足领取"})"});
 }
 
 TEST_F(AnalyticsManagerTest, PlayersAnswerIsRememberedAcrossLaunches) {
