@@ -90,6 +90,18 @@ void AnalyticsClient::SetConsent(bool agreed) {
     wake_.notify_one();
 }
 
+std::vector<AnalyticsEvent> AnalyticsClient::TakeIncoming() {
+    const std::lock_guard lock(mutex_);
+    return TakeIncomingLocked();
+}
+
+std::vector<AnalyticsEvent> AnalyticsClient::TakeIncomingLocked() {
+    std::vector<AnalyticsEvent> taken(std::make_move_iterator(incoming_.begin()),
+                                      std::make_move_iterator(incoming_.end()));
+    incoming_.clear();
+    return taken;
+}
+
 void AnalyticsClient::Run(std::stop_token stop) {
     delivery_.Restore();
     std::optional<AnalyticsDelivery::Clock::time_point> due = AnalyticsDelivery::Clock::now();
@@ -104,9 +116,7 @@ void AnalyticsClient::Run(std::stop_token stop) {
                 wake_.wait_until(lock, stop, *due, woken);
             else
                 wake_.wait(lock, stop, woken);
-            arrived.assign(std::make_move_iterator(incoming_.begin()),
-                           std::make_move_iterator(incoming_.end()));
-            incoming_.clear();
+            arrived = TakeIncomingLocked();
             changed_ = false;
             if (consent_ && !userId_.empty()) {
                 deployment = deployment_;
@@ -114,8 +124,12 @@ void AnalyticsClient::Run(std::stop_token stop) {
             }
         }
         delivery_.Accept(std::move(arrived));
-        if (stop.stop_requested())
+        if (stop.stop_requested()) {
+            // Events tracked while the last ones were being journaled: nothing
+            // is tracked once the stop is requested, so this takes the rest.
+            delivery_.Accept(TakeIncoming());
             return;
+        }
         due = deployment
                   ? delivery_.Pump(AnalyticsDelivery::Clock::now(), *deployment, userId, stop)
                   : std::nullopt;

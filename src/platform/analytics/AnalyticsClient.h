@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/analytics/AnalyticsDelivery.h"
 
@@ -49,6 +50,8 @@ public:
 
 private:
     void Run(std::stop_token stop);
+    std::vector<AnalyticsEvent> TakeIncoming();
+    std::vector<AnalyticsEvent> TakeIncomingLocked();  // mutex_ held
 
     std::unique_ptr<AnalyticsTransport> transport_;
     std::size_t maxQueuedEvents_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "platform_desktop/CurlTransport.h"
@@ -59,6 +60,19 @@ TEST_F(AnalyticsClientTest, WithoutAgreementEventsStayOnTheDeviceUntilAgreed) {
 
     ASSERT_TRUE(server.WaitForEvents(2));
     EXPECT_EQ(server.EventField("name"), (std::vector<std::string>{"#killboss", "#sharefriend"}));
+}
+
+TEST_F(AnalyticsClientTest, EveryEventTrackedBeforeShutdownIsJournaled) {
+    auto client = Client();
+    // The first event keeps the delivery thread busy writing while the rest
+    // arrive and the client is destroyed.
+    client->Track("first", "null");
+    std::this_thread::sleep_for(1ms);
+    for (int i = 0; i < 50; ++i) client->Track("later", "null");
+
+    client.reset();
+
+    EXPECT_EQ(wgtest::JournalNames(journal).size(), 51u);
 }
 
 TEST_F(AnalyticsClientTest, SlowServiceHoldsUpNeitherTrackingNorShutdown) {
