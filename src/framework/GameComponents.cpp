@@ -6,12 +6,14 @@
 #include "collision/QuadTreeColliderBox.h"
 #include "framework/AnimEndPutPool.h"
 #include "platform/analytics/TapTapManager.h"
+#include "platform/share/RecordBtn.h"
 
 namespace wg {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
     registry.Register<MapItem>("MapItem");
+    registry.Register<RecordBtn>("RecordBtn");
     registry.Register<JoystickControl>("JoystickControl");
     registry.Register<ColliderScene>(std::string(ColliderScene::kTypeName));
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));

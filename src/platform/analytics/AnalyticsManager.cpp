@@ -34,6 +34,11 @@ void AnalyticsManager::Report(std::string_view eventId,
     client->Track(eventId, AnalyticsPropertiesText(eventData));
 }
 
+void AnalyticsManager::ReportShare(std::string_view shareType, std::string_view desc) {
+    Report(AnalyticsEventId::Share, AnalyticsEventData{{AnalyticsEventKey::ShareType, std::string(shareType)},
+                                                       {AnalyticsEventKey::Desc, std::string(desc)}});
+}
+
 bool AnalyticsManager::HasConsent() const {
     return eng::Settings::Shared().GetInt(AnalyticsConsent::SettingKey, 0) == 1;
 }

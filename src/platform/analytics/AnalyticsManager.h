@@ -21,6 +21,10 @@ public:
     void Report(std::string_view eventId,
                 std::optional<AnalyticsEventData> eventData = std::nullopt);
 
+    // "#sharefriend" after a share went through: `shareType` "Friend" or "Video",
+    // `desc` the place it was offered.
+    void ReportShare(std::string_view shareType, std::string_view desc);
+
     bool HasConsent() const;
     // Stores the player's answer to the "允许数据统计" question and applies it.
     void SetConsent(bool agreed);
