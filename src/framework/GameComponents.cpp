@@ -1,11 +1,13 @@
 #include "framework/GameComponents.h"
 
+#include "battle/MonsterFormation.h"
 #include "framework/AnimEndPutPool.h"
 
 namespace wg {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
+    registry.Register<MonsterFormation>("MonsterFormation");
 }
 
 }  // namespace wg
