@@ -8,29 +8,11 @@ namespace wg {
 
 namespace {
 
-TaskConditionParam LvParam(int lv) {
+// A report's values: only the fields its condition reads are set.
+template <class SetFields>
+TaskConditionParam Param(SetFields setFields) {
     TaskConditionParam param;
-    param.lv = lv;
-    return param;
-}
-
-TaskConditionParam LifeTimeParam(const std::string& heroId, int time) {
-    TaskConditionParam param;
-    param.heroId = heroId;
-    param.time = time;
-    return param;
-}
-
-TaskConditionParam CountParam(int count) {
-    TaskConditionParam param;
-    param.count = count;
-    return param;
-}
-
-TaskConditionParam SkillLvParam(const std::string& skillId, int lv) {
-    TaskConditionParam param;
-    param.skillId = skillId;
-    param.lv = lv;
+    setFields(param);
     return param;
 }
 
@@ -58,18 +40,24 @@ void BattleManager::RecordEndBattleTask() {
         if (config == nullptr) continue;
         (config->isSuper ? superCount : normalCount) += 1;
     }
-    account_->RecordTask(TaskCondition::HeroLv, LvParam(playerData_->lv));
+    account_->RecordTask(TaskCondition::HeroLv, Param([&](auto& p) { p.lv = playerData_->lv; }));
     account_->RecordTask(TaskCondition::LifeTime,
-                         LifeTimeParam(playerData_->heroId, battleTime_));
-    account_->RecordTask(TaskCondition::NormalSkillCountInEnd, CountParam(normalCount));
-    account_->RecordTask(TaskCondition::SuperSkillCountInEnd, CountParam(superCount));
+                         Param([&](auto& p) {
+                             p.heroId = playerData_->heroId;
+                             p.time = battleTime_;
+                         }));
+    account_->RecordTask(TaskCondition::NormalSkillCountInEnd, Param([&](auto& p) { p.count = normalCount; }));
+    account_->RecordTask(TaskCondition::SuperSkillCountInEnd, Param([&](auto& p) { p.count = superCount; }));
     account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Coin, coin_);
     account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Fragment, heroFragmentCount_);
     account_->RecordTask(TaskCondition::EnemyCount, hitEnemyCount_);
     account_->RecordTask(TaskCondition::AddHp, recoveryHpCount_);
     for (const WeaponHurtData& data : weaponHurtDataDict_) {
         account_->RecordTask(TaskCondition::SkillLv,
-                             SkillLvParam(data.skillId, data.EndLv(HeldSkillLv(data.skillId))));
+                             Param([&](auto& p) {
+                                 p.skillId = data.skillId;
+                                 p.lv = data.EndLv(HeldSkillLv(data.skillId));
+                             }));
     }
 }
 
