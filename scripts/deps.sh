@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,87 @@
+// Feeds arbitrary bytes to the save-file loaders. The first byte picks the
+// save file; the rest is its content. A load must never crash, and what a
+// loaded record writes must read back to the same text (a save that cannot
+// be read again would lose the player's progress at the next start).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "battle/BattleData.h"
+#include "engine/core/Log.h"
+#include "framework/JsonSaveUtils.h"
+#include "meta/CommonData.h"
+#include "meta/ExchangeCodeDataStore.h"
+#include "meta/HeroDataStore.h"
+#include "meta/InventoryStore.h"
+#include "meta/LevelStoreData.h"
+#include "meta/PropDataStore.h"
+#include "meta/TaskDataStore.h"
+#include "platform/ShareDataStore.h"
+#include "skill/SkillDataStore.h"
+
+namespace {
+
+const std::string& DataDirectory() {
+    static const std::string dir = [] {
+        // One fixed directory, reused by every run: libFuzzer exits without
+        // running cleanup, and a per-process name would pile up.
+        const auto path = std::filesystem::temp_directory_path() / "wasteland-save-fuzz";
+        wg::JsonSaveUtils::SetDataDirectory(path.string());
+        eng::Log::SetConsoleEnabled(false);
+
+        return path.string();
+    }();
+    return dir;
+}
+
+void WriteFile(std::string_view name, std::string_view content) {
+    std::ofstream out(DataDirectory() + "/" + std::string(name), std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+void RemoveLeftovers(std::string_view name) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDirectory(), ec)) {
+        if (entry.path().filename().string().starts_with(name)) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+template <class Store>
+void LoadSaveReload(std::string_view name, std::string_view content) {
+    WriteFile(name, content);
+    const Store loaded = wg::JsonSaveUtils::LoadJson<Store>(name);
+    // Reading back what a save would write, in memory: the file write itself
+    // (sync and rename) is covered by the unit tests and would only slow this.
+    const std::string written = eng::json::Dump(eng::json::ToJson(loaded));
+    const auto document = eng::json::Parse(written);
+    if (!document) std::abort();
+    Store reloaded{};
+    eng::json::ReadContext ctx("fuzz");
+    eng::json::FromJson(*document, reloaded, ctx);
+    if (eng::json::Dump(eng::json::ToJson(reloaded)) != written) std::abort();
+    RemoveLeftovers(name);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] % 10) {
+        case 0: LoadSaveReload<wg::BattleData>(wg::BattleDataStoreKey, content); break;
+        case 1: LoadSaveReload<wg::CommonData>(wg::CommonDataStoreKey, content); break;
+        case 2: LoadSaveReload<wg::ExchangeCodeDataStore>(wg::ExchangeCodeDataStoreKey, content); break;
+        case 3: LoadSaveReload<wg::HeroDataStore>(wg::HeroDataStoreKey, content); break;
+        case 4: LoadSaveReload<wg::InventoryStore>(wg::InventoryStoreKey, content); break;
+        case 5: LoadSaveReload<wg::LevelStoreData>(wg::LevelDataStoreKey, content); break;
+        case 6: LoadSaveReload<wg::PropDataStore>(wg::PropDataStoreKey, content); break;
+        case 7: LoadSaveReload<wg::ShareDataStore>(wg::ShareDataStoreKey, content); break;
+        case 8: LoadSaveReload<wg::SkillDataStore>(wg::SkillDataStoreKey, content); break;
+        default: LoadSaveReload<wg::TaskDataStore>(wg::TaskDataStoreKey, content); break;
+    }
+    return 0;
+}
