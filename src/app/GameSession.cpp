@@ -8,6 +8,8 @@
 #include "framework/GameComponents.h"
 #include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
+#include "platform/ads/AdsManager.h"
+#include "platform_desktop/ads/RewardVideoOverlay.h"
 
 namespace wg::app {
 namespace {
@@ -16,6 +18,13 @@ constexpr const char* kApplicationName = "WastelandGuard";
 
 std::string DataDirectory(const AppOptions& options) {
     return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
+}
+
+// Desktop builds have no ad network SDK: rewarded videos are simulated.
+void CreateDesktopAds(eng::Runtime& runtime) {
+    auto network = std::make_shared<DesktopRewardVideoNetwork>();
+    AdsManager::CreateIns(network, AdIdConfig::Load(runtime.assets()));
+    AdsManager::Instance()->gameObject().AddComponent<RewardVideoOverlay>(std::move(network));
 }
 
 }  // namespace
@@ -47,6 +56,7 @@ GameSession::~GameSession() {
 
 void GameSession::Start() {
     runtime_->scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+    CreateDesktopAds(*runtime_);
     // The managers' first frame queues their config-dependent set-up before
     // loading starts, as the loading screen's first step does.
     runtime_->RunFrame();

@@ -23,8 +23,9 @@ public:
     eng::Runtime& runtime() { return *runtime_; }
     std::uint64_t seed() const { return seed_; }
 
-    // Creates the persistent root with every manager and starts loading the
-    // config records, as pressing the start button does.
+    // Creates the persistent root with every manager and the ad facade over
+    // the desktop's simulated ad network, and starts loading the config
+    // records, as pressing the start button does.
     void Start();
 
 private:

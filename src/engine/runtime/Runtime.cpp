@@ -89,6 +89,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     updates_.RunLateUpdates();
     RunHooks(lateHooks_);
     RunHooks(drawHooks_);
+    audio_->Advance(time_.unscaledDeltaTime());
     scheduler_.ResumeEndOfFramePhase();
 
     FlushDestroyed();

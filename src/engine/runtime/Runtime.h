@@ -5,7 +5,7 @@
 //
 //   1 input events            6 resumption of delayed steps (frame, seconds, conditions)
 //   2 application notices     7 late steps (LateUpdate)
-//   3 main-thread queue and   8 drawing (no-op headless)
+//   3 main-thread queue and   8 drawing (no-op headless), audio
 //     asset completions
 //   4 first-frame steps       9 delayed steps waiting for the end of the frame
 //   5 per-frame steps, then  10 deferred destruction, then a pending scene switch
@@ -21,6 +21,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/coro/Scheduler.h"
 #include "engine/runtime/Device.h"
@@ -63,6 +64,10 @@ public:
     // Ticked at the end of the per-frame steps.
     TweenManager& tweens() { return tweens_; }
     void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
+    // Where sounds play; headless, a simulation that keeps time. Advanced in
+    // the drawing stage with the real frame time.
+    AudioOutput& audio() { return *audio_; }
+    void SetAudioOutput(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -103,6 +108,7 @@ private:
     MainThreadQueue mainThread_;
     TweenManager tweens_;
     std::unique_ptr<Device> device_ = std::make_unique<Device>();
+    std::unique_ptr<AudioOutput> audio_ = std::make_unique<SimulatedAudioOutput>();
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here
