@@ -6,6 +6,7 @@
 #include "battle/BattleRunFixture.h"
 #include "engine/core/Log.h"
 #include "framework/BattleEvent.h"
+#include "meta/LevelManager.h"
 
 namespace {
 
@@ -182,6 +183,23 @@ TEST_F(BattleTakingsTest, RegainedWeaponKeepsItsFirstStartTime) {
     EXPECT_EQ(data.endTime, 10);
     EXPECT_EQ(data.endLv, 4);
     EXPECT_EQ(data.hurtValue, 30);
+}
+
+TEST_F(BattleTakingsTest, FinalBossKillCountsForTheLevelBeingPlayed) {
+    battle().SetBattleLevelId("4");
+    battle().RecordKillFinalBoss();
+    EXPECT_TRUE(battle().IsKillFinalBoss());
+    EXPECT_EQ(wg::LevelManager::Instance()->GetLevelItemStoreData("4").killBossCount, 1);
+}
+
+TEST_F(BattleTakingsTest, RunWithAnUnknownHeroIsLoggedAndHasNoHeroRecord) {
+    eng::LogCapture capture;
+    battle().SetBattleHeroId("77");
+    battle().PrestartBattle();
+    EXPECT_TRUE(capture.Contains("不存在 Hero 配置 id: 77"));
+    EXPECT_EQ(battle().PlayerData().heroId, "77");
+    EXPECT_EQ(battle().PlayerData().HeroConfig(), nullptr);
+    EXPECT_EQ(battle().PlayerData().lv, 1);
 }
 
 struct FlowCase {
