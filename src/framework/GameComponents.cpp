@@ -1,5 +1,6 @@
 #include "framework/GameComponents.h"
 
+#include "battle/MapItem.h"
 #include "battle/MonsterFormation.h"
 #include "framework/AnimEndPutPool.h"
 
@@ -7,6 +8,7 @@ namespace wg {
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
+    registry.Register<MapItem>("MapItem");
     registry.Register<MonsterFormation>("MonsterFormation");
 }
 
