@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "battle/BattleRunFixture.h"
+#include "battle/ManagerBattleAccount.h"
 #include "framework/BattleEvent.h"
+#include "meta/CommonDataManager.h"
+#include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"
 
 namespace {
@@ -119,6 +122,23 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
     EXPECT_TRUE(wg::LevelManager::Instance()->IsUnlock("3")) << "1500 s opens the next step";
     EXPECT_EQ(ended.calls.size(), 1u);
     EXPECT_NE(ResumeFile().find(R"("battleStatus":1,"battleTime":0)"), std::string::npos) << ResumeFile();
+}
+
+TEST_F(BattleEndTest, TakingsReachTheInventoryAndTheBattleIsCounted) {
+    battle().SetAccount(std::make_unique<wg::ManagerBattleAccount>());
+    auto& inventory = *wg::InventoryManager::Instance();
+    const int coinsBefore = inventory.GetCurrencyCount(wg::CurrencyType::Coin);
+    const int fragmentsBefore = inventory.GetCurrencyCount(wg::CurrencyType::Fragment);
+    const int battlesBefore = wg::CommonDataManager::Instance()->GetCommonData().battleCount;
+    battle().SetBattleHeroId("2");
+    battle().PrestartBattle();
+    battle().StartBattle();
+    battle().AddCoin(40);
+    battle().AddHeroFragment();
+    battle().EndBattle();
+    EXPECT_EQ(inventory.GetCurrencyCount(wg::CurrencyType::Coin), coinsBefore + 40);
+    EXPECT_EQ(inventory.GetCurrencyCount(wg::CurrencyType::Fragment), fragmentsBefore + 1);
+    EXPECT_EQ(wg::CommonDataManager::Instance()->GetCommonData().battleCount, battlesBefore + 1);
 }
 
 TEST_F(BattleEndTest, ResumeRecordIsOnDiskBeforeTheFrameEnds) {
