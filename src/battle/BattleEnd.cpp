@@ -37,24 +37,26 @@ void BattleManager::RecordEndBattleTask() {
     const auto& skills = ConfigManager::Instance()->SkillConfigData();
     for (const std::string& id : World().Hero().NormalSkillIds()) {
         const SkillConfig* config = skills.Get(id);
-        if (config == nullptr) continue;
+        if (config == nullptr)
+            continue;
         (config->isSuper ? superCount : normalCount) += 1;
     }
     account_->RecordTask(TaskCondition::HeroLv, Param([&](auto& p) { p.lv = playerData_->lv; }));
-    account_->RecordTask(TaskCondition::LifeTime,
-                         Param([&](auto& p) {
+    account_->RecordTask(TaskCondition::LifeTime, Param([&](auto& p) {
                              p.heroId = playerData_->heroId;
                              p.time = battleTime_;
                          }));
-    account_->RecordTask(TaskCondition::NormalSkillCountInEnd, Param([&](auto& p) { p.count = normalCount; }));
-    account_->RecordTask(TaskCondition::SuperSkillCountInEnd, Param([&](auto& p) { p.count = superCount; }));
+    account_->RecordTask(TaskCondition::NormalSkillCountInEnd,
+                         Param([&](auto& p) { p.count = normalCount; }));
+    account_->RecordTask(TaskCondition::SuperSkillCountInEnd,
+                         Param([&](auto& p) { p.count = superCount; }));
     account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Coin, coin_);
-    account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Fragment, heroFragmentCount_);
+    account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Fragment,
+                         heroFragmentCount_);
     account_->RecordTask(TaskCondition::EnemyCount, hitEnemyCount_);
     account_->RecordTask(TaskCondition::AddHp, recoveryHpCount_);
     for (const WeaponHurtData& data : weaponHurtDataDict_) {
-        account_->RecordTask(TaskCondition::SkillLv,
-                             Param([&](auto& p) {
+        account_->RecordTask(TaskCondition::SkillLv, Param([&](auto& p) {
                                  p.skillId = data.skillId;
                                  p.lv = data.EndLv(HeldSkillLv(data.skillId));
                              }));
@@ -63,7 +65,8 @@ void BattleManager::RecordEndBattleTask() {
 
 int BattleManager::HeldSkillLv(std::string_view skillId) {
     for (const SkillLv& held : World().Hero().HeldSkills()) {
-        if (held.skillId == skillId) return held.lv;
+        if (held.skillId == skillId)
+            return held.lv;
     }
     return 0;
 }

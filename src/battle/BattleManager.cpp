@@ -14,10 +14,12 @@ void BattleManager::OnAwake() {
 }
 
 void BattleManager::Update() {
-    if (battleStatus_ != BattleStatus::InPlay) return;
+    if (battleStatus_ != BattleStatus::InPlay)
+        return;
     dtTime_ += eng::Runtime::Get().time().deltaTime();
     // At most one battle second per frame: a long frame's remainder carries over.
-    if (dtTime_ < 1.0f) return;
+    if (dtTime_ < 1.0f)
+        return;
     dtTime_ -= 1.0f;
     battleTime_ += 1;
     levelData_.CheckNextRepeatSpawnConfig(battleTime_, false);
@@ -88,13 +90,15 @@ void BattleManager::StartBattle() {
 }
 
 void BattleManager::PauseBattle() {
-    if (battleStatus_ != BattleStatus::InPlay) return;
+    if (battleStatus_ != BattleStatus::InPlay)
+        return;
     battleStatus_ = BattleStatus::Pause;
     BattleEvent::OnBattlePause().Invoke();
 }
 
 void BattleManager::ResumeBattle() {
-    if (battleStatus_ != BattleStatus::Pause) return;
+    if (battleStatus_ != BattleStatus::Pause)
+        return;
     battleStatus_ = BattleStatus::InPlay;
     BattleEvent::OnBattleResume().Invoke();
 }
@@ -132,7 +136,8 @@ void BattleManager::SaveResumeBattleData() {
 void BattleManager::CheckSaveResumeBattleData() {
     const bool alive = battleStatus_ == BattleStatus::InPlay ||
                        (battleStatus_ == BattleStatus::Pause && World().Hero().Hp() > 0);
-    if (alive) SaveResumeBattleData();
+    if (alive)
+        SaveResumeBattleData();
 }
 
 void BattleManager::ClearResumeBattleData() {
@@ -150,7 +155,8 @@ void BattleManager::EnterBossDoor(std::string_view id, std::string_view onceCrea
     StartCoroutine(BossDoorSequence(std::string(id), std::string(onceCreateConfigId)));
 }
 
-eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId, std::string onceCreateConfigId) {
+eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId,
+                                               std::string onceCreateConfigId) {
     Panels().OpenPanel(kBlackPanel);
     co_await eng::WaitForSeconds(0.2f);
     // The scene may have been left behind the black cover.
@@ -167,12 +173,14 @@ eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId, std::strin
 }
 
 IBattleWorld& BattleManager::World() const {
-    assert(world_ != nullptr && "the battle scene must attach itself with BattleManager::SetBattleWorld");
+    assert(world_ != nullptr &&
+           "the battle scene must attach itself with BattleManager::SetBattleWorld");
     return *world_;
 }
 
 IBattlePanels& BattleManager::Panels() const {
-    assert(panels_ != nullptr && "the panel manager must attach itself with BattleManager::SetPanels");
+    assert(panels_ != nullptr &&
+           "the panel manager must attach itself with BattleManager::SetPanels");
     return *panels_;
 }
 

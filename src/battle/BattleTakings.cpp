@@ -53,13 +53,17 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
     switch (config->type) {
         case BattleItemType::Coin1:
         case BattleItemType::Coin2:
-        case BattleItemType::Coin3: AddCoin(value); break;
+        case BattleItemType::Coin3:
+            AddCoin(value);
+            break;
         case BattleItemType::Exp1:
         case BattleItemType::Exp2:
         case BattleItemType::Exp3:
             AddExp(value != 0 ? value : static_cast<int>(config->addValue));
             break;
-        case BattleItemType::Recovery: World().Hero().AddHp(value, true); break;
+        case BattleItemType::Recovery:
+            World().Hero().AddHp(value, true);
+            break;
         case BattleItemType::LuckyChicken: {
             IBattleHero& hero = World().Hero();
             hero.AddAdditionCount({0, AdditionType::LuckyUpPercent, static_cast<float>(value)});
@@ -70,10 +74,17 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
             PauseBattle();
             Panels().OpenPanel(kChestPanel);
             break;
-        case BattleItemType::Lighting: break;  // the pickup acts by itself
-        case BattleItemType::AddSkill: World().Hero().AddOrUpgradeSkill(config->skillId); break;
-        case BattleItemType::HeroFragment: AddHeroFragment(); break;
-        case BattleItemType::BossDoor: EnterBossDoor(config->bossMapId, config->bossOnceCreateConfigId); break;
+        case BattleItemType::Lighting:
+            break;  // the pickup acts by itself
+        case BattleItemType::AddSkill:
+            World().Hero().AddOrUpgradeSkill(config->skillId);
+            break;
+        case BattleItemType::HeroFragment:
+            AddHeroFragment();
+            break;
+        case BattleItemType::BossDoor:
+            EnterBossDoor(config->bossMapId, config->bossOnceCreateConfigId);
+            break;
     }
     BattleEvent::OnBattleItemGet().Invoke(config->type);
 }
@@ -84,7 +95,8 @@ void BattleManager::RecordKillFinalBoss() {
 }
 
 void BattleManager::RecordAddSkill(std::string_view id) {
-    if (FindWeaponHurtData(id) != nullptr) return;
+    if (FindWeaponHurtData(id) != nullptr)
+        return;
     WeaponHurtData& added = weaponHurtDataDict_.emplace_back();
     added.skillId = std::string(id);
     added.startTime = battleTime_;
@@ -98,12 +110,14 @@ void BattleManager::RecordRemoveSkill(std::string_view id, int lv) {
 }
 
 void BattleManager::RecordSkillHurt(std::string_view id, int hurt) {
-    if (WeaponHurtData* data = FindWeaponHurtData(id)) data->AddHurt(hurt);
+    if (WeaponHurtData* data = FindWeaponHurtData(id))
+        data->AddHurt(hurt);
 }
 
 WeaponHurtData* BattleManager::FindWeaponHurtData(std::string_view skillId) {
     for (WeaponHurtData& data : weaponHurtDataDict_) {
-        if (data.skillId == skillId) return &data;
+        if (data.skillId == skillId)
+            return &data;
     }
     return nullptr;
 }

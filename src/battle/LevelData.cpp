@@ -12,12 +12,14 @@ namespace {
 
 // The entries of `rangeText` that have a record, in id order; ids without one are skipped.
 template <class Entry>
-void AppendRange(const ConfigData<Entry>& table, std::string_view rangeText, std::string_view levelId,
-                 std::deque<const Entry*>& list) {
+void AppendRange(const ConfigData<Entry>& table, std::string_view rangeText,
+                 std::string_view levelId, std::deque<const Entry*>& list) {
     const auto range = ParseSpawnIdRange(rangeText, levelId);
-    if (!range) return;
+    if (!range)
+        return;
     for (int k = range->first; k <= range->last; ++k) {
-        if (const Entry* entry = table.Get(std::to_string(k))) list.push_back(entry);
+        if (const Entry* entry = table.Get(std::to_string(k)))
+            list.push_back(entry);
     }
 }
 
@@ -27,7 +29,8 @@ void TakeDue(std::deque<const Entry*>& list, int time, bool checkToEnd, MakeCurr
     while (!list.empty() && time >= list.front()->spawnTime) {
         makeCurrent(*list.front());
         list.pop_front();
-        if (!checkToEnd) return;
+        if (!checkToEnd)
+            return;
     }
 }
 
@@ -53,7 +56,9 @@ void LevelData::InitLevelId(std::string_view levelId) {
 
 void LevelData::CheckNextRepeatSpawnConfig(int time, bool checkToEnd) {
     TakeDue(monsterRepeatSpawnList_, time, checkToEnd,
-            [this](const MonsterRepeatSpawnConfig& entry) { curRepeatSpawnData_.InitSpawnConfig(entry); });
+            [this](const MonsterRepeatSpawnConfig& entry) {
+                curRepeatSpawnData_.InitSpawnConfig(entry);
+            });
 }
 
 void LevelData::CheckNextOnceSpawnConfig(int time, bool checkToEnd) {

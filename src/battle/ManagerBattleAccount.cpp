@@ -10,7 +10,9 @@ void ManagerBattleAccount::AddCurrencyCount(CurrencyType type, int count) {
     InventoryManager::Instance()->AddCurrencyCount(type, count);
 }
 
-void ManagerBattleAccount::RecordBattleCount() { CommonDataManager::Instance()->RecordBattleCount(); }
+void ManagerBattleAccount::RecordBattleCount() {
+    CommonDataManager::Instance()->RecordBattleCount();
+}
 
 // SEAM: the task manager does not take progress reports yet; until it does,
 // the end-of-battle reports are logged and dropped.
@@ -19,11 +21,13 @@ void ManagerBattleAccount::RecordTask(TaskCondition condition, int /*addCount*/)
     eng::Log::Warning("任务未接入, 条件 {} 未记录", static_cast<int>(condition));
 }
 
-void ManagerBattleAccount::RecordTask(TaskCondition condition, CurrencyType /*currencyType*/, int /*count*/) {
+void ManagerBattleAccount::RecordTask(TaskCondition condition, CurrencyType /*currencyType*/,
+                                      int /*count*/) {
     eng::Log::Warning("任务未接入, 条件 {} 未记录", static_cast<int>(condition));
 }
 
-void ManagerBattleAccount::RecordTask(TaskCondition condition, const TaskConditionParam& /*param*/) {
+void ManagerBattleAccount::RecordTask(TaskCondition condition,
+                                      const TaskConditionParam& /*param*/) {
     eng::Log::Warning("任务未接入, 条件 {} 未记录", static_cast<int>(condition));
 }
 

@@ -9,7 +9,8 @@ std::optional<std::vector<eng::Vec3>> ReadFormationOffsets(const eng::Template& 
     const auto& root = formation.root();
     if (const auto components = root.find("components"); components != root.end()) {
         for (const auto& component : *components) {
-            if (component.value("type", std::string()) != MonsterFormation::ReflectName()) continue;
+            if (component.value("type", std::string()) != MonsterFormation::ReflectName())
+                continue;
             MonsterFormation read;
             eng::json::ReadContext context{formation.address()};
             eng::json::FromJson(component, read, context);

@@ -9,8 +9,12 @@ namespace {
 // The world units a spawn point may lie beyond the camera edge.
 constexpr float kEdgeBand = 1.0f;
 
-bool IsRightZone(int zone) { return zone == 0 || zone == 3; }
-bool IsUpperZone(int zone) { return zone == 0 || zone == 1; }
+bool IsRightZone(int zone) {
+    return zone == 0 || zone == 3;
+}
+bool IsUpperZone(int zone) {
+    return zone == 0 || zone == 1;
+}
 
 // Unbounded map: one of the two edge bands of the zone's corner, picked at random.
 eng::Vec2 UnboundedOffset(int zone, float halfW, float halfH, eng::Random& random) {
@@ -32,13 +36,15 @@ eng::Vec2 UnboundedOffset(int zone, float halfW, float halfH, eng::Random& rando
 }  // namespace
 
 int ZoneOf(eng::Vec2 offset) {
-    if (offset.y >= 0.0f) return offset.x >= 0.0f ? 0 : 1;
+    if (offset.y >= 0.0f)
+        return offset.x >= 0.0f ? 0 : 1;
     return offset.x >= 0.0f ? 3 : 2;
 }
 
 ZoneEnemyCount CountZoneEnemies(eng::Vec2 heroPos, const std::vector<eng::Vec2>& enemyPositions) {
     ZoneEnemyCount counts{};
-    for (const eng::Vec2 pos : enemyPositions) ++counts[static_cast<std::size_t>(ZoneOf(pos - heroPos))];
+    for (const eng::Vec2 pos : enemyPositions)
+        ++counts[static_cast<std::size_t>(ZoneOf(pos - heroPos))];
     return counts;
 }
 
@@ -48,7 +54,8 @@ int GetEnemyMinZone(const ZoneEnemyCount& counts) {
 
 eng::Vec3 GetZoneRandomPos(int zoneIdx, const eng::Rect& zoneBound, const SpawnMapBounds& bounds,
                            eng::Random& random) {
-    if (zoneIdx < 0 || zoneIdx >= kSpawnZoneCount) return {};
+    if (zoneIdx < 0 || zoneIdx >= kSpawnZoneCount)
+        return {};
     const eng::Vec2 c = zoneBound.center();
     const float halfW = zoneBound.width * 0.5f;
     const float halfH = zoneBound.height * 0.5f;

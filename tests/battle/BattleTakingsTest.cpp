@@ -40,11 +40,13 @@ TEST_P(AddExpTest, GainsAtMostOneLevelPerCall) {
     test::EventSpy<> expChanges(wg::BattleEvent::OnUpdateExp());
     std::vector<int> heroHeard;
     battle().PlayerData().OnLvUp.AddListener(this, [&](const int& lv) { heroHeard.push_back(lv); });
-    for (int add : c.adds) battle().AddExp(add);
+    for (int add : c.adds)
+        battle().AddExp(add);
     EXPECT_EQ(battle().PlayerData().lv, c.lv);
     EXPECT_EQ(battle().PlayerData().exp, c.exp);
     std::vector<int> raised;
-    for (const auto& [lv] : upgrades.calls) raised.push_back(lv);
+    for (const auto& [lv] : upgrades.calls)
+        raised.push_back(lv);
     EXPECT_EQ(raised, c.upgrades);
     EXPECT_EQ(heroHeard, c.upgrades);
     EXPECT_EQ(expChanges.calls.size(), c.adds.size());
@@ -77,8 +79,10 @@ TEST_P(AddCoinTest, CoinBonusRoundsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddCoinTest,
-                         testing::Values(CoinCase{"NoBonus", 0.0f, 3, 3}, CoinCase{"HalfMoreOfThree", 0.5f, 3, 5},
-                                         CoinCase{"TenthMoreOfTenInSinglePrecision", 0.1f, 10, 11}, CoinCase{"Nothing", 1.0f, 0, 0}),
+                         testing::Values(CoinCase{"NoBonus", 0.0f, 3, 3},
+                                         CoinCase{"HalfMoreOfThree", 0.5f, 3, 5},
+                                         CoinCase{"TenthMoreOfTenInSinglePrecision", 0.1f, 10, 11},
+                                         CoinCase{"Nothing", 1.0f, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ItemCase {
@@ -135,8 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"ExpWithAValue", "exp", 3, T::Exp2, {}, 0, 3},
         ItemCase{"ExpWithoutAValueTakesTheTruncatedAddValue", "exp", 0, T::Exp2, {}, 0, 2},
         ItemCase{"RecoveryHealsAndCountsTheHeal", "meat", 30, T::Recovery, {"heal 30 recorded"}},
-        ItemCase{"LuckAddsLuckAndShowsItsNumber", "luck", 2, T::LuckyChicken, {"addition 14 2", "number 2 2 at 1,2"}},
-        ItemCase{"BoxPausesAndOpensTheChest", "box", 0, T::Box, {"open ChestUI_Panel"}, 0, 0, 0,
+        ItemCase{"LuckAddsLuckAndShowsItsNumber",
+                 "luck",
+                 2,
+                 T::LuckyChicken,
+                 {"addition 14 2", "number 2 2 at 1,2"}},
+        ItemCase{"BoxPausesAndOpensTheChest",
+                 "box",
+                 0,
+                 T::Box,
+                 {"open ChestUI_Panel"},
+                 0,
+                 0,
+                 0,
                  wg::BattleStatus::Pause},
         ItemCase{"LightingActsByItself", "light", 0, T::Lighting, {}},
         ItemCase{"AddSkillGivesItsSkill", "ring", 0, T::AddSkill, {"skill 6"}},
@@ -157,8 +172,9 @@ TEST_F(BattleTakingsTest, BossDoorBuildsTheArenaBehindTheCoverThenLiftsIt) {
     Frames(6);  // 0.1 s
     EXPECT_EQ(log.calls, std::vector<std::string>{"open Black_Panel"});
     Frames(12);  // 0.3 s
-    const std::vector<std::string> arena{"open Black_Panel", "boss map map_boss", "hero to 0,0", "remove enemies",
-                                         "camera bound", "bound true true", "once spawn 100"};
+    const std::vector<std::string> arena{"open Black_Panel", "boss map map_boss", "hero to 0,0",
+                                         "remove enemies",   "camera bound",      "bound true true",
+                                         "once spawn 100"};
     EXPECT_EQ(log.calls, arena);
     Frames(36);  // 0.9 s: the cover lifts 0.8 s after the arena
     EXPECT_EQ(log.calls, arena);
@@ -216,8 +232,10 @@ class BattleFlowTest : public BattleTakingsTest, public testing::WithParamInterf
 
 TEST_P(BattleFlowTest, PauseOnlyFromPlayAndResumeOnlyFromPause) {
     const FlowCase& c = GetParam();
-    if (c.startFirst) battle().StartBattle();
-    if (c.pauseFirst) battle().PauseBattle();
+    if (c.startFirst)
+        battle().StartBattle();
+    if (c.pauseFirst)
+        battle().PauseBattle();
     test::EventSpy<> paused(wg::BattleEvent::OnBattlePause());
     test::EventSpy<> resumed(wg::BattleEvent::OnBattleResume());
     if (c.callPause) {
@@ -231,13 +249,14 @@ TEST_P(BattleFlowTest, PauseOnlyFromPlayAndResumeOnlyFromPause) {
 }
 
 using S = wg::BattleStatus;
-INSTANTIATE_TEST_SUITE_P(Cases, BattleFlowTest,
-                         testing::Values(FlowCase{"PauseInPlay", true, false, true, S::Pause, 1, 0},
-                                         FlowCase{"PauseBeforeStart", false, false, true, S::Prepare, 0, 0},
-                                         FlowCase{"PauseWhenPaused", true, true, true, S::Pause, 0, 0},
-                                         FlowCase{"ResumePaused", true, true, false, S::InPlay, 0, 1},
-                                         FlowCase{"ResumeInPlay", true, false, false, S::InPlay, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleFlowTest,
+    testing::Values(FlowCase{"PauseInPlay", true, false, true, S::Pause, 1, 0},
+                    FlowCase{"PauseBeforeStart", false, false, true, S::Prepare, 0, 0},
+                    FlowCase{"PauseWhenPaused", true, true, true, S::Pause, 0, 0},
+                    FlowCase{"ResumePaused", true, true, false, S::InPlay, 0, 1},
+                    FlowCase{"ResumeInPlay", true, false, false, S::InPlay, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleTakingsTest, WinWhilePausedStillOffersNoReviveAndShowsGameOver) {
     battle().StartBattle();

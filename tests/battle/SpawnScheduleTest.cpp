@@ -23,8 +23,10 @@ class ScheduleTest : public SpawnScheduleTest, public testing::WithParamInterfac
 
 TEST_P(ScheduleTest, ReleasesWavesAndOneOffSpawnsOnTime) {
     const ScheduleCase& c = GetParam();
-    for (const char* entry : c.repeatEntries) AddConfig("MonsterRepeatSpawnConfig", entry);
-    for (const char* entry : c.onceEntries) AddConfig("MonsterOnceSpawnConfig", entry);
+    for (const char* entry : c.repeatEntries)
+        AddConfig("MonsterRepeatSpawnConfig", entry);
+    for (const char* entry : c.onceEntries)
+        AddConfig("MonsterOnceSpawnConfig", entry);
     // An empty list still needs a well-formed range; its id 1 has no record.
     const auto last = [](std::size_t n) { return std::to_string(std::max<std::size_t>(n, 1)); };
     AddConfig("LevelConfig", R"({"id":"9","repeatSpawnConfig":"1-)" + last(c.repeatEntries.size()) +
@@ -35,7 +37,7 @@ TEST_P(ScheduleTest, ReleasesWavesAndOneOffSpawnsOnTime) {
     EXPECT_EQ(spawnSeconds, c.spawnSeconds);
 }
 
-#define WAVE(id, time, monster, interval)                                                        \
+#define WAVE(id, time, monster, interval)                                             \
     R"({"id":")" #id R"(","spawnTime":)" #time R"(,"monsterIds":[")" monster R"("],)" \
     R"("maxCountInCamera":100,"perSpawnRange":[1,1],"interval":)" #interval "}"
 #define AT_HERO(id, time, monster) \
@@ -44,7 +46,8 @@ TEST_P(ScheduleTest, ReleasesWavesAndOneOffSpawnsOnTime) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScheduleTest,
     testing::Values(
-        ScheduleCase{"WavesEveryIntervalFromTheStart", {WAVE(1, 0, "a", 3)}, {}, 10, {{"a", {0, 3, 6, 9}}}},
+        ScheduleCase{
+            "WavesEveryIntervalFromTheStart", {WAVE(1, 0, "a", 3)}, {}, 10, {{"a", {0, 3, 6, 9}}}},
         ScheduleCase{"NewEntryWaitsAFullIntervalCountingItsFirstSecond",
                      {WAVE(1, 0, "a", 100), WAVE(2, 10, "b", 3)},
                      {},
@@ -73,9 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpawnScheduleTest, WaveRefusedByTheEnemyCapIsSkippedNotPostponed) {
-    AddConfig("MonsterRepeatSpawnConfig", R"({"id":"1","spawnTime":0,"monsterIds":["a"],"maxCountInCamera":30,)"
-                                          R"("perSpawnRange":[1,1],"interval":5})");
-    AddConfig("LevelConfig", R"({"id":"9","repeatSpawnConfig":"1-1","onceSpawnConfig":"1-1","repeatMonsterCountRatio":1})");
+    AddConfig("MonsterRepeatSpawnConfig",
+              R"({"id":"1","spawnTime":0,"monsterIds":["a"],"maxCountInCamera":30,)"
+              R"("perSpawnRange":[1,1],"interval":5})");
+    AddConfig(
+        "LevelConfig",
+        R"({"id":"9","repeatSpawnConfig":"1-1","onceSpawnConfig":"1-1","repeatMonsterCountRatio":1})");
     spawnWorld.liveEnemies = 30;
     StartRun("9");
     BattleSeconds(3);
@@ -85,11 +91,16 @@ TEST_F(SpawnScheduleTest, WaveRefusedByTheEnemyCapIsSkippedNotPostponed) {
 }
 
 TEST_F(SpawnScheduleTest, RestoredRunRepeatsTheOneOffOfItsSecondAndOpensWithAWave) {
-    AddConfig("MonsterRepeatSpawnConfig", R"({"id":"1","spawnTime":0,"monsterIds":["a"],"maxCountInCamera":100,)"
-                                          R"("perSpawnRange":[2,2],"interval":10})");
-    AddConfig("MonsterOnceSpawnConfig", R"({"id":"1","spawnTime":125,"monsterIds":["boss"],"spawnType":3})");
-    AddConfig("LevelConfig", R"({"id":"9","repeatSpawnConfig":"1-1","onceSpawnConfig":"1-1","repeatMonsterCountRatio":1})");
-    eng::test::WriteText(DataFile("ResumeBattleData"), R"({"heroId":"1","levelId":"9","battleStatus":2,"battleTime":125})");
+    AddConfig("MonsterRepeatSpawnConfig",
+              R"({"id":"1","spawnTime":0,"monsterIds":["a"],"maxCountInCamera":100,)"
+              R"("perSpawnRange":[2,2],"interval":10})");
+    AddConfig("MonsterOnceSpawnConfig",
+              R"({"id":"1","spawnTime":125,"monsterIds":["boss"],"spawnType":3})");
+    AddConfig(
+        "LevelConfig",
+        R"({"id":"9","repeatSpawnConfig":"1-1","onceSpawnConfig":"1-1","repeatMonsterCountRatio":1})");
+    eng::test::WriteText(DataFile("ResumeBattleData"),
+                         R"({"heroId":"1","levelId":"9","battleStatus":2,"battleTime":125})");
     battle().LoadResumeBattleData();
     StartRun("9", true);
     EXPECT_EQ(spawnSeconds["boss"], std::vector<int>{125});

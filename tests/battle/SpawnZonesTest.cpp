@@ -19,21 +19,24 @@ struct MinZoneCase {
 TEST(SpawnZones, QuietestQuadrantWithTheLowestIndexOnTies) {
     for (const MinZoneCase& c : {MinZoneCase{{3, 1, 1, 2}, 1}, MinZoneCase{{0, 0, 0, 0}, 0},
                                  MinZoneCase{{2, 2, 2, 1}, 3}, MinZoneCase{{5, 4, 0, 0}, 2}})
-        EXPECT_EQ(wg::GetEnemyMinZone(c.counts), c.zone) << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3];
+        EXPECT_EQ(wg::GetEnemyMinZone(c.counts), c.zone)
+            << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3];
 }
 
 TEST(SpawnZones, EnemiesCountInTheQuadrantOfTheirOffsetFromTheHero) {
     const eng::Vec2 hero{10.0f, 10.0f};
     // On an axis a coordinate of 0 counts as non-negative.
-    const std::vector<eng::Vec2> enemies{{10.0f, 10.0f}, {9.9f, 10.0f}, {10.0f, 9.9f}, {9.0f, 9.0f},
-                                         {11.0f, 12.0f}, {8.0f, 12.0f}};
+    const std::vector<eng::Vec2> enemies{{10.0f, 10.0f}, {9.9f, 10.0f},  {10.0f, 9.9f},
+                                         {9.0f, 9.0f},   {11.0f, 12.0f}, {8.0f, 12.0f}};
     EXPECT_EQ(wg::CountZoneEnemies(hero, enemies), (wg::ZoneEnemyCount{2, 2, 1, 1}));
 }
 
 // A 10 x 16 camera view centred on the origin.
 constexpr eng::Rect kCamera{-5.0f, -8.0f, 10.0f, 16.0f};
 
-bool InBand(float v, float lo, float hi) { return v >= lo && v <= hi; }
+bool InBand(float v, float lo, float hi) {
+    return v >= lo && v <= hi;
+}
 
 TEST(SpawnZones, OpenMapSpawnsJustOutsideTheViewOnTheZonesSide) {
     eng::Random random(7);
@@ -67,7 +70,8 @@ TEST(SpawnZones, StripMapsSpawnBesideTheViewWithinTheStrip) {
 
 TEST(SpawnZones, UnknownZoneGivesTheOrigin) {
     eng::Random random(7);
-    for (const int zone : {-1, 4}) EXPECT_EQ(GetZoneRandomPos(zone, kCamera, {}, random), eng::Vec3{});
+    for (const int zone : {-1, 4})
+        EXPECT_EQ(GetZoneRandomPos(zone, kCamera, {}, random), eng::Vec3{});
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ public:
     void RemoveAllEnemy() override { log_.Add("remove enemies"); }
     void UpdateCameraBound() override { log_.Add("camera bound"); }
     void SetBoundSize(bool x, bool y) override { log_.Add(fmt::format("bound {} {}", x, y)); }
-    void CreateOnceSpawnById(std::string_view id) override { log_.Add(fmt::format("once spawn {}", id)); }
+    void CreateOnceSpawnById(std::string_view id) override {
+        log_.Add(fmt::format("once spawn {}", id));
+    }
 
     FakeBattleHero hero;
 
@@ -94,11 +96,13 @@ public:
         log_.Add(fmt::format("task {} +{}", static_cast<int>(condition), addCount));
     }
     void RecordTask(wg::TaskCondition condition, wg::CurrencyType type, int count) override {
-        log_.Add(fmt::format("task {} currency {} +{}", static_cast<int>(condition), static_cast<int>(type), count));
+        log_.Add(fmt::format("task {} currency {} +{}", static_cast<int>(condition),
+                             static_cast<int>(type), count));
     }
     void RecordTask(wg::TaskCondition condition, const wg::TaskConditionParam& p) override {
-        log_.Add(fmt::format("task {} lv={} hero={} time={} skill={} count={}", static_cast<int>(condition), p.lv,
-                             p.heroId, p.time, p.skillId, p.count));
+        log_.Add(fmt::format("task {} lv={} hero={} time={} skill={} count={}",
+                             static_cast<int>(condition), p.lv, p.heroId, p.time, p.skillId,
+                             p.count));
     }
 
 private:
