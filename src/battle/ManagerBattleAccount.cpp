@@ -1,8 +1,8 @@
 #include "battle/ManagerBattleAccount.h"
 
-#include "engine/core/Log.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/TaskManager.h"
 
 namespace wg {
 
@@ -14,21 +14,17 @@ void ManagerBattleAccount::RecordBattleCount() {
     CommonDataManager::Instance()->RecordBattleCount();
 }
 
-// SEAM: the task manager does not take progress reports yet; until it does,
-// the end-of-battle reports are logged and dropped.
-
-void ManagerBattleAccount::RecordTask(TaskCondition condition, int /*addCount*/) {
-    eng::Log::Warning("任务未接入, 条件 {} 未记录", static_cast<int>(condition));
+void ManagerBattleAccount::RecordTask(TaskCondition condition, int addCount) {
+    TaskManager::Instance()->RecordTask(condition, addCount);
 }
 
-void ManagerBattleAccount::RecordTask(TaskCondition condition, CurrencyType /*currencyType*/,
-                                      int /*count*/) {
-    eng::Log::Warning("任务未接入, 条件 {} 未记录", static_cast<int>(condition));
+void ManagerBattleAccount::RecordTask(TaskCondition condition, CurrencyType currencyType,
+                                      int count) {
+    TaskManager::Instance()->RecordTask(condition, currencyType, count);
 }
 
-void ManagerBattleAccount::RecordTask(TaskCondition condition,
-                                      const TaskConditionParam& /*param*/) {
-    eng::Log::Warning("任务未接入, 条件 {} 未记录", static_cast<int>(condition));
+void ManagerBattleAccount::RecordTask(TaskCondition condition, const TaskConditionParam& param) {
+    TaskManager::Instance()->RecordTask(condition, param);
 }
 
 }  // namespace wg

@@ -8,10 +8,12 @@
 
 #include "battle/BattleRunFixture.h"
 #include "battle/ManagerBattleAccount.h"
+#include "engine/core/Log.h"
 #include "framework/BattleEvent.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"
+#include "meta/TaskManager.h"
 
 namespace {
 
@@ -130,8 +132,14 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
         << ResumeFile();
 }
 
-TEST_F(BattleEndTest, TakingsReachTheInventoryAndTheBattleIsCounted) {
+TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountAndTheTasks) {
     battle().SetAccount(std::make_unique<wg::ManagerBattleAccount>());
+    AddConfig("TaskConfig", R"({"id":"1","condition":10,"count":3})");
+    AddConfig("TaskConfig", R"({"id":"2","condition":10,"count":4})");
+    {
+        eng::LogCapture unrelatedMissingKinds;
+        wg::ConfigManager::Instance()->OnAllConfigLoaded();
+    }
     auto& inventory = *wg::InventoryManager::Instance();
     const int coinsBefore = inventory.GetCurrencyCount(wg::CurrencyType::Coin);
     const int fragmentsBefore = inventory.GetCurrencyCount(wg::CurrencyType::Fragment);
@@ -141,10 +149,16 @@ TEST_F(BattleEndTest, TakingsReachTheInventoryAndTheBattleIsCounted) {
     battle().StartBattle();
     battle().AddCoin(40);
     battle().AddHeroFragment();
+    for (int i = 0; i < 3; ++i)
+        battle().AddHitEnemyCount();
     battle().EndBattle();
     EXPECT_EQ(inventory.GetCurrencyCount(wg::CurrencyType::Coin), coinsBefore + 40);
     EXPECT_EQ(inventory.GetCurrencyCount(wg::CurrencyType::Fragment), fragmentsBefore + 1);
     EXPECT_EQ(wg::CommonDataManager::Instance()->GetCommonData().battleCount, battlesBefore + 1);
+    const auto& tasks = *wg::TaskManager::Instance();
+    ASSERT_NE(tasks.GetTaskData("1"), nullptr);
+    EXPECT_EQ(tasks.GetTaskData("1")->state, wg::TaskState::Complete) << "three kills of three";
+    EXPECT_EQ(tasks.GetTaskData("2")->state, wg::TaskState::UnComplete) << "three kills of four";
 }
 
 TEST_F(BattleEndTest, ResumeRecordIsOnDiskBeforeTheFrameEnds) {
