@@ -2,9 +2,11 @@
 
 #include <cassert>
 
+#include "battle/BattlePanelNames.h"
 #include "battle/ManagerBattleAccount.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/BattleEvent.h"
+#include "ui/IPanelOpener.h"
 
 namespace wg {
 
@@ -107,7 +109,7 @@ void BattleManager::EndBattleNow() {
     PauseBattle();
     hasWatchAdRelive_ = true;
     hasUseSuperRelife_ = true;
-    Panels().OpenPanel(kGameOverPanel);
+    Panels::OpenUI(kGameOverPanel);
 }
 
 void BattleManager::SaveResumeBattleData() {
@@ -157,7 +159,7 @@ void BattleManager::EnterBossDoor(std::string_view id, std::string_view onceCrea
 
 eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId,
                                                std::string onceCreateConfigId) {
-    Panels().OpenPanel(kBlackPanel);
+    Panels::OpenUI(kBlackPanel);
     co_await eng::WaitForSeconds(0.2f);
     // The scene may have been left behind the black cover.
     if (world_ != nullptr) {
@@ -169,19 +171,13 @@ eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId,
         world_->CreateOnceSpawnById(onceCreateConfigId);
     }
     co_await eng::WaitForSeconds(0.8f);
-    Panels().ClosePanel(kBlackPanel);
+    Panels::CloseUI(kBlackPanel);
 }
 
 IBattleWorld& BattleManager::World() const {
     assert(world_ != nullptr &&
            "the battle scene must attach itself with BattleManager::SetBattleWorld");
     return *world_;
-}
-
-IBattlePanels& BattleManager::Panels() const {
-    assert(panels_ != nullptr &&
-           "the panel manager must attach itself with BattleManager::SetPanels");
-    return *panels_;
 }
 
 }  // namespace wg

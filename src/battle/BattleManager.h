@@ -13,7 +13,6 @@
 #include "battle/BattleData.h"
 #include "battle/BattleStatus.h"
 #include "battle/IBattleAccount.h"
-#include "battle/IBattlePanels.h"
 #include "battle/IBattleWorld.h"
 #include "battle/LevelData.h"
 #include "battle/PlayerData.h"
@@ -29,10 +28,8 @@ public:
     static constexpr std::string_view kTypeName = "BattleManager";
 
     // Collaborators. The battle scene attaches itself for the time it lives and
-    // detaches (nullptr) before it is destroyed; the panels and the account live
-    // as long as the manager. None is owned except the account.
+    // detaches (nullptr) before it is destroyed. The account is owned.
     void SetBattleWorld(IBattleWorld* world) { world_ = world; }
-    void SetPanels(IBattlePanels* panels) { panels_ = panels; }
     void SetAccount(std::unique_ptr<IBattleAccount> account) { account_ = std::move(account); }
 
     // The hero and level of the next or current run.
@@ -112,10 +109,8 @@ private:
     WeaponHurtData* FindWeaponHurtData(std::string_view skillId);
     eng::Coroutine BossDoorSequence(std::string bossMapId, std::string onceCreateConfigId);
     IBattleWorld& World() const;
-    IBattlePanels& Panels() const;
 
-    IBattleWorld* world_ = nullptr;    // non-owning, see SetBattleWorld
-    IBattlePanels* panels_ = nullptr;  // non-owning, see SetPanels
+    IBattleWorld* world_ = nullptr;  // non-owning, see SetBattleWorld
     std::unique_ptr<IBattleAccount> account_;
 
     // Replaced at each run start; kept in place so readers' references stay valid.

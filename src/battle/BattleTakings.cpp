@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "battle/BattleManager.h"
+#include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "framework/BattleEvent.h"
 #include "meta/LevelManager.h"
+#include "ui/IPanelOpener.h"
 
 namespace wg {
 
@@ -72,7 +74,7 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
         }
         case BattleItemType::Box:
             PauseBattle();
-            Panels().OpenPanel(kChestPanel);
+            Panels::OpenUI(kChestPanel);
             break;
         case BattleItemType::Lighting:
             break;  // the pickup acts by itself

@@ -1,6 +1,6 @@
 #pragma once
-// A battle run with doubles for the scene, the hero, the panels and the
-// account, all noting their calls in `log`.
+// A battle run with doubles for the scene, the hero and the account, which
+// note their calls in `log`, and for the panel manager.
 #include <memory>
 #include <string_view>
 #include <tuple>
@@ -10,6 +10,7 @@
 #include "framework/CustomEvent.h"
 #include "support/FakeBattleWorld.h"
 #include "support/GameTest.h"
+#include "support/RecordingPanelOpener.h"
 
 namespace test {
 
@@ -36,7 +37,6 @@ protected:
         StartGame();
         Frames(1);
         battle().SetBattleWorld(&world);
-        battle().SetPanels(&panels);
         battle().SetAccount(std::make_unique<RecordingBattleAccount>(log));
     }
 
@@ -54,7 +54,7 @@ protected:
 
     CallLog log;
     FakeBattleWorld world{log};
-    FakeBattlePanels panels{log};
+    RecordingPanelOpener panels;
 };
 
 }  // namespace test

@@ -90,7 +90,8 @@ struct ItemCase {
     std::string itemId;
     int value;
     wg::BattleItemType type;
-    std::vector<std::string> calls;  // what the hero, the scene and the panels were asked
+    std::vector<std::string> calls;   // what the hero and the scene were asked
+    std::vector<std::string> opened = {};  // panels
     int coin = 0;
     int exp = 0;
     int fragments = 0;
@@ -123,6 +124,7 @@ TEST_P(AddItemTest, PaysOutByItsKindAndAnnouncesIt) {
     test::EventSpy<wg::BattleItemType> got(wg::BattleEvent::OnBattleItemGet());
     battle().AddItem(c.itemId, c.value);
     EXPECT_EQ(log.calls, c.calls);
+    EXPECT_EQ(panels.Paths(), c.opened);
     EXPECT_EQ(battle().Coin(), c.coin);
     EXPECT_EQ(battle().PlayerData().exp, c.exp);
     EXPECT_EQ(battle().HeroFragmentCount(), c.fragments);
@@ -135,9 +137,9 @@ using T = wg::BattleItemType;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AddItemTest,
     testing::Values(
-        ItemCase{"Coin", "coin", 4, T::Coin2, {}, 4},
-        ItemCase{"ExpWithAValue", "exp", 3, T::Exp2, {}, 0, 3},
-        ItemCase{"ExpWithoutAValueTakesTheTruncatedAddValue", "exp", 0, T::Exp2, {}, 0, 2},
+        ItemCase{"Coin", "coin", 4, T::Coin2, {}, {}, 4},
+        ItemCase{"ExpWithAValue", "exp", 3, T::Exp2, {}, {}, 0, 3},
+        ItemCase{"ExpWithoutAValueTakesTheTruncatedAddValue", "exp", 0, T::Exp2, {}, {}, 0, 2},
         ItemCase{"RecoveryHealsAndCountsTheHeal", "meat", 30, T::Recovery, {"heal 30 recorded"}},
         ItemCase{"LuckAddsLuckAndShowsItsNumber",
                  "luck",
@@ -148,15 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "box",
                  0,
                  T::Box,
-                 {"open ChestUI_Panel"},
+                 {},
+                 {"ChestUI_Panel"},
                  0,
                  0,
                  0,
                  wg::BattleStatus::Pause},
         ItemCase{"LightingActsByItself", "light", 0, T::Lighting, {}},
         ItemCase{"AddSkillGivesItsSkill", "ring", 0, T::AddSkill, {"skill 6"}},
-        ItemCase{"HeroFragmentCountsOne", "shard", 0, T::HeroFragment, {}, 0, 0, 1},
-        ItemCase{"BossDoorCoversTheScreen", "door", 0, T::BossDoor, {"open Black_Panel"}}),
+        ItemCase{"HeroFragmentCountsOne", "shard", 0, T::HeroFragment, {}, {}, 0, 0, 1},
+        ItemCase{"BossDoorCoversTheScreen", "door", 0, T::BossDoor, {}, {"Black_Panel"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleTakingsTest, UnknownItemIsLoggedAndAnnouncesNothing) {
@@ -169,18 +172,20 @@ TEST_F(BattleTakingsTest, UnknownItemIsLoggedAndAnnouncesNothing) {
 
 TEST_F(BattleTakingsTest, BossDoorBuildsTheArenaBehindTheCoverThenLiftsIt) {
     battle().EnterBossDoor("map_boss", "100");
+    const std::vector<std::string> cover{"Black_Panel"};
+    EXPECT_EQ(panels.Paths(), cover);
     Frames(6);  // 0.1 s
-    EXPECT_EQ(log.calls, std::vector<std::string>{"open Black_Panel"});
+    EXPECT_TRUE(log.calls.empty());
     Frames(12);  // 0.3 s
-    const std::vector<std::string> arena{"open Black_Panel", "boss map map_boss", "hero to 0,0",
-                                         "remove enemies",   "camera bound",      "bound true true",
-                                         "once spawn 100"};
+    const std::vector<std::string> arena{"boss map map_boss", "hero to 0,0",     "remove enemies",
+                                         "camera bound",      "bound true true", "once spawn 100"};
     EXPECT_EQ(log.calls, arena);
     Frames(36);  // 0.9 s: the cover lifts 0.8 s after the arena
-    EXPECT_EQ(log.calls, arena);
+    EXPECT_TRUE(panels.closed.empty());
     Frames(10);
-    ASSERT_EQ(log.calls.size(), arena.size() + 1);
-    EXPECT_EQ(log.calls.back(), "close Black_Panel");
+    EXPECT_EQ(panels.closed, cover);
+    EXPECT_EQ(log.calls, arena);
+    EXPECT_EQ(panels.Paths(), cover);
 }
 
 TEST_F(BattleTakingsTest, RegainedWeaponKeepsItsFirstStartTime) {
@@ -265,7 +270,7 @@ TEST_F(BattleTakingsTest, WinWhilePausedStillOffersNoReviveAndShowsGameOver) {
     EXPECT_EQ(battle().BattleStatus(), wg::BattleStatus::Pause);
     EXPECT_TRUE(battle().HasWatchAdRelive());
     EXPECT_TRUE(battle().HasUseSuperRelife());
-    EXPECT_EQ(log.calls, std::vector<std::string>{"open GameOver_Panel"});
+    EXPECT_EQ(panels.Paths(), std::vector<std::string>{"GameOver_Panel"});
 }
 
 }  // namespace

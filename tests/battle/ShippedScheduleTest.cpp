@@ -19,6 +19,7 @@
 #include "support/FakeBattleWorld.h"
 #include "support/FakeSpawnWorld.h"
 #include "support/GameTest.h"
+#include "support/RecordingPanelOpener.h"
 
 namespace {
 
@@ -112,7 +113,6 @@ protected:
         runtime().assets().SetLatencyFrames(
             0);  // formations land in the second that asked for them
         battle().SetBattleWorld(&world);
-        battle().SetPanels(&panels);
         battle().SetAccount(std::make_unique<test::RecordingBattleAccount>(log));
         spawnWorld.liveEnemies = 0;  // the enemy cap is covered on its own
         spawnWorld.onMonster = [this](const wg::MonsterSpawnRequest& request) {
@@ -141,7 +141,7 @@ protected:
 
     test::CallLog log;
     test::FakeBattleWorld world{log};
-    test::FakeBattlePanels panels{log};
+    test::RecordingPanelOpener panels;
     test::FakeSpawnWorld spawnWorld;
     wg::MonsterSpawner spawner{spawnWorld};
     std::map<int, std::vector<std::string>> monstersAt;

@@ -1,6 +1,6 @@
 #pragma once
 // Test doubles for what the battle run talks to: the battle scene with its
-// hero, the panel manager and the account. Each notes its calls in one shared
+// hero, and the account. Each notes its calls in one shared
 // CallLog so that tests can check the order across them.
 #include <map>
 #include <string>
@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include "battle/IBattleAccount.h"
-#include "battle/IBattlePanels.h"
 #include "battle/IBattleWorld.h"
 #include "support/TestSupport.h"
 
@@ -69,16 +68,6 @@ public:
     }
 
     FakeBattleHero hero;
-
-private:
-    CallLog& log_;
-};
-
-class FakeBattlePanels final : public wg::IBattlePanels {
-public:
-    explicit FakeBattlePanels(CallLog& log) : log_(log) {}
-    void OpenPanel(std::string_view name) override { log_.Add(fmt::format("open {}", name)); }
-    void ClosePanel(std::string_view name) override { log_.Add(fmt::format("close {}", name)); }
 
 private:
     CallLog& log_;
