@@ -2,6 +2,7 @@
 
 #include "battle/JoystickControl.h"
 #include "battle/MapItem.h"
+#include "battle/MonsterFormation.h"
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "framework/AnimEndPutPool.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<ColliderScene>(std::string(ColliderScene::kTypeName));
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
+    registry.Register<MonsterFormation>("MonsterFormation");
 }
 
 }  // namespace wg
