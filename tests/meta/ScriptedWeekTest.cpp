@@ -10,6 +10,7 @@
 #include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"
 #include "meta/PropManager.h"
+#include "platform/ads/AdsFixture.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/FakeBattleWorld.h"
 #include "support/GameTest.h"
@@ -50,6 +51,21 @@ protected:
         Frames(1);
     }
 
+    // A rewarded video watched to its reward, paying the daily free claim of
+    // `count` fragments as the claim panel does.
+    void WatchAdForFragments(int count) {
+        auto network = std::make_shared<test::ScriptedRewardVideoNetwork>();
+        wg::AdsManager::CreateIns(network, test::SampleAdIds());
+        Frames(1);
+        network->ScriptShow(test::ShowAnswer::Rewarded());
+        wg::UILimit_UIData offer;
+        offer.currencyCount = {CurrencyType::Fragment, count};
+        wg::AdsManager::Instance()->ShowRewardVideo("", [offer](bool rewarded, int) {
+            if (rewarded) wg::InventoryManager::Instance()->ClaimFreeCurrency(offer);
+        });
+        Frames(3);
+    }
+
     int Coins() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::Coin); }
     int Fragments() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::Fragment); }
     int Dice() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::RandomCoupon); }
@@ -84,12 +100,16 @@ TEST_F(ScriptedWeekTest, BalancesStatesAndCountersHoldAcrossAWeekOfLaunches) {
     const int price = props.GetPropUpgradeCost("1");
     ASSERT_GT(price, 0);
     ASSERT_TRUE(props.BuyUpgrade("1"));
-    Frames(1);
+    WatchAdForFragments(5);
     EXPECT_EQ(Coins(), 1000 - price);
+    EXPECT_EQ(Fragments(), 18);
+    EXPECT_EQ(wg::CommonDataManager::Instance()->GetShareCount(CurrencyType::Fragment), 1) << "one free claim today";
 
     // Wednesday: an exchange code pays once, a hidden hero is found.
     Launch({2026, 12, 23, 20, 0, 0});
     EXPECT_EQ(Coins(), 1000 - price) << "the purchase survived the restart";
+    EXPECT_EQ(Fragments(), 18);
+    EXPECT_EQ(wg::CommonDataManager::Instance()->GetShareCount(CurrencyType::Fragment), 0) << "a new game day";
     EXPECT_EQ(wg::PropManager::Instance()->GetTotalUseCoin(), price);
     const int beforeCode = Coins();
     auto& codes = *wg::ExchangeCodeManager::Instance();
@@ -114,7 +134,7 @@ TEST_F(ScriptedWeekTest, BalancesStatesAndCountersHoldAcrossAWeekOfLaunches) {
     EXPECT_FALSE(wg::LevelManager::Instance()->IsUnlock("2")) << "Hard of step 1 needs 30 minutes";
     Launch({2026, 12, 27, 12, 30, 0});
     EXPECT_EQ(Coins(), beforeCode + codeReward + 500);
-    EXPECT_EQ(Fragments(), 16);
+    EXPECT_EQ(Fragments(), 21);
     EXPECT_EQ(Battles(), 3);
     EXPECT_TRUE(wg::LevelManager::Instance()->IsUnlock("3"));
 }
