@@ -14,8 +14,6 @@
 namespace wg::app {
 namespace {
 
-constexpr const char* kApplicationName = "WastelandGuard";
-
 std::string DataDirectory(const AppOptions& options) {
     return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
 }
@@ -45,6 +43,8 @@ GameSession::GameSession(const AppOptions& options)
     settings_ = std::make_unique<eng::Settings>(dataDir);
     runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
     RegisterGameComponents(runtime_->components());
+    // Headless runs need the sprite sizes too; only a renderer makes pixels of them.
+    runtime_->render().sprites().LoadFromAssets(runtime_->assets());
 }
 
 GameSession::~GameSession() {
