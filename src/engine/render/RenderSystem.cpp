@@ -78,6 +78,8 @@ void RenderSystem::BuildWorld(DrawList& out, Vec2 screenSize) {
     scratch_.clear();
     std::uint32_t sequence = 0;
     for (SpriteRenderer* r : renderers_) {
+        // Destroyed this frame: still listed until the end of the frame, but gone.
+        if (r->gameObject().IsDestroyed()) continue;
         Sorted entry;
         entry.item.sprite = r->Resolve(sprites_);
         const Transform& transform = r->transform();
