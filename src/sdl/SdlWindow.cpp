@@ -6,8 +6,6 @@ namespace eng::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-    // Touches arrive as finger events; the mouse ones SDL would make of them are dropped anyway.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -22,10 +22,8 @@ struct PauseRecorder : Component {
 class SdlEventsTest : public ::test::RuntimeTest {
 protected:
     void SetUp() override {
-        test::UseHeadlessDrivers();
-        std::string error;
-        window_ = SdlWindow::Open("test", 360, 640, error);
-        ASSERT_NE(window_, nullptr) << error;
+        window_ = test::OpenHalfSizeWindow();
+        ASSERT_NE(window_, nullptr);
         events_ = std::make_unique<SdlEvents>(runtime(), *window_, nullptr);
         recorder_ = &scene().CreateObject("Recorder").AddComponent<PauseRecorder>();
     }

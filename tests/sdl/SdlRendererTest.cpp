@@ -19,10 +19,8 @@ constexpr Color kClear{0.0f, 0.0f, 1.0f, 1.0f};
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::UseHeadlessDrivers();
-        std::string error;
-        window_ = SdlWindow::Open("test", 360, 640, error);
-        ASSERT_NE(window_, nullptr) << error;
+        window_ = test::OpenHalfSizeWindow();
+        ASSERT_NE(window_, nullptr);
         for (auto& sprite : render::ParseArtFile(
                  R"({"sprites": [{"id": "box", "size": [100, 100], "shapes": [{"rect": [0, 0, 100, 100], "fill": "#FF0000"}]}]})",
                  "art/test")
