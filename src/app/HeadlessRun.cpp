@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "battle/BattleCameraView.h"
+#include "battle/LevelMapCheck.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 
@@ -49,6 +51,8 @@ int RunContentValidation(const AppOptions& options) {
         config.LoadConfig({});
         for (int frame = 0; frame < kMaxConfigLoadFrames && !config.AllConfigLoaded(); ++frame) runtime.RunFrame();
         if (!config.AllConfigLoaded()) eng::Log::Error("配置加载未完成");
+        for (const auto& map : config.LevelMapConfigData().GetAll())
+            CheckLevelMapConfig(*map, BattleCameraViewSize(kBattleWidestAspect));
     }
     eng::Log::RemoveSink(sink);
     fmt::print("content check: {} error(s)\n", errors);

@@ -19,5 +19,14 @@ std::int64_t DateTimeToTimeStamp(const DateTime& localTime);
 std::int64_t DateTimeToTimeStamp(const DateTime& time, int utcOffsetSeconds);
 DateTime TimeStampToLocalDateTime(std::int64_t timestamp);
 
+// Game days start at this local hour (daily counters, daily tasks).
+inline constexpr int kDayResetHour = 6;
+// The latest timestamp a save may sensibly hold (9999-12-31 23:59:59 UTC);
+// calendar conversions clamp to [0, this] so hostile values cannot overflow.
+inline constexpr std::int64_t kLatestTimestamp = 253402300799;
+// The start of the game day after the one holding `timestamp`: the first
+// 06:00 local time strictly after it.
+std::int64_t GetNextDayResetTime(std::int64_t timestamp);
+
 }  // namespace TimeUtils
 }  // namespace wg

@@ -12,6 +12,7 @@
 #include "battle/SpawnIdRange.h"
 #include "config/ConfigKinds.h"
 #include "config/ConfigRegistry.h"
+#include "framework/Constant.h"
 
 namespace wg {
 namespace {
@@ -281,6 +282,14 @@ TEST(ShippedConfig, EveryReferenceBetweenRecordsResolves) {
                 check.Skill(skillId, where);
         };
         reward(task->rewardType, task->rewardHeroId, task->rewardSkillId);
+        const auto anyOr = [](const std::string& id) { return id == "0"; };
+        if (task->condition == TaskCondition::LifeTime && !anyOr(task->heroId))
+            check.Hero(task->heroId, where);
+        if ((task->condition == TaskCondition::AddSkill || task->condition == TaskCondition::SkillLv) &&
+            !anyOr(task->skillId))
+            check.Skill(task->skillId, where);
+        if (task->condition == TaskCondition::KillBoss)
+            check.Monster(task->bossId, where);
         if (task->hasFirstSpecialReward) {
             reward(task->firstSpecialRewardType, task->specialRewardHeroId,
                    task->specialRewardSkillId);
@@ -310,6 +319,95 @@ TEST(ShippedConfig, EveryReferenceBetweenRecordsResolves) {
     }
 
     EXPECT_EQ(check.broken, std::vector<std::string>{});
+}
+
+// A hero that cannot be unlocked, or a free one, is a content slip.
+TEST(ShippedConfig, EveryLockedHeroHasAWayToUnlock) {
+    std::vector<std::string> broken;
+    for (const auto& hero : Shipped().registry.HeroConfigData().GetAll()) {
+        const bool locked = hero->initHeroState < HeroState::Unlock;
+        if (locked && hero->unlockType == HeroUnlockType::Currency && hero->currencyCount.count <= 0)
+            broken.push_back(hero->id + " is free");
+        if (locked && hero->unlockType == HeroUnlockType::Share && hero->shareNeedTime <= 0)
+            broken.push_back(hero->id + " has no share waiting time");
+        if (locked && hero->unlockType == HeroUnlockType::None)
+            broken.push_back(hero->id + " has no unlock way");
+    }
+    EXPECT_EQ(broken, std::vector<std::string>{});
+}
+
+// A hero with every slot filled must still be able to reroll, and legendary
+// attributes must be in the pool for the probability-up offer to mean anything.
+TEST(ShippedConfig, WakeUpPoolOutlastsTheSlotsAndHoldsLegendaryAttributes) {
+    const auto& r = Shipped().registry;
+    int candidates = 0;
+    int legendary = 0;
+    for (const auto& element : r.HeroRandomWakeUpAttributeCommonConfig()->randomAdditionCountConfig.randomList) {
+        const auto* attribute = r.AttributeAdditionCountConfigData().Get(element.attributeAdditionId);
+        if (attribute == nullptr || element.weight <= 0)
+            continue;
+        ++candidates;
+        legendary += attribute->isSuper ? 1 : 0;
+    }
+    EXPECT_GT(candidates, Constant::HeroMaxWakeAttribute);
+    EXPECT_GE(legendary, 2);
+}
+
+bool IsCurrency(CurrencyType type) {
+    return type == CurrencyType::Coin || type == CurrencyType::Fragment || type == CurrencyType::RandomCoupon;
+}
+
+// Values the currency, prop and code rules cannot repair at run time.
+TEST(ShippedConfig, CurrencyPropAndCodeRecordsAreUsable) {
+    const auto& r = Shipped().registry;
+    ASSERT_TRUE(r.MissingSingleKinds().empty());
+    std::vector<std::string> broken;
+    const auto expect = [&](bool condition, const std::string& what) {
+        if (!condition)
+            broken.push_back(what);
+    };
+
+    const auto& currency = *r.CurrencyConfig();
+    expect(currency.shareMaxCount > 0, "CurrencyConfig.shareMaxCount is not positive");
+    for (const auto& grant : currency.initCurrency) {
+        expect(IsCurrency(grant.type) && grant.count > 0, "CurrencyConfig.initCurrency has a bad entry");
+    }
+    for (auto type : {CurrencyType::Coin, CurrencyType::Fragment, CurrencyType::RandomCoupon}) {
+        expect(!currency.GetCurrencyName(type).empty() && !currency.GetCurrencyDesc(type).empty(),
+               "CurrencyConfig has no name or description for currency " +
+                   std::to_string(static_cast<int>(type)));
+    }
+
+    for (const auto& prop : r.PropConfigData().GetAll()) {
+        const std::string where = "PropConfig " + prop->id;
+        expect(!prop->costList.empty(), where + " has no level");
+        for (int cost : prop->costList)
+            expect(cost > 0, where + " has a price that is not positive");
+        for (const auto& addition : prop->additionCountList) {
+            expect(addition.lv >= 1 && addition.lv <= static_cast<int>(prop->costList.size()),
+                   where + " has a modifier for a level it does not have");
+        }
+    }
+
+    std::vector<std::string> seen;
+    for (const auto& entry : r.ExchangeCodeConfig()->codeList) {
+        const std::string where = "ExchangeCodeConfig " + entry.code;
+        // Typed codes are trimmed and upper-cased before the lookup.
+        const bool typeable = !entry.code.empty() && std::all_of(entry.code.begin(), entry.code.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+        expect(typeable, where + " cannot be typed: use upper-case letters and digits");
+        expect(std::find(seen.begin(), seen.end(), entry.code) == seen.end(), where + " is authored twice");
+        seen.push_back(entry.code);
+        if (entry.rewardType == ExchangeCodeRewardType::Currency) {
+            expect(IsCurrency(entry.rewardCurrencyCount.type) && entry.rewardCurrencyCount.count > 0,
+                   where + " pays no currency");
+        } else {
+            expect(entry.rewardType == ExchangeCodeRewardType::HiddenHero, where + " has an unknown reward");
+        }
+    }
+
+    EXPECT_EQ(broken, std::vector<std::string>{});
 }
 
 }  // namespace

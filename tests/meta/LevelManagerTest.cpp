@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +23,6 @@ protected:
             config.Dispatch("LevelConfig", *eng::json::Parse(record), "test");
     }
     LevelManager& levels() { return *LevelManager::Instance(); }
-    std::string ReadFile(const std::string& name) {
-        std::ifstream in(DataFile(name));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 };
 
 TEST_F(LevelManagerTest, NewStoreUnlocksOnlyLevelOneAndWritesTheFile) {
@@ -38,7 +30,7 @@ TEST_F(LevelManagerTest, NewStoreUnlocksOnlyLevelOneAndWritesTheFile) {
     Frames(1);
     EXPECT_TRUE(levels().IsUnlock("1"));
     EXPECT_FALSE(levels().IsUnlock("2"));
-    EXPECT_EQ(ReadFile("LevelStoreData"),
+    EXPECT_EQ(ReadDataFile("LevelStoreData"),
               R"({"levelStoreList":[{"levelId":"1","isUnlock":true,"killBossCount":0,"maxLifeTime":0}]})");
 }
 
@@ -83,7 +75,7 @@ TEST_F(LevelManagerTest, LifeTimeOnlyGrowsAndAnEqualTimeWritesNothing) {
     Frames(1);
     levels().RecordLifeTime("1", 600);
     Frames(1);
-    const std::string afterFirst = ReadFile("LevelStoreData");
+    const std::string afterFirst = ReadDataFile("LevelStoreData");
     std::filesystem::remove(DataFile("LevelStoreData"));
     levels().RecordLifeTime("1", 600);
     levels().RecordLifeTime("1", 300);

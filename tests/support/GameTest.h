@@ -4,6 +4,7 @@
 // Game tests only (it reaches the game library and the shipped assets).
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "config/ConfigManager.h"
 #include "engine/io/Settings.h"
@@ -21,9 +22,7 @@ protected:
         // Only one runtime may live at a time: replace the plain one with one
         // that reads the shipped assets.
         runtime_.reset();
-        eng::RuntimeOptions options;
-        options.assets.root = WG_ASSETS_DIR;
-        runtime_ = std::make_unique<eng::Runtime>(options);
+        runtime_ = MakeRuntime();
         wg::JsonSaveUtils::SetDataDirectory(data_.path());
     }
 
@@ -37,6 +36,35 @@ protected:
         return scene().CreateObject(std::string(wg::GameEntry::kTypeName)).AddComponent<wg::GameEntry>();
     }
 
+    // Quits (the managers flush their saves) and launches again on the same
+    // save files: a new runtime, the game entry and the managers' first frame.
+    wg::GameEntry& RestartGame() {
+        runtime_.reset();
+        runtime_ = MakeRuntime();
+        wg::GameEntry& entry = StartGame();
+        Frames(1);
+        return entry;
+    }
+
+    // The first launch (the game entry and the managers' first frame) or a restart.
+    void StartOrRestartGame(bool restart) {
+        if (restart) {
+            RestartGame();
+            return;
+        }
+        StartGame();
+        Frames(1);
+    }
+
+    // One config record, as the loader delivers it.
+    void DispatchConfig(std::string_view kind, std::string_view recordJson) {
+        const auto record = eng::json::Parse(recordJson);
+        ASSERT_TRUE(record) << recordJson;
+        wg::ConfigManager::Instance()->Dispatch(kind, *record, "test");
+    }
+    // Ends loading: the queued set-ups run.
+    void FinishConfigLoading() { wg::ConfigManager::Instance()->OnAllConfigLoaded(); }
+
     // Starts the game, runs the managers' first frame, then loads the shipped
     // config records to the end (every queued set-up has run on return).
     void StartGameWithShippedConfig(int maxFrames = 600) {
@@ -49,6 +77,13 @@ protected:
 
     const std::string& dataDir() const { return data_.path(); }
     std::string DataFile(const std::string& name) const { return data_.File(name); }
+    std::string ReadDataFile(const std::string& name) const { return eng::test::ReadText(DataFile(name)); }
+
+    static std::unique_ptr<eng::Runtime> MakeRuntime() {
+        eng::RuntimeOptions options;
+        options.assets.root = WG_ASSETS_DIR;
+        return std::make_unique<eng::Runtime>(options);
+    }
 
     eng::test::TempDirectory data_;
     std::unique_ptr<eng::Settings> settings_;

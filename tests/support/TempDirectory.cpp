@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace eng::test {
 
@@ -26,6 +27,13 @@ void WriteText(const std::string& path, const std::string& content) {
     out << content;
     if (!out)
         ADD_FAILURE() << "could not arrange " << path;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace eng::test

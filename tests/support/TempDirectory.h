@@ -22,5 +22,7 @@ private:
 
 // Writes `content` to `path` directly (no atomic replace), for arranging files.
 void WriteText(const std::string& path, const std::string& content);
+// The whole content of `path`; empty when it does not exist.
+std::string ReadText(const std::string& path);
 
 }  // namespace eng::test

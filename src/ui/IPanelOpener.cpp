@@ -1,0 +1,34 @@
+#include "ui/IPanelOpener.h"
+
+#include <string>
+
+namespace wg {
+namespace {
+
+IPanelOpener* installed = nullptr;
+
+}  // namespace
+
+IPanelOpener* IPanelOpener::Install(IPanelOpener* opener) {
+    IPanelOpener* previous = installed;
+    installed = opener;
+    return previous;
+}
+
+IPanelOpener* IPanelOpener::Current() {
+    return installed;
+}
+
+namespace Panels {
+
+void OpenUI(std::string_view uiPath, std::any uiData) {
+    if (IPanelOpener* opener = IPanelOpener::Current())
+        opener->OpenUI(uiPath, std::move(uiData));
+}
+
+void OpenMsgBox(std::string_view msg) {
+    OpenUI(kMessageBoxPanel, std::string(msg));
+}
+
+}  // namespace Panels
+}  // namespace wg

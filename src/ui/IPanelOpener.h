@@ -1,0 +1,31 @@
+#pragma once
+// Opening panels by name, as the panel manager does. Game code reaches the one
+// installed opener through the free functions below; with none installed
+// (headless runs have no screens) requests are dropped.
+#include <any>
+#include <string_view>
+
+namespace wg {
+
+inline constexpr std::string_view kMessageBoxPanel = "MessageBox_Panel";
+
+class IPanelOpener {
+public:
+    virtual ~IPanelOpener() = default;
+    // `uiData` is the panel's argument, or empty.
+    virtual void OpenUI(std::string_view uiPath, std::any uiData) = 0;
+
+    // Non-owning: an opener installs itself and reinstalls the previous one
+    // (usually null) before it dies. Returns the previous opener.
+    static IPanelOpener* Install(IPanelOpener* opener);
+    static IPanelOpener* Current();
+};
+
+namespace Panels {
+
+void OpenUI(std::string_view uiPath, std::any uiData = {});
+// The short self-closing message: "MessageBox_Panel" with the text as a std::string.
+void OpenMsgBox(std::string_view msg);
+
+}  // namespace Panels
+}  // namespace wg

@@ -1,0 +1,62 @@
+#pragma once
+// Records the panels game code opens, for the lifetime of a test, and
+// reinstalls the opener that was there before.
+#include <any>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/IPanelOpener.h"
+
+namespace test {
+
+class RecordingPanelOpener final : public wg::IPanelOpener {
+public:
+    struct Opened {
+        std::string uiPath;
+        std::any uiData;
+    };
+
+    RecordingPanelOpener() : previous_(Install(this)) {}
+    ~RecordingPanelOpener() override { Install(previous_); }
+    RecordingPanelOpener(const RecordingPanelOpener&) = delete;
+    RecordingPanelOpener& operator=(const RecordingPanelOpener&) = delete;
+
+    void OpenUI(std::string_view uiPath, std::any uiData) override {
+        opened.push_back({std::string(uiPath), std::move(uiData)});
+    }
+
+    // The texts of every "MessageBox_Panel" opened, in order.
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& o : opened) {
+            if (o.uiPath != wg::kMessageBoxPanel)
+                continue;
+            const auto* text = std::any_cast<std::string>(&o.uiData);
+            texts.push_back(text ? *text : "<not a text>");
+        }
+        return texts;
+    }
+    // Every panel name opened, in order.
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const auto& o : opened)
+            paths.push_back(o.uiPath);
+        return paths;
+    }
+    // The argument of the last panel opened under `uiPath`, or null.
+    template <class T>
+    const T* LastData(std::string_view uiPath) const {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            if (it->uiPath == uiPath)
+                return std::any_cast<T>(&it->uiData);
+        return nullptr;
+    }
+
+    std::vector<Opened> opened;
+
+private:
+    wg::IPanelOpener* previous_;
+};
+
+}  // namespace test
