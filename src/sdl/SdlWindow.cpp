@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <string_view>
+
 namespace eng::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
@@ -9,6 +11,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return nullptr;
+    }
+    // Without a display the picture comes from the software renderer, so a
+    // screenshot is the same on every machine whatever its GL driver.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     std::unique_ptr<SdlWindow> out(new SdlWindow());
     out->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -32,7 +41,7 @@ SdlWindow::~SdlWindow() {
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     IMG_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_Quit();
 }
 
 Vec2 SdlWindow::OutputPixels() const {
