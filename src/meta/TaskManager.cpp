@@ -124,7 +124,7 @@ void TaskManager::CheckDailyTaskRefresh() {
     const std::int64_t now = TimeUtils::GetNowTimestamp();
     // A last reset later than now (the clock was set back) cannot be trusted to ever
     // come due: reset now rather than freeze the daily list.
-    if (store.lastRefreshDailyTaskTime <= now && now < TimeUtils::GetNextDayResetTime(store.lastRefreshDailyTaskTime))
+    if (store.lastRefreshDailyTaskTime <= now && now < TimeUtils::GetNextCalendarDayResetTime(store.lastRefreshDailyTaskTime))
         return;
     store.lastRefreshDailyTaskTime = now;
     if (const auto daily = taskListDictByType_.find(TaskType::Daily); daily != taskListDictByType_.end()) {

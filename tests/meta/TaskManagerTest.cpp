@@ -165,8 +165,9 @@ TEST_P(DailyResetTest, DailyTasksResetAtTheFirstCheckOfANewGameDay) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DailyResetTest,
     testing::Values(DailyResetCase{"FiveAmThenFiveFiftyNine", kFiveAm, kFiveAm + 59 * 60, false},
-                    DailyResetCase{"FiveAmThenSixSharp", kFiveAm, kFiveAm + kHour, true},
-                    DailyResetCase{"FiveAmThenSixOhOne", kFiveAm, kFiveAm + kHour + 60, true},
+                    DailyResetCase{"FiveAmThenSixSameDateWaitsForTheNextDate", kFiveAm, kFiveAm + kHour + 60, false},
+                    DailyResetCase{"FiveAmThenNextDateFiveFiftyNine", kFiveAm, kFiveAm + kDay + 59 * 60, false},
+                    DailyResetCase{"FiveAmThenNextDateSixSharp", kFiveAm, kFiveAm + kDay + kHour, true},
                     DailyResetCase{"SevenAmThenNextDayFiveFiftyNine", kSevenAm, kSevenAm + kDay - 61 * 60, false},
                     DailyResetCase{"SevenAmThenNextDaySixSharp", kSevenAm, kSevenAm + kDay - kHour, true},
                     DailyResetCase{"NewStore", 0, test::kNoon, true},
@@ -178,10 +179,10 @@ TEST_F(TaskManagerTest, DailyResetFollowsTheDeviceTimeZone) {
     clock_->SetUtcOffset(-5 * 3600);
     const std::int64_t fiveAm = clock_->FromLocal({2026, 3, 10, 5, 0, 0});
     SaveTasks(R"([{"id":"3","state":2,"count":3,"receiveCount":1}])", fiveAm);
-    clock_->SetNowLocal({2026, 3, 10, 5, 59, 59});
+    clock_->SetNowLocal({2026, 3, 11, 5, 59, 59});
     Start();
     EXPECT_EQ(StateOf("3"), TaskState::Received);
-    clock_->SetNowLocal({2026, 3, 10, 6, 0, 0});
+    clock_->SetNowLocal({2026, 3, 11, 6, 0, 0});
     tasks().CheckDailyTaskRefresh();
     EXPECT_EQ(StateOf("3"), TaskState::UnComplete);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiComponents.h"
 
 namespace eng {
 namespace {
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options)
     components_.Register<Animator>("Animator");
     components_.Register<render::Camera>("Camera");
     components_.Register<render::SpriteRenderer>("SpriteRenderer");
+    ui::RegisterUiComponents(components_);
 }
 
 Runtime::~Runtime() {
@@ -78,6 +80,8 @@ void Runtime::RunFrame(float realDeltaSeconds) {
 
     input_.BeginFrame();
     RunHooks(inputHooks_);
+    for (const PointerEvent& event : input_.pointerEvents()) ui_.input().Post(event);
+    ui_.input().DeliverPosted();
     if (!queuedPauses_.empty()) {
         std::vector<bool> pauses;
         pauses.swap(queuedPauses_);
