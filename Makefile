@@ -19,8 +19,11 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@echo "No window yet: running the headless game loop for $(FRAMES) frames."
-	@$(BUILD_DIR)/wasteland --headless --frames $(FRAMES)
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
+	  echo "No display: run headless with '$(BUILD_DIR)/wasteland --headless --frames $(FRAMES)' or offscreen with 'SDL_VIDEODRIVER=offscreen $(BUILD_DIR)/wasteland --screenshot shot.png --after-frames 30'."; \
+	else \
+	  $(BUILD_DIR)/wasteland; \
+	fi
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -2,24 +2,44 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace wg::app {
 namespace {
 
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 
+constexpr int kMinWindowSide = 100;
+constexpr int kMaxWindowSide = 8192;
+
+bool ParseWindowSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 std::string Usage() {
-    return "usage: wasteland [--headless --frames N] [--seed S] [--fixed-dt SECONDS]\n"
-           "                 [--data-dir DIR] [--assets DIR] [--validate-content]\n"
+    return "usage: wasteland [--window WxH] [--screenshot FILE --after-frames N]\n"
+           "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
+           "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
+           "  --window WxH        window size (default 540x960)\n"
+           "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
+           "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
            "  --headless          run without a window (requires --frames)\n"
            "  --frames N          frames to run headless (N > 0)\n"
+           "  --simulate-background-at FRAME  headless: go to the background after FRAME, return a frame later\n"
            "  --seed S            seed of the random source (default: from the clock)\n"
            "  --fixed-dt SECONDS  headless frame step (default 0.0166667)\n"
            "  --data-dir DIR      where saves and settings live\n"
@@ -29,6 +49,7 @@ std::string Usage() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
     auto fail = [](std::string message) { return ParseResult{ParseStatus::Error, std::move(message)}; };
+    bool windowSizeGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& into) {
@@ -56,6 +77,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
                 return fail("--fixed-dt needs seconds above 0 and at most 1");
             }
             out.fixedDeltaTime = dt;
+        } else if (arg == "--window") {
+            if (!value(v) || !ParseWindowSize(v, out.windowWidth, out.windowHeight)) {
+                return fail("--window needs WxH, each side from 100 to 8192");
+            }
+            windowSizeGiven = true;
+        } else if (arg == "--screenshot") {
+            if (!value(out.screenshotPath) || out.screenshotPath.empty()) return fail("--screenshot needs a file");
+        } else if (arg == "--after-frames") {
+            if (!value(v) || !ParseNumber(v, out.afterFrames) || out.afterFrames <= 0) {
+                return fail("--after-frames needs a whole number above 0");
+            }
+        } else if (arg == "--simulate-background-at") {
+            if (!value(v) || !ParseNumber(v, out.simulateBackgroundAt) || out.simulateBackgroundAt <= 0) {
+                return fail("--simulate-background-at needs a frame number above 0");
+            }
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir) || out.dataDir.empty()) return fail("--data-dir needs a directory");
         } else if (arg == "--assets") {
@@ -66,6 +102,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
     }
     if (out.headless && out.frames <= 0 && !out.validateContent) return fail("--headless needs --frames N");
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
+    if (out.screenshotPath.empty() != (out.afterFrames == 0)) return fail("--screenshot and --after-frames go together");
+    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven)) {
+        return fail("--screenshot and --window are for windowed runs");
+    }
+    if (!out.headless && out.simulateBackgroundAt > 0) return fail("--simulate-background-at is for --headless runs");
     return {};
 }
 

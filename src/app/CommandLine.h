@@ -15,6 +15,11 @@ struct AppOptions {
     std::string dataDir;                // empty: the platform's per-user data directory
     std::string assetsDir;              // empty: the assets next to the build
     bool validateContent = false;
+    int windowWidth = 540;              // window size in window points (portrait)
+    int windowHeight = 960;
+    std::string screenshotPath;         // windowed: PNG of the window after `afterFrames` frames, then exit
+    int afterFrames = 0;
+    int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
 };
 
 enum class ParseStatus { Ok, Help, Error };

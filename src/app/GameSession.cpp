@@ -16,7 +16,6 @@
 namespace wg::app {
 namespace {
 
-constexpr const char* kApplicationName = "WastelandGuard";
 // Events not yet accepted by the analytics service, beside the saves.
 constexpr const char* kAnalyticsJournalName = "AnalyticsEvents.jsonl";
 
@@ -51,6 +50,8 @@ GameSession::GameSession(const AppOptions& options)
                                                    std::make_unique<CurlTransport>());
     runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
     RegisterGameComponents(runtime_->components());
+    // Headless runs need the sprite sizes too; only a renderer makes pixels of them.
+    runtime_->render().sprites().LoadFromAssets(runtime_->assets());
 }
 
 GameSession::~GameSession() {

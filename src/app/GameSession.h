@@ -12,6 +12,9 @@
 
 namespace wg::app {
 
+// Names the per-user data directory (headless and windowed agree on it).
+inline constexpr const char* kApplicationName = "WastelandGuard";
+
 // The engine settings the command line chooses (step, seed, asset root).
 eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed);
 

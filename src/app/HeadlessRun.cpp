@@ -21,8 +21,17 @@ constexpr int kMaxConfigLoadFrames = 100000;
 
 int RunHeadless(const AppOptions& options) {
     GameSession session(options);
-    session.Start();
-    session.runtime().RunFrames(options.frames - 1);
+    session.Start();  // the first frame
+    eng::Runtime& runtime = session.runtime();
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        if (frame > 1) runtime.RunFrame();
+        if (frame != options.simulateBackgroundAt) continue;
+        // As the window's event filter does: at once, so the game saves now;
+        // the return comes with the next frame.
+        runtime.NotifyApplicationPause(true);
+        runtime.QueueApplicationPause(false);
+        fmt::print("went to the background after frame {}\n", frame);
+    }
     const auto& config = *ConfigManager::Instance();
     fmt::print("headless run finished: {} frames, {} config records loaded{}, seed {}\n", options.frames,
                config.RecordCount(), config.AllConfigLoaded() ? "" : " (loading not finished)", session.seed());

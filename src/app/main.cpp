@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app_window/WindowedRun.h"
 #include "platform_desktop/CurlGlobal.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,5 @@ int main(int argc, char** argv) {
     }
     if (options.validateContent) return RunContentValidation(options);
     if (options.headless) return RunHeadless(options);
-    std::fputs("wasteland: this build has no window yet; run it with --headless --frames N\n", stderr);
-    return 2;
+    return RunWindowed(options);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/RunWasteland.h"
 #include "battle/BattleData.h"
 #include "engine/json/Json.h"
 #include "meta/CommonData.h"
@@ -26,22 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
-
-RunResult RunWasteland(const std::string& args) {
-    const std::string command = std::string("'") + WG_WASTELAND_EXE + "' " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test::RunResult;
+using test::RunWasteland;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -114,8 +101,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunArgumentsTest,
                          ::testing::Values(BadArguments{"UnknownFlag", "--bogus"},
                                            BadArguments{"FramesWithoutNumber", "--headless --frames"},
                                            BadArguments{"ZeroFrames", "--headless --frames 0"},
-                                           BadArguments{"HeadlessWithoutFrames", "--headless"}),
+                                           BadArguments{"HeadlessWithoutFrames", "--headless"},
+                                           BadArguments{"ScreenshotWithoutFrames", "--screenshot a.png"},
+                                           BadArguments{"AfterFramesWithoutScreenshot", "--after-frames 3"},
+                                           BadArguments{"ScreenshotHeadless", "--headless --frames 3 --screenshot a.png --after-frames 3"},
+                                           BadArguments{"WindowTooSmall", "--window 50x960"},
+                                           BadArguments{"WindowNotASize", "--window big"},
+                                           BadArguments{"BackgroundInAWindow", "--simulate-background-at 3"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadlessRunTest, SimulatedBackgroundIsDeliveredAtItsFrameAndTheRunGoesOn) {
+    eng::test::TempDirectory data;
+    const RunResult run =
+        RunWasteland("--headless --frames 30 --simulate-background-at 12 --data-dir '" + data.path() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("went to the background after frame 12"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
+}
 
 TEST(ContentValidationTest, ShippedContentPassesAndAMissingDirectoryFails) {
     EXPECT_EQ(RunWasteland("--validate-content").exitCode, 0);

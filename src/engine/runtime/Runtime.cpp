@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiComponents.h"
 
 namespace eng {
@@ -27,6 +29,8 @@ Runtime::Runtime(RuntimeOptions options)
     g_instance = this;
     Random::Shared().Seed(options_.seed);
     components_.Register<Animator>("Animator");
+    components_.Register<render::Camera>("Camera");
+    components_.Register<render::SpriteRenderer>("SpriteRenderer");
     ui::RegisterUiComponents(components_);
 }
 
@@ -74,7 +78,9 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     time_.BeginFrame(dt, realtime);
     scheduler_.BeginFrame(time_.frameCount());
 
+    input_.BeginFrame();
     RunHooks(inputHooks_);
+    for (const PointerEvent& event : input_.pointerEvents()) ui_.input().Post(event);
     ui_.input().DeliverPosted();
     if (!queuedPauses_.empty()) {
         std::vector<bool> pauses;
@@ -91,6 +97,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     scheduler_.ResumeFramePhase(time_.time(), time_.unscaledTime());
     updates_.RunLateUpdates();
     RunHooks(lateHooks_);
+    render_.Draw(device_->ScreenSize());
     RunHooks(drawHooks_);
     audio_->Advance(time_.unscaledDeltaTime());
     scheduler_.ResumeEndOfFramePhase();

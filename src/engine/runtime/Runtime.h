@@ -25,6 +25,8 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/coro/Scheduler.h"
+#include "engine/input/InputQueue.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/UpdateRegistry.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -72,6 +74,11 @@ public:
     // the drawing stage with the real frame time.
     AudioOutput& audio() { return *audio_; }
     void SetAudioOutput(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    // Drawing: the sprite catalogue, cameras, sprite renderers and the
+    // installed renderer (none headless).
+    render::RenderSystem& render() { return render_; }
+    // This frame's pointer events and keyboard steering, posted by the backend.
+    InputQueue& input() { return input_; }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -114,6 +121,8 @@ private:
     ui::UiSystem ui_;
     std::unique_ptr<Device> device_ = std::make_unique<Device>();
     std::unique_ptr<AudioOutput> audio_ = std::make_unique<SimulatedAudioOutput>();
+    render::RenderSystem render_;
+    InputQueue input_;
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here

@@ -1,18 +1,14 @@
 #pragma once
-// Pointer input as the platform reports it: each finger by its own id, the
-// mouse as pointer 0. Positions are screen pixels with the origin at the
-// bottom-left corner, y up (the backend flips the window's y).
+// Pointer input as the platform reports it (engine/input/PointerEvent.h): the
+// same type the backend posts into Runtime::input(), so the screens take it
+// as it comes.
 #include "engine/core/Math.h"
+#include "engine/input/PointerEvent.h"
 
 namespace eng::ui {
 
-enum class PointerPhase { Down, Drag, Up };
-
-struct PointerEvent {
-    PointerPhase phase = PointerPhase::Down;
-    int pointerId = 0;
-    Vec2 position;
-};
+using eng::PointerEvent;
+using eng::PointerPhase;
 
 // What a handler is told about one pointer.
 struct PointerEventData {

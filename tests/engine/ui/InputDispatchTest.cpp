@@ -263,6 +263,19 @@ TEST_F(Dispatch, EventsPostedByTheBackendsInputHookArriveInThatFrame) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Dispatch, PointersTheWindowPutsInTheRuntimesInputReachTheScreensThatFrame) {
+    int clicks = 0;
+    MakeButton("Ok", {0, 0, 100, 100}, &clicks);
+    runtime().AddInputHook([this] {
+        runtime().input().PostPointer({eng::PointerPhase::Down, 1, {50, 50}});
+        runtime().input().PostPointer({eng::PointerPhase::Up, 1, {50, 50}});
+    });
+
+    Frames(1);
+
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Dispatch, ElementsAddedThisFrameAreHitBeforeTheLayoutStage) {
     Frames(1);
     Panel("Fresh", {400, 400, 50, 50});

@@ -1,0 +1,30 @@
+#include "sdl/GeometryBatch.h"
+
+namespace eng::sdl {
+
+void GeometryBatch::Use(SDL_Texture* texture) {
+    if (texture == texture_) return;
+    Flush();
+    texture_ = texture;
+}
+
+void GeometryBatch::AddQuad(const std::array<SDL_FPoint, 4>& corners, const std::array<SDL_Color, 4>& colors,
+                            const std::array<float, 4>& uv) {
+    const int base = static_cast<int>(vertices_.size());
+    const std::array<SDL_FPoint, 4> texcoords{SDL_FPoint{uv[0], uv[3]}, SDL_FPoint{uv[0], uv[1]},
+                                              SDL_FPoint{uv[2], uv[1]}, SDL_FPoint{uv[2], uv[3]}};
+    for (int i = 0; i < 4; ++i) vertices_.push_back(SDL_Vertex{corners[i], colors[i], texcoords[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void GeometryBatch::Flush() {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the engine's draw list with SDL_Renderer: the world into a canvas
+// texture of the reference size (which captures copy), the canvas letterboxed
+// into the window, then the screen-space items at window resolution. Sprites
+// are batched per atlas page through SDL_RenderGeometry.
+//
+// The two monster looks use what the fixed pipeline offers. Hit flash: a
+// colour multiply cannot brighten towards white, so each sprite has a white
+// silhouette beside it on the same page, drawn over the sprite at the flash
+// strength (one more quad, same batch). Dissolve: the vertex colours wipe the
+// sprite out from the top down and darken it towards embers — one quad, no
+// shader, no alpha test, which SDL_Renderer does not have.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "sdl/GeometryBatch.h"
+#include "sdl/Letterbox.h"
+#include "sdl/SdlAtlas.h"
+#include "sdl/SdlWindow.h"
+
+namespace eng::sdl {
+
+class SdlRenderer final : public render::Renderer {
+public:
+    SdlRenderer(SdlWindow& window, const render::SpriteCatalogue& catalogue);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Submit(const render::DrawList& list, Color clearColor) override;
+    render::CaptureId CaptureMainCamera() override;
+    void ReleaseCapture(render::CaptureId capture) override;
+
+    // After SDL_RENDER_TARGETS_RESET or SDL_RENDER_DEVICE_RESET: every texture
+    // is made again (capture contents are lost).
+    void RebuildTextures();
+
+    // The next submitted frame is also written to `path` as a PNG of the
+    // window's pixels; then `screenshotResult()` tells whether that worked.
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    std::optional<bool> screenshotResult() const { return screenshotResult_; }
+    std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+
+private:
+    void MakeCanvas();
+    void DrawItems(const render::DrawList& list, bool world, const Letterbox& box, GeometryBatch& batch);
+    void DrawSprite(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, GeometryBatch& batch);
+    void DrawCapture(const render::DrawItem& item, const Letterbox& box, GeometryBatch& batch);
+    void WriteScreenshot();
+
+    SdlWindow& window_;
+    const render::SpriteCatalogue& catalogue_;
+    SdlAtlas atlas_;
+    SDL_Texture* canvas_ = nullptr;  // owned: the world as the main camera sees it
+    std::map<std::uint32_t, SDL_Texture*> captures_;  // owned
+    std::uint32_t nextCapture_ = 1;
+    std::string screenshotPath_;
+    std::optional<bool> screenshotResult_;
+    std::size_t lastDrawCalls_ = 0;
+};
+
+}  // namespace eng::sdl
