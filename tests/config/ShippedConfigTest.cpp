@@ -312,10 +312,6 @@ TEST(ShippedConfig, EveryReferenceBetweenRecordsResolves) {
     EXPECT_EQ(check.broken, std::vector<std::string>{});
 }
 
-bool IsCurrency(CurrencyType type) {
-    return type == CurrencyType::Coin || type == CurrencyType::Fragment || type == CurrencyType::RandomCoupon;
-}
-
 // Values the currency, prop and code rules cannot repair at run time.
 TEST(ShippedConfig, CurrencyPropAndCodeRecordsAreUsable) {
     const auto& r = Shipped().registry;
