@@ -22,16 +22,27 @@ DateTime TimeStampToLocalDateTime(std::int64_t timestamp) {
     return eng::WallClock::Current().ToLocal(timestamp);
 }
 
-std::int64_t GetNextDayResetTime(std::int64_t timestamp) {
+namespace {
+
+// 06:00 local of the date `days` after the local date of `timestamp`.
+std::int64_t ResetTimeOnDateAfter(std::int64_t timestamp, int days) {
     constexpr std::int64_t kSecondsPerDay = 86400;
     const auto& clock = eng::WallClock::Current();
-    DateTime local = clock.ToLocal(std::clamp<std::int64_t>(timestamp, 0, kLatestTimestamp));
-    // Before the reset hour the game day began on the previous date.
-    const int dayOffset = local.hour < kDayResetHour ? 0 : 1;
+    const DateTime local = clock.ToLocal(std::clamp<std::int64_t>(timestamp, 0, kLatestTimestamp));
     const DateTime date{local.year, local.month, local.day, 0, 0, 0};
-    DateTime reset = DateTime::FromEpochSeconds(date.ToEpochSeconds() + dayOffset * kSecondsPerDay);
+    DateTime reset = DateTime::FromEpochSeconds(date.ToEpochSeconds() + days * kSecondsPerDay);
     reset.hour = kDayResetHour;
     return clock.FromLocal(reset);
 }
+
+}  // namespace
+
+std::int64_t GetNextDayResetTime(std::int64_t timestamp) {
+    // Before the reset hour the game day began on the previous date.
+    const DateTime local = eng::WallClock::Current().ToLocal(std::clamp<std::int64_t>(timestamp, 0, kLatestTimestamp));
+    return ResetTimeOnDateAfter(timestamp, local.hour < kDayResetHour ? 0 : 1);
+}
+
+std::int64_t GetNextCalendarDayResetTime(std::int64_t timestamp) { return ResetTimeOnDateAfter(timestamp, 1); }
 
 }  // namespace wg::TimeUtils

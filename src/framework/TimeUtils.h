@@ -27,6 +27,10 @@ inline constexpr std::int64_t kLatestTimestamp = 253402300799;
 // The start of the game day after the one holding `timestamp`: the first
 // 06:00 local time strictly after it.
 std::int64_t GetNextDayResetTime(std::int64_t timestamp);
+// 06:00 local on the date after the local date of `timestamp`: the daily task
+// reset, which counts from the calendar day of the last reset, so a reset made
+// before 06:00 lasts until 06:00 of the next date.
+std::int64_t GetNextCalendarDayResetTime(std::int64_t timestamp);
 
 }  // namespace TimeUtils
 }  // namespace wg

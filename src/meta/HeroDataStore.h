@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,12 @@ struct HeroDataStore {
     ENG_REFLECT(HeroDataStore, dataList, probabilityUpCount, randomCount, useFirstProbabilityUp,
                 showProbabilityUpBtn, lastBattleHeroId)
 };
+
+// Brings a loaded store back into the shapes the game writes: one record per
+// non-empty hero id (the first wins), known states only (an unknown value below the
+// range reads as UnFind, above it as WakeUp, so progress never goes backwards), find
+// times not after `now`, at most the shown number of distinct wake-up attributes,
+// and counters not below 0. Returns whether anything changed.
+bool RepairLoadedHeroDataStore(HeroDataStore& store, std::int64_t now);
 
 }  // namespace wg

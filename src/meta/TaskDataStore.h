@@ -16,4 +16,11 @@ struct TaskDataStore {
     ENG_REFLECT(TaskDataStore, taskDataList, lastRefreshDailyTaskTime)
 };
 
+// Brings a loaded store back into the shapes the game writes: one record per task id
+// (the first wins), counts not below 0, a reset time not before 1970, and known
+// states only. An unknown state reads as Received once the reward was claimed (so a
+// damaged file never pays twice) and as UnComplete otherwise. Returns whether
+// anything changed.
+bool RepairLoadedTaskDataStore(TaskDataStore& store);
+
 }  // namespace wg

@@ -12,6 +12,7 @@
 #include "battle/SpawnIdRange.h"
 #include "config/ConfigKinds.h"
 #include "config/ConfigRegistry.h"
+#include "framework/Constant.h"
 
 namespace wg {
 namespace {
@@ -281,6 +282,14 @@ TEST(ShippedConfig, EveryReferenceBetweenRecordsResolves) {
                 check.Skill(skillId, where);
         };
         reward(task->rewardType, task->rewardHeroId, task->rewardSkillId);
+        const auto anyOr = [](const std::string& id) { return id == "0"; };
+        if (task->condition == TaskCondition::LifeTime && !anyOr(task->heroId))
+            check.Hero(task->heroId, where);
+        if ((task->condition == TaskCondition::AddSkill || task->condition == TaskCondition::SkillLv) &&
+            !anyOr(task->skillId))
+            check.Skill(task->skillId, where);
+        if (task->condition == TaskCondition::KillBoss)
+            check.Monster(task->bossId, where);
         if (task->hasFirstSpecialReward) {
             reward(task->firstSpecialRewardType, task->specialRewardHeroId,
                    task->specialRewardSkillId);
@@ -310,6 +319,38 @@ TEST(ShippedConfig, EveryReferenceBetweenRecordsResolves) {
     }
 
     EXPECT_EQ(check.broken, std::vector<std::string>{});
+}
+
+// A hero that cannot be unlocked, or a free one, is a content slip.
+TEST(ShippedConfig, EveryLockedHeroHasAWayToUnlock) {
+    std::vector<std::string> broken;
+    for (const auto& hero : Shipped().registry.HeroConfigData().GetAll()) {
+        const bool locked = hero->initHeroState < HeroState::Unlock;
+        if (locked && hero->unlockType == HeroUnlockType::Currency && hero->currencyCount.count <= 0)
+            broken.push_back(hero->id + " is free");
+        if (locked && hero->unlockType == HeroUnlockType::Share && hero->shareNeedTime <= 0)
+            broken.push_back(hero->id + " has no share waiting time");
+        if (locked && hero->unlockType == HeroUnlockType::None)
+            broken.push_back(hero->id + " has no unlock way");
+    }
+    EXPECT_EQ(broken, std::vector<std::string>{});
+}
+
+// A hero with every slot filled must still be able to reroll, and legendary
+// attributes must be in the pool for the probability-up offer to mean anything.
+TEST(ShippedConfig, WakeUpPoolOutlastsTheSlotsAndHoldsLegendaryAttributes) {
+    const auto& r = Shipped().registry;
+    int candidates = 0;
+    int legendary = 0;
+    for (const auto& element : r.HeroRandomWakeUpAttributeCommonConfig()->randomAdditionCountConfig.randomList) {
+        const auto* attribute = r.AttributeAdditionCountConfigData().Get(element.attributeAdditionId);
+        if (attribute == nullptr || element.weight <= 0)
+            continue;
+        ++candidates;
+        legendary += attribute->isSuper ? 1 : 0;
+    }
+    EXPECT_GT(candidates, Constant::HeroMaxWakeAttribute);
+    EXPECT_GE(legendary, 2);
 }
 
 // Values the currency, prop and code rules cannot repair at run time.

@@ -5,6 +5,7 @@
 
 #include "meta/ExchangeCodeManager.h"
 #include "meta/ExchangeCodeText.h"
+#include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
@@ -126,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenHeroCodeTest,
                                            HiddenHeroCase{"Unlock", 2, false},
                                            HiddenHeroCase{"WakeUp", 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeCodeManagerTest, HiddenHeroCodeMakesTheHeroFoundForTheAccount) {
+    StartGameWithShippedConfig();
+    const std::string hidden = wg::ConfigManager::Instance()->RoomActConfig()->hideHeroId;
+    ASSERT_EQ(wg::HeroManager::Instance()->GetHeroData(hidden).state, wg::HeroState::UnFind);
+    EXPECT_TRUE(codes().Redeem("BAIGE"));
+    EXPECT_EQ(wg::HeroManager::Instance()->GetHeroData(hidden).state, wg::HeroState::NeedUnlock);
+}
 
 TEST_F(ExchangeCodeManagerTest, UnknownRewardKindIsUsedUpAndPaysNothing) {
     Launch();

@@ -1,0 +1,103 @@
+#include "meta/TaskClaims.h"
+
+#include <string>
+#include <utility>
+
+#include "meta/HeroManager.h"
+#include "meta/InventoryManager.h"
+#include "meta/TaskManager.h"
+#include "platform/WatchAdChannel.h"
+#include "skill/SkillDataManager.h"
+#include "ui/IPanelOpener.h"
+#include "ui/UIRewardData.h"
+
+namespace wg::TaskClaims {
+namespace {
+
+enum class HeroGrant { Find, Unlock };
+
+struct Reward {
+    TaskRewardType type;
+    const CurrencyCount& currency;
+    const std::string& heroId;
+    const std::string& skillId;
+};
+
+Reward NormalReward(const TaskConfig& config) {
+    return {config.rewardType, config.rewardCurrencyCount, config.rewardHeroId, config.rewardSkillId};
+}
+
+// The config of a task that can be claimed now, or null.
+const TaskConfig* ClaimableConfig(std::string_view taskId) {
+    const TaskManager& tasks = *TaskManager::Instance();
+    const TaskData* data = tasks.GetTaskData(taskId);
+    if (data == nullptr || data->state != TaskState::Complete)
+        return nullptr;
+    return tasks.GetTaskConfig(taskId);
+}
+
+void Pay(const Reward& reward, HeroGrant grant) {
+    switch (reward.type) {
+        case TaskRewardType::Currency:
+            InventoryManager::Instance()->AddCurrencyCount(reward.currency);
+            InventoryManager::Instance()->ShowGainCurrencyCountTip(reward.currency);
+            return;
+        case TaskRewardType::Hero:
+            if (grant == HeroGrant::Find)
+                HeroManager::Instance()->FindHero(reward.heroId);
+            else
+                HeroManager::Instance()->UnlockHero(reward.heroId);
+            Panels::OpenUI(kHeroRewardPanel, reward.heroId);
+            return;
+        case TaskRewardType::Skill:
+            SkillDataManager::Instance()->UnlockSkill(reward.skillId);
+            Panels::OpenUI(kNewSkillPanel, reward.skillId);
+            return;
+    }
+}
+
+}  // namespace
+
+bool ClaimAchievement(std::string_view taskId) {
+    const TaskConfig* config = ClaimableConfig(taskId);
+    if (config == nullptr)
+        return false;
+    Pay(NormalReward(*config), HeroGrant::Find);
+    return TaskManager::Instance()->ReceiveTask(taskId);
+}
+
+bool ClaimActivity(std::string_view taskId) {
+    const TaskConfig* config = ClaimableConfig(taskId);
+    if (config == nullptr || config->rewardType != TaskRewardType::Currency)
+        return false;
+    if (!config->canDouble) {
+        Pay(NormalReward(*config), HeroGrant::Find);
+        return TaskManager::Instance()->ReceiveTask(taskId);
+    }
+    UIReward_UIData offer;
+    offer.currencyCount = config->rewardCurrencyCount;
+    offer.needChangeIcon = true;
+    offer.autoClose = true;
+    offer.ratio = kActivityDoubleRatio;
+    offer.onBtnClick = [id = std::string(taskId)](bool byAd) {
+        if (byAd)
+            WatchAdChannel::OnWatchAd().Invoke("活动页面双倍奖励");
+        TaskManager::Instance()->ReceiveTask(id);
+    };
+    Panels::OpenUI(kDoubleRewardPanel, std::move(offer));
+    return false;
+}
+
+bool ClaimCumulative(std::string_view taskId) {
+    const TaskConfig* config = ClaimableConfig(taskId);
+    if (config == nullptr)
+        return false;
+    const bool special = TaskManager::Instance()->GetTaskData(taskId)->NeedShowFirstSpecialReward(*config);
+    const Reward reward = special ? Reward{config->firstSpecialRewardType, config->specialRewardCurrencyCount,
+                                           config->specialRewardHeroId, config->specialRewardSkillId}
+                                  : NormalReward(*config);
+    Pay(reward, HeroGrant::Unlock);
+    return TaskManager::Instance()->ReceiveTask(taskId);
+}
+
+}  // namespace wg::TaskClaims
