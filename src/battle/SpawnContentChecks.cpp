@@ -67,6 +67,23 @@ const MonsterRepeatSpawnConfig* FirstRepeatEntry(const ConfigRegistry& config, S
     return nullptr;
 }
 
+// One-off entries become current one per second in id order and spawn only at
+// their own second, so an entry due no later than the one before it never spawns.
+void ExpectOnceEntriesInTimeOrder(const ContentCheck& check, RecordCheck& record,
+                                  SpawnIdRange range) {
+    const MonsterOnceSpawnConfig* previous = nullptr;
+    for (std::int64_t k = range.first; k <= range.last; ++k) {
+        const auto* entry = check.config.MonsterOnceSpawnConfigData().Get(std::to_string(k));
+        if (entry == nullptr)
+            continue;
+        if (previous != nullptr && entry->spawnTime <= previous->spawnTime)
+            record.Fail(
+                fmt::format("一次性刷怪配置 {} 的 spawnTime {} 不晚于前一个 {} 的 {}, 永远不会生成",
+                            entry->id, entry->spawnTime, previous->id, previous->spawnTime));
+        previous = entry;
+    }
+}
+
 void CheckLevel(const ContentCheck& check, const LevelConfig& level) {
     RecordCheck record = check.About(level);
     const std::string mapId = std::to_string(level.level);
@@ -87,9 +104,11 @@ void CheckLevel(const ContentCheck& check, const LevelConfig& level) {
             record.Fail(fmt::format("第一个刷怪配置 {} 的 spawnTime {} 晚于 0", first->id,
                                     first->spawnTime));
     }
-    if (const auto once = ReadRange(record, level.onceSpawnConfig, "onceSpawnConfig", level.id))
+    if (const auto once = ReadRange(record, level.onceSpawnConfig, "onceSpawnConfig", level.id)) {
         ExpectRangeFilled(record, check.config.MonsterOnceSpawnConfigData(), *once,
                           "onceSpawnConfig");
+        ExpectOnceEntriesInTimeOrder(check, record, *once);
+    }
 }
 
 void ExpectMonsters(const ContentCheck& check, RecordCheck& record,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/Constant.h"
+
 namespace wg {
 namespace {
 
@@ -45,10 +47,29 @@ void CheckWakeUpPoolContent(const ContentCheck& check) {
     if (wakeUp == nullptr)
         return;
     RecordCheck record = check.AboutSingle(HeroRandomWakeUpAttributeCommonConfig::ReflectName());
-    for (const auto& element : wakeUp->randomAdditionCountConfig.randomList)
-        record.ExpectRecord(check.config.AttributeAdditionCountConfigData(),
-                            element.attributeAdditionId,
-                            "randomAdditionCountConfig attributeAdditionId");
+    int candidates = 0;
+    int legendary = 0;
+    for (const auto& element : wakeUp->randomAdditionCountConfig.randomList) {
+        if (!record.ExpectRecord(check.config.AttributeAdditionCountConfigData(),
+                                 element.attributeAdditionId,
+                                 "randomAdditionCountConfig attributeAdditionId") ||
+            element.weight <= 0)
+            continue;
+        ++candidates;
+        legendary += check.config.AttributeAdditionCountConfigData()
+                             .Get(element.attributeAdditionId)
+                             ->isSuper
+                         ? 1
+                         : 0;
+    }
+    // A roll never repeats an attribute the hero holds, so a hero with every slot
+    // filled still needs one more to reroll into.
+    if (candidates <= Constant::HeroMaxWakeAttribute)
+        record.Fail(fmt::format("可抽取的觉醒属性只有 {} 个, 应多于属性栏数 {}", candidates,
+                                Constant::HeroMaxWakeAttribute));
+    // The probability-up offer raises the weight of legendary attributes only.
+    if (legendary == 0)
+        record.Fail("觉醒属性池没有传说属性");
 }
 
 }  // namespace wg

@@ -125,6 +125,18 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          {{"config/LevelConfig", "/records/0/repeatSpawnConfig", R"("1-1")"},
           {"config/MonsterRepeatSpawnConfig", "/records/0/spawnTime", "5"}},
          "config/LevelConfig: LevelConfig {id}: 第一个刷怪配置 1 的 spawnTime 5 晚于 0"},
+        {"OnceEntryDueWithItsPredecessor",
+         {{"config/MonsterOnceSpawnConfig", "/records/0/spawnTime", "50"},
+          {"config/MonsterOnceSpawnConfig", "/records/1/spawnTime", "50"}},
+         "config/LevelConfig: LevelConfig 2: 一次性刷怪配置 2 的 spawnTime 50 不晚于前一个 1 的 "
+         "50, 永远不会生成"},
+        {"WakeUpPoolNoLargerThanTheSlots",
+         {{"config/HeroRandomWakeUpAttributeCommonConfig",
+           "/records/0/randomAdditionCountConfig/randomList",
+           R"([{"attributeAdditionId": "1", "weight": 1}])"}},
+         "config/HeroRandomWakeUpAttributeCommonConfig: HeroRandomWakeUpAttributeCommonConfig -: "
+         "可抽取的觉醒属性只有 1 "
+         "个, 应多于属性栏数 6"},
         {"EmptyMonsterIds",
          {{"config/MonsterRepeatSpawnConfig", "/records/1/monsterIds", "[]"}},
          "config/MonsterRepeatSpawnConfig: MonsterRepeatSpawnConfig {id}: monsterIds 为空"},
