@@ -133,9 +133,14 @@ void CheckRepeatEntry(const ContentCheck& check, const MonsterRepeatSpawnConfig&
         record.Fail(fmt::format("interval {} 不是正数", entry.interval));
 }
 
-// The monster ids a formation template names on its MonsterFormation, if it has one.
-std::optional<MonsterFormation> ReadFormation(const eng::AssetLoader& assets,
-                                              const std::string& address) {
+// What the check needs of the MonsterFormation a formation template carries.
+struct FormationShape {
+    std::vector<std::string> monsterIds;
+    std::size_t memberCount = 0;
+};
+
+std::optional<FormationShape> ReadFormation(const eng::AssetLoader& assets,
+                                            const std::string& address) {
     const auto text = assets.ReadText(address);
     const auto formation = text ? eng::Template::Decode(*text, address) : nullptr;
     if (formation == nullptr)
@@ -150,7 +155,7 @@ std::optional<MonsterFormation> ReadFormation(const eng::AssetLoader& assets,
             MonsterFormation read;
             eng::json::ReadContext context{address};
             eng::json::FromJson(component, read, context);
-            return read;
+            return FormationShape{read.monsterIds, read.posList.size()};
         }
     }
     return std::nullopt;
@@ -161,13 +166,13 @@ void CheckFormation(const ContentCheck& check, RecordCheck& record,
     const std::string& address = entry.formationConfig.address();
     if (!record.ExpectAsset(address, "formationConfig"))
         return;
-    std::optional<MonsterFormation> formation;
+    std::optional<FormationShape> formation;
     record.ExpectNoLoggedErrors([&] { formation = ReadFormation(check.assets, address); });
     if (!formation) {
         record.Fail(fmt::format("阵型模板缺少 MonsterFormation {}", address));
         return;
     }
-    if (formation->posList.empty())
+    if (formation->memberCount == 0)
         record.Fail(fmt::format("阵型模板没有成员位置 {}", address));
     for (const auto& id : formation->monsterIds)
         record.ExpectRecord(check.config.MonsterConfigData(), id,

@@ -52,24 +52,25 @@ std::string RecordId(const eng::json::Json& record) {
 
 }  // namespace
 
-void LoadContent(eng::AssetLoader& assets, ConfigRegistry& config, ContentReport& report) {
+void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, ContentReport& report) {
     const std::string noId(ContentReport::kNoId);
     std::vector<LoadMark> marks{{0, noId, noId, noId}};
     eng::LogCapture log;
-    assets.SetLatencyFrames(0);
-    assets.LoadAllWithLabel(
-        std::string(ConfigManager::kConfigLabel),
-        [&](const std::string& address, std::optional<std::string> text) {
-            marks.push_back({log.Records().size(), address, noId, noId});
-            if (!text)
-                return;  // the loader has logged it
-            config.DispatchDocumentText(
-                *text, address, [&](std::string_view kind, const eng::json::Json& record) {
-                    const std::string id = RecordId(record);
-                    report.NoteSource(kind, id, address);
-                    marks.push_back({log.Records().size(), address, std::string(kind), id});
-                });
-        });
+    for (const auto& address :
+         assets.AddressesWithLabel(std::string(ConfigManager::kConfigLabel))) {
+        marks.push_back({log.Records().size(), address, noId, noId});
+        const auto text = assets.ReadText(address);
+        if (!text) {
+            eng::Log::Error("配置文件读取失败 {}", address);
+            continue;
+        }
+        config.DispatchDocumentText(
+            *text, address, [&](std::string_view kind, const eng::json::Json& record) {
+                const std::string id = RecordId(record);
+                report.NoteSource(kind, id, address);
+                marks.push_back({log.Records().size(), address, std::string(kind), id});
+            });
+    }
     std::size_t mark = 0;
     const auto& lines = log.Records();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -82,7 +83,7 @@ void LoadContent(eng::AssetLoader& assets, ConfigRegistry& config, ContentReport
         report.Add(kind, noId, fmt::format("缺少配置 {}", kind));
 }
 
-ContentReport ValidateContent(eng::AssetLoader& assets) {
+ContentReport ValidateContent(const eng::AssetLoader& assets) {
     ContentReport report;
     ConfigRegistry config;
     LoadContent(assets, config, report);

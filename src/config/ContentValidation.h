@@ -7,12 +7,12 @@
 
 namespace wg {
 
-// Loads every asset labelled "Config" into `config` at once (the loader's
-// latency is set to 0). Load errors (unreadable files, text that is not JSON,
+// Loads every asset labelled "Config" into `config` at once, in the order the
+// game loads them. Load errors (unreadable files, text that is not JSON,
 // fields of the wrong type, empty ids) and missing single records become issues.
-void LoadContent(eng::AssetLoader& assets, ConfigRegistry& config, ContentReport& report);
+void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, ContentReport& report);
 
 // Every fault of the content under the loader's root.
-ContentReport ValidateContent(eng::AssetLoader& assets);
+ContentReport ValidateContent(const eng::AssetLoader& assets);
 
 }  // namespace wg
