@@ -8,8 +8,13 @@ namespace wg {
 
 void ContentReport::NoteSource(std::string_view kind, std::string_view id, std::string_view file) {
     kindSources_.try_emplace(std::string(kind), std::string(file));
-    if (!id.empty() && id != kNoId)
-        sources_[{std::string(kind), std::string(id)}] = std::string(file);
+    if (id.empty() || id == kNoId)
+        return;
+    auto& source = sources_[{std::string(kind), std::string(id)}];
+    // The registry keeps the later record silently; the earlier one is lost.
+    if (!source.empty())
+        AddAt(file, kind, id, fmt::format("id 重复, 覆盖了 {} 中的同一 id", source));
+    source = std::string(file);
 }
 
 std::string_view ContentReport::SourceOf(std::string_view kind, std::string_view id) const {

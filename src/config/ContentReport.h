@@ -24,7 +24,8 @@ public:
     static constexpr std::string_view kNoId = "-";
 
     // Where a record was authored; later issues about it name this file. A
-    // record without an id stands for its whole kind.
+    // record without an id stands for its whole kind. An id noted twice is a
+    // fault: the later record replaces the earlier.
     void NoteSource(std::string_view kind, std::string_view id, std::string_view file);
     // The file of the record, else the file of any record of its kind, else "-".
     std::string_view SourceOf(std::string_view kind, std::string_view id) const;

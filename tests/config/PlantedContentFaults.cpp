@@ -174,6 +174,10 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
         {"EmptyId",
          {{"config/PropConfig", "/records/0/id", R"("")"}},
          "config/PropConfig: PropConfig -: PropConfig 存在 id 为空"},
+        {"IdAuthoredTwice",
+         {{"config/AttributeAdditionCountConfig", "/records/1/id", R"("1")"}},
+         "config/AttributeAdditionCountConfig: AttributeAdditionCountConfig 1: id 重复, 覆盖了 "
+         "config/AttributeAdditionCountConfig 中的同一 id"},
         {"SoundThatIsNoAsset",
          {{"config/LobbyAudioConfig", "/records/0/btnClick/audioPath",
            R"("Audio/Effect/Nothing")"}},
