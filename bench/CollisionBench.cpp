@@ -5,18 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchCrowd.h"
 #include "QuadTreePort.h"
 #include "collision/ColliderLayerMatrix.h"
 #include "collision/OBB.h"
 #include "collision/QuadTree.h"
 #include "collision/RectOverlap.h"
-#include "engine/core/Random.h"
 
 #ifdef WG_HAVE_BOX2D
 #include <box2d/b2_dynamic_tree.h>
@@ -27,34 +26,23 @@ namespace {
 using wg::ColliderLayerEnum;
 using wg::IQuadTreeBody;
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
 class BenchBody final : public IQuadTreeBody {
 public:
-    BenchBody(ColliderLayerEnum layer, eng::Vec2 center, eng::Vec2 size, eng::Vec2 velocity)
-        : layer_(static_cast<int>(layer)),
-          center_(center),
-          half_(size * 0.5f),
-          velocity_(velocity),
-          obb_(center, size, 0.0f) {
+    explicit BenchBody(const bench::CrowdMember& member)
+        : member_(member),
+          layer_(static_cast<int>(member.layer)),
+          obb_(member.center, member.size, 0.0f) {
         UpdateAABBRect();
     }
 
-    // Bounces the centre off the camera edges so the crowd stays on screen.
-    void Move(const eng::Rect& camera) {
-        center_ += velocity_ * kFrameSeconds;
-        if (center_.x < camera.x || center_.x > camera.xMax()) {
-            velocity_.x = -velocity_.x;
-        }
-        if (center_.y < camera.y || center_.y > camera.yMax()) {
-            velocity_.y = -velocity_.y;
-        }
-    }
-    eng::Vec2 Displacement() const { return velocity_ * kFrameSeconds; }
+    void Move() { member_.Move(); }
+    eng::Vec2 Displacement() const { return member_.Displacement(); }
 
     const eng::Rect& AABBRect() const override { return rect_; }
     const eng::Rect& UpdateAABBRect() override {
-        rect_ = {center_.x - half_.x, center_.y - half_.y, half_.x * 2.0f, half_.y * 2.0f};
+        const eng::Vec2 half = member_.size * 0.5f;
+        rect_ = {member_.center.x - half.x, member_.center.y - half.y, member_.size.x,
+                 member_.size.y};
         return rect_;
     }
     const wg::OBB* OBBRect() const override { return &obb_; }
@@ -68,38 +56,18 @@ public:
     void OnExitCollider(IQuadTreeBody&) override {}
 
 private:
+    bench::CrowdMember member_;
     int layer_;
-    eng::Vec2 center_;
-    eng::Vec2 half_;
-    eng::Vec2 velocity_;
     eng::Rect rect_;
     wg::OBB obb_;
 };
 
-// A portrait camera's view with one hero and its pickup box in the middle, a
-// crowd of monsters, and bullets and pickups among them.
 struct BenchWorld {
     explicit BenchWorld(int count) {
-        eng::Random rng(20240611);
-        bodies.reserve(static_cast<std::size_t>(count));
-        const eng::Vec2 mid = camera.center();
-        bodies.emplace_back(ColliderLayerEnum::Player, mid, eng::Vec2{1.0f, 1.0f}, eng::Vec2{});
-        bodies.emplace_back(ColliderLayerEnum::PlayerItemCheck, mid, eng::Vec2{3.0f, 3.0f},
-                            eng::Vec2{});
-        while (static_cast<int>(bodies.size()) < count) {
-            const float roll = rng.Value();
-            const auto [layer, minSize, maxSize, speed] =
-                roll < 0.10f   ? std::tuple{ColliderLayerEnum::PlayerEffect, 0.3f, 0.6f, 8.0f}
-                : roll < 0.13f ? std::tuple{ColliderLayerEnum::EnemyEffect, 0.3f, 0.5f, 5.0f}
-                : roll < 0.22f ? std::tuple{ColliderLayerEnum::Item, 0.3f, 0.5f, 0.0f}
-                : roll < 0.23f ? std::tuple{ColliderLayerEnum::ItemBeAtk, 0.6f, 1.0f, 0.0f}
-                               : std::tuple{ColliderLayerEnum::Enemy, 0.5f, 1.5f, 1.5f};
-            const float side = rng.Range(minSize, maxSize);
-            const eng::Vec2 center{rng.Range(camera.x, camera.xMax()),
-                                   rng.Range(camera.y, camera.yMax())};
-            const eng::Vec2 heading = eng::RotateDegrees({1.0f, 0.0f}, rng.Range(0.0f, 360.0f));
-            bodies.emplace_back(layer, center, eng::Vec2{side, side * rng.Range(0.8f, 1.2f)},
-                                heading * speed);
+        const std::vector<bench::CrowdMember> crowd = bench::MakeCrowd(count);
+        bodies.reserve(crowd.size());
+        for (const bench::CrowdMember& member : crowd) {
+            bodies.emplace_back(member);
         }
         for (BenchBody& body : bodies) {
             if (wg::IsNeedCheckColliderLayer(body.ColliderLayerInt())) {
@@ -110,11 +78,11 @@ struct BenchWorld {
 
     void Move() {
         for (BenchBody& body : bodies) {
-            body.Move(camera);
+            body.Move();
         }
     }
 
-    eng::Rect camera{-5.625f, -10.0f, 11.25f, 20.0f};
+    eng::Rect camera = bench::kCamera;
     std::vector<BenchBody> bodies;
     std::vector<BenchBody*> active;
 };
@@ -258,15 +226,11 @@ void MotionOnly(benchmark::State& state) {
     }
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-    b->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-}
-
-BENCHMARK(CollisionFrame<OursTree>)->Name("CollisionFrame/Ours")->Apply(Sizes);
-BENCHMARK(CollisionFrame<PortTree>)->Name("CollisionFrame/Port")->Apply(Sizes);
+BENCHMARK(CollisionFrame<OursTree>)->Name("CollisionFrame/Ours")->Apply(bench::CrowdSizes);
+BENCHMARK(CollisionFrame<PortTree>)->Name("CollisionFrame/Port")->Apply(bench::CrowdSizes);
 #ifdef WG_HAVE_BOX2D
-BENCHMARK(CollisionFrame<Box2DTree>)->Name("CollisionFrame/Box2D")->Apply(Sizes);
+BENCHMARK(CollisionFrame<Box2DTree>)->Name("CollisionFrame/Box2D")->Apply(bench::CrowdSizes);
 #endif
-BENCHMARK(MotionOnly)->Name("CollisionFrame/MotionOnly")->Apply(Sizes);
+BENCHMARK(MotionOnly)->Name("CollisionFrame/MotionOnly")->Apply(bench::CrowdSizes);
 
 }  // namespace

@@ -187,6 +187,13 @@ void QuadTree::GetBodies(const eng::Rect& rect, std::vector<IQuadTreeBody*>& bod
     }
 }
 
+std::span<const std::int32_t> QuadTree::GetBodySlots(const eng::Rect& rect) {
+    Build();
+    foundCount_ = 0;
+    Collect(kRoot, rect, NextStamp());
+    return {found_.data(), foundCount_};
+}
+
 // Visits A, B and C by recursion and continues with D, so leaves are reached
 // depth first in A, B, C, D order.
 void QuadTree::Collect(std::int32_t node, const eng::Rect& rect, std::uint32_t stamp) {

@@ -17,6 +17,7 @@
 // that depends on timing, the root's bounds when the root splits, is recorded
 // at the insertion that splits it.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "collision/BodySlotMap.h"
@@ -46,6 +47,10 @@ public:
     const std::vector<IQuadTreeBody*>& GetBodies(const eng::Rect& rect);
     // Appends to `bods`, skipping bodies that it already holds.
     void GetBodies(const eng::Rect& rect, std::vector<IQuadTreeBody*>& bods);
+    // The bodies GetBodies(rect) would return, in its order, as slots: a body's
+    // slot is the number of distinct bodies inserted before it since Clear().
+    // Valid until the next query or insertion.
+    std::span<const std::int32_t> GetBodySlots(const eng::Rect& rect);
 
     // Keeps the bounds and limits; the storage stays for the next rebuild.
     void Clear();

@@ -6,7 +6,9 @@
 // list and swaps it in, so add and remove are safe from any thread, and Invoke
 // calls exactly the listeners of the list it read at its start (a listener
 // added during an invoke is first called by the next one; one removed during an
-// invoke is still called by the current one).
+// invoke is still called by the current one). Writers take turns; raising a
+// channel without listeners touches no lock (collision channels are raised for
+// every contact of every frame, mostly with nobody listening).
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <typeinfo>
 #include <vector>
 
@@ -81,9 +84,15 @@ public:
     void RemoveListener(Owner* owner, Method method) { Remove(ListenerKey::Of(owner, method)); }
     void RemoveListener(const void* key) { Remove(ListenerKey::Of(key)); }
 
-    void RemoveAllListener() { list_.store(nullptr); }
+    void RemoveAllListener() {
+        const std::lock_guard lock(writeMutex_);
+        list_.store(nullptr);
+        listenerCount_.store(0, std::memory_order_release);
+    }
 
     void Invoke(const Args&... args) const {
+        if (listenerCount_.load(std::memory_order_acquire) == 0)
+            return;
         const std::shared_ptr<const List> list = list_.load();
         if (!list)
             return;
@@ -92,10 +101,7 @@ public:
     }
 
     // The number of listeners in the current list (a listener added twice counts twice).
-    std::size_t ListenerCount() const {
-        const std::shared_ptr<const List> list = list_.load();
-        return list ? list->size() : 0;
-    }
+    std::size_t ListenerCount() const { return listenerCount_.load(std::memory_order_acquire); }
 
 private:
     struct Listener {
@@ -105,43 +111,45 @@ private:
     using List = std::vector<Listener>;
 
     void Add(const ListenerKey& key, Callback callback) {
-        const Listener added{key, std::move(callback)};
-        std::shared_ptr<const List> current = list_.load();
-        std::shared_ptr<const List> next;
-        do {
-            auto built = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            built->push_back(added);
-            next = std::move(built);
-        } while (!list_.compare_exchange_weak(current, next));
+        const std::lock_guard lock(writeMutex_);
+        const std::shared_ptr<const List> current = list_.load();
+        auto built = current ? std::make_shared<List>(*current) : std::make_shared<List>();
+        built->push_back({key, std::move(callback)});
+        const std::size_t count = built->size();
+        list_.store(std::move(built));
+        listenerCount_.store(count, std::memory_order_release);
     }
 
     void Remove(const ListenerKey& key) {
-        std::shared_ptr<const List> current = list_.load();
+        const std::lock_guard lock(writeMutex_);
+        const std::shared_ptr<const List> current = list_.load();
+        if (!current)
+            return;
+        const auto found = std::find_if(current->rbegin(), current->rend(),
+                                        [&](const Listener& l) { return l.key == key; });
+        if (found == current->rend())
+            return;
         std::shared_ptr<const List> next;
-        do {
-            if (!current)
-                return;
-            const auto found = std::find_if(current->rbegin(), current->rend(),
-                                            [&](const Listener& l) { return l.key == key; });
-            if (found == current->rend())
-                return;
-            if (current->size() == 1) {
-                next = nullptr;
-            } else {
-                auto built = std::make_shared<List>();
-                built->reserve(current->size() - 1);
-                const auto skipped = std::prev(found.base());
-                for (auto it = current->begin(); it != current->end(); ++it) {
-                    if (it != skipped)
-                        built->push_back(*it);
-                }
-                next = std::move(built);
+        if (current->size() > 1) {
+            auto built = std::make_shared<List>();
+            built->reserve(current->size() - 1);
+            const auto skipped = std::prev(found.base());
+            for (auto it = current->begin(); it != current->end(); ++it) {
+                if (it != skipped)
+                    built->push_back(*it);
             }
-        } while (!list_.compare_exchange_weak(current, next));
+            next = std::move(built);
+        }
+        const std::size_t count = next ? next->size() : 0;
+        list_.store(std::move(next));
+        listenerCount_.store(count, std::memory_order_release);
     }
 
     // Empty is stored as no list at all.
     std::atomic<std::shared_ptr<const List>> list_;
+    // The current list's size, so an invoke can skip an empty channel cheaply.
+    std::atomic<std::size_t> listenerCount_{0};
+    std::mutex writeMutex_;
 };
 
 }  // namespace wg

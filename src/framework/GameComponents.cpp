@@ -1,6 +1,8 @@
 #include "framework/GameComponents.h"
 
 #include "battle/MapItem.h"
+#include "collision/ColliderScene.h"
+#include "collision/QuadTreeColliderBox.h"
 #include "framework/AnimEndPutPool.h"
 
 namespace wg {
@@ -8,6 +10,8 @@ namespace wg {
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
     registry.Register<MapItem>("MapItem");
+    registry.Register<ColliderScene>(std::string(ColliderScene::kTypeName));
+    registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
 }
 
 }  // namespace wg

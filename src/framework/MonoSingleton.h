@@ -1,8 +1,9 @@
 #pragma once
 // The single-instance base of every manager and scene singleton. The first
-// object of T to be created takes the slot and runs OnAwake; a later one has
-// its whole node destroyed at once and never runs OnAwake. The slot is cleared
-// only by the kept instance's own destruction, just before OnDestroyIns.
+// object of T to be created takes the slot and runs OnAwake; a later one never
+// runs OnAwake and, unless T says otherwise (OnDuplicateInstance), has its
+// whole node destroyed at once. The slot is cleared only by the kept
+// instance's own destruction, just before OnDestroyIns.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,10 +20,13 @@ public:
 protected:
     virtual void OnAwake() {}
     virtual void OnDestroyIns() {}
+    // This object came second. A singleton that shares its node with other
+    // components (a scene's root object) keeps the node and only reports.
+    virtual void OnDuplicateInstance() { eng::Destroy(gameObject()); }
 
     void Awake() final {
         if (instance_ != nullptr) {
-            eng::Destroy(gameObject());
+            OnDuplicateInstance();
             return;
         }
         instance_ = static_cast<T*>(this);

@@ -77,6 +77,14 @@ struct Rect {
     constexpr float yMax() const { return y + height; }
     constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
+    // The part both rectangles cover; empty (zero size) where they do not meet.
+    constexpr Rect Overlap(const Rect& o) const {
+        const float lx = x > o.x ? x : o.x;
+        const float ly = y > o.y ? y : o.y;
+        const float hx = xMax() < o.xMax() ? xMax() : o.xMax();
+        const float hy = yMax() < o.yMax() ? yMax() : o.yMax();
+        return {lx, ly, hx > lx ? hx - lx : 0.0f, hy > ly ? hy - ly : 0.0f};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

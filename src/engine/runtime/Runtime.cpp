@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
+#include "engine/ui/UiComponents.h"
 
 namespace eng {
 namespace {
@@ -26,6 +27,7 @@ Runtime::Runtime(RuntimeOptions options)
     g_instance = this;
     Random::Shared().Seed(options_.seed);
     components_.Register<Animator>("Animator");
+    ui::RegisterUiComponents(components_);
 }
 
 Runtime::~Runtime() {
@@ -73,6 +75,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     scheduler_.BeginFrame(time_.frameCount());
 
     RunHooks(inputHooks_);
+    ui_.input().DeliverPosted();
     if (!queuedPauses_.empty()) {
         std::vector<bool> pauses;
         pauses.swap(queuedPauses_);

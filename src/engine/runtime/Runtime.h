@@ -3,7 +3,8 @@
 // coroutine scheduler and the per-frame registry, and runs the frame in a
 // fixed order (see docs/ARCHITECTURE.md):
 //
-//   1 input events            6 resumption of delayed steps (frame, seconds, conditions)
+//   1 input events, then      6 resumption of delayed steps (frame, seconds, conditions)
+//     pointer dispatch
 //   2 application notices     7 late steps (LateUpdate)
 //   3 main-thread queue and   8 drawing (no-op headless), audio
 //     asset completions
@@ -29,6 +30,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -63,6 +65,8 @@ public:
     Device& device() { return *device_; }
     // Ticked at the end of the per-frame steps.
     TweenManager& tweens() { return tweens_; }
+    // The screens: canvases, pointer input, text metrics.
+    ui::UiSystem& ui() { return ui_; }
     void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
     // Where sounds play; headless, a simulation that keeps time. Advanced in
     // the drawing stage with the real frame time.
@@ -107,6 +111,7 @@ private:
     AssetLoader assets_;
     MainThreadQueue mainThread_;
     TweenManager tweens_;
+    ui::UiSystem ui_;
     std::unique_ptr<Device> device_ = std::make_unique<Device>();
     std::unique_ptr<AudioOutput> audio_ = std::make_unique<SimulatedAudioOutput>();
     SceneManager scenes_;

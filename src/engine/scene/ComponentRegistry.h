@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -15,6 +16,13 @@
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+// Whether a reflected field would collide with the keys a template gives every component.
+template <json::Reflected T>
+constexpr bool HasTemplateKeyField() {
+    return std::apply([](const auto&... f) { return ((f.name == "type" || f.name == "enabled") || ...); },
+                      T::ReflectFields());
+}
 
 class ComponentRegistry {
 public:
@@ -32,6 +40,8 @@ public:
         type.name = name;
         type.create = [] { return std::make_unique<T>(); };
         if constexpr (json::Reflected<T>) {
+            static_assert(!HasTemplateKeyField<T>(),
+                          "\"type\" and \"enabled\" are a template component's own keys: rename the field");
             type.read = [](Component& c, const json::Json& j, json::ReadContext& ctx) {
                 json::FromJson(j, static_cast<T&>(c), ctx);
             };

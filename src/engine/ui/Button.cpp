@@ -1,0 +1,29 @@
+#include "engine/ui/Button.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng::ui {
+
+void Button::OnPointerDown(const PointerEventData&) {
+    if (pressed_ || !IsInteractable()) return;
+    pressed_ = true;
+    releasedScale_ = transform().localScale();
+    transform().SetLocalScale(releasedScale_ * kPressedScale);
+    if (Graphic* g = targetGraphic()) g->SetStateTint({kPressedShade, kPressedShade, kPressedShade, 1.0f});
+}
+
+void Button::OnPointerUp(const PointerEventData&) { Release(); }
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable()) onClick_.Invoke();
+}
+
+void Button::Release() {
+    if (!pressed_) return;
+    pressed_ = false;
+    transform().SetLocalScale(releasedScale_);
+    if (Graphic* g = targetGraphic()) g->SetStateTint(Color::White());
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,59 @@
+#pragma once
+// A UTF-8 label. The renderer draws `text` at `fontSize` in its colour with an
+// optional outline, placed in the element's rectangle by `alignment`; with
+// `wrap` lines break where they would pass the rectangle's width (CJK text can
+// break between any two characters, so lines break at the character that does
+// not fit), except that no line starts with "，。！？」、": the character before
+// goes down with it. Explicit "\n" always starts a line. Texts do not take
+// input unless `raycastTarget` is set, so a label never hides the button under it.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiReflect.h"
+
+namespace eng::ui {
+
+class Text : public Graphic {
+public:
+    Text() : Graphic(/*raycastTarget=*/false) {}
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    // Width 0: no outline.
+    void SetOutline(Color color, float width);
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool wrap);
+
+    // The lines as laid out for `maxWidth` (ignored without wrap; 0 or less: no limit).
+    std::vector<std::string> Lines(float maxWidth) const;
+    // Width of the widest line and height of all lines at `maxWidth`.
+    Vec2 PreferredSize(float maxWidth) const;
+
+    ENG_REFLECT_MEMBERS(Text, text, fontSize, color, raycastTarget, alignment, outlineColor, outlineWidth,
+                        wrap)
+
+protected:
+    // Its preferred size comes and goes with it.
+    void OnEnable() override { MarkLayoutDirtyAt(gameObject()); }
+    void OnDisable() override { MarkLayoutDirtyAt(gameObject()); }
+
+private:
+    std::string text_;
+    float fontSize_ = 26.0f;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    Color outlineColor_ = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth_ = 0.0f;
+    bool wrap_ = false;
+};
+
+}  // namespace eng::ui

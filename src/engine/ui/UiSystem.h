@@ -1,0 +1,41 @@
+#pragma once
+// The screens' shared state, one per runtime (`Runtime::ui()`): the enabled
+// canvases, the pointer dispatcher that serves them all, and the text metrics
+// that texts measure with.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UIInputDispatcher.h"
+
+namespace eng::ui {
+
+class Canvas;
+
+class UiSystem {
+public:
+    UIInputDispatcher& input() { return input_; }
+
+    // A canvas is listed from its OnEnable to its OnDisable.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(const Canvas& canvas);
+    // The enabled canvases bottom first (the drawing order) and top first (the
+    // order in which input looks for a target): by sorting order, and at equal
+    // order the one enabled later on top.
+    std::vector<Canvas*> BackToFront() const;
+    std::vector<Canvas*> FrontToBack() const;
+
+    // The installed metrics (the window backend's font), else the fixed advance.
+    const ITextMetrics& textMetrics() const;
+    // nullptr goes back to the fixed advance.
+    void SetTextMetrics(std::shared_ptr<const ITextMetrics> metrics) { metrics_ = std::move(metrics); }
+
+private:
+    UIInputDispatcher input_;
+    std::vector<Handle<Canvas>> canvases_;
+    std::shared_ptr<const ITextMetrics> metrics_;
+    FixedAdvanceTextMetrics fixedAdvance_;
+};
+
+}  // namespace eng::ui
