@@ -3,12 +3,9 @@
 // A check is a function over the loaded records that reports each fault it
 // finds about one record through a RecordCheck:
 //
-//   void CheckLevels(const ContentCheck& check) {
-//       for (const auto& level : check.config.LevelConfigData().GetAll()) {
-//           RecordCheck record = check.About(*level);
-//           record.ExpectRecord(check.config.MonsterConfigData(), level->finalBossId,
-//           "finalBossId");
-//       }
+//   for (const auto& level : check.config.LevelConfigData().GetAll()) {
+//       RecordCheck record = check.About(*level);
+//       record.ExpectRecord(check.config.MonsterConfigData(), level->finalBossId, "finalBossId");
 //   }
 #include <fmt/format.h>
 
