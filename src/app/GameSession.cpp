@@ -9,12 +9,16 @@
 #include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/analytics/TapTapManager.h"
+#include "platform_desktop/CurlTransport.h"
 #include "platform_desktop/ads/RewardVideoOverlay.h"
 
 namespace wg::app {
 namespace {
 
 constexpr const char* kApplicationName = "WastelandGuard";
+// Events not yet accepted by the analytics service, beside the saves.
+constexpr const char* kAnalyticsJournalName = "AnalyticsEvents.jsonl";
 
 std::string DataDirectory(const AppOptions& options) {
     return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
@@ -43,6 +47,8 @@ GameSession::GameSession(const AppOptions& options)
     const std::string dataDir = DataDirectory(options);
     JsonSaveUtils::SetDataDirectory(dataDir);
     settings_ = std::make_unique<eng::Settings>(dataDir);
+    analytics_ = std::make_unique<AnalyticsClient>(dataDir + "/" + kAnalyticsJournalName,
+                                                   std::make_unique<CurlTransport>());
     runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
     RegisterGameComponents(runtime_->components());
 }
@@ -51,11 +57,16 @@ GameSession::~GameSession() {
     // Managers flush their pending saves while they are destroyed, so the
     // runtime goes before the settings they may still write.
     runtime_.reset();
+    analytics_.reset();
     settings_.reset();
 }
 
 void GameSession::Start() {
-    runtime_->scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+    auto& entry =
+        runtime_->scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+    // The start-up object's template will carry it; until that template exists
+    // it is added here, on the persistent node.
+    entry.gameObject().AddComponent<TapTapManager>();
     CreateDesktopAds(*runtime_);
     // The managers' first frame queues their config-dependent set-up before
     // loading starts, as the loading screen's first step does.

@@ -1,12 +1,14 @@
 #pragma once
 // Everything a process of the game owns, built from the command line: the
-// engine runtime, the device settings and the save directory, with the game's
-// component types registered. One per process.
+// engine runtime, the device settings, the save directory and the analytics
+// client, with the game's component types registered. One per process, made
+// after main() started libcurl.
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/io/Settings.h"
 #include "engine/runtime/Runtime.h"
+#include "platform/analytics/AnalyticsClient.h"
 
 namespace wg::app {
 
@@ -23,14 +25,15 @@ public:
     eng::Runtime& runtime() { return *runtime_; }
     std::uint64_t seed() const { return seed_; }
 
-    // Creates the persistent root with every manager and the ad facade over
-    // the desktop's simulated ad network, and starts loading the config
-    // records, as pressing the start button does.
+    // Creates the persistent root with every manager, the analytics start-up
+    // and the ad facade over the desktop's simulated ad network, and starts
+    // loading the config records, as pressing the start button does.
     void Start();
 
 private:
     std::uint64_t seed_;
     std::unique_ptr<eng::Settings> settings_;
+    std::unique_ptr<AnalyticsClient> analytics_;  // before any manager reports
     std::unique_ptr<eng::Runtime> runtime_;
 };
 

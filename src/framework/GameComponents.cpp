@@ -5,6 +5,7 @@
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "framework/AnimEndPutPool.h"
+#include "platform/analytics/TapTapManager.h"
 
 namespace wg {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<JoystickControl>("JoystickControl");
     registry.Register<ColliderScene>(std::string(ColliderScene::kTypeName));
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
+    registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
 }
 
 }  // namespace wg
