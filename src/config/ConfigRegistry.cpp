@@ -118,7 +118,8 @@ void ConfigRegistry::Dispatch(std::string_view kindName, const Json& record,
     }
 }
 
-void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sourceName) {
+void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sourceName,
+                                      const RecordObserver& beforeEach) {
     const auto kind = document.is_object() ? document.find("kind") : document.end();
     if (!document.is_object() || kind == document.end() || !kind->is_string()) {
         eng::Log::Error("配置文件缺少 kind {}", sourceName);
@@ -131,17 +132,20 @@ void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sou
     }
     const auto& kindName = kind->get_ref<const std::string&>();
     for (std::size_t i = 0; i < records->size(); ++i) {
+        if (beforeEach)
+            beforeEach(kindName, (*records)[i]);
         Dispatch(kindName, (*records)[i], fmt::format("{} records[{}]", sourceName, i));
     }
 }
 
-void ConfigRegistry::DispatchDocumentText(std::string_view text, std::string_view sourceName) {
+void ConfigRegistry::DispatchDocumentText(std::string_view text, std::string_view sourceName,
+                                          const RecordObserver& beforeEach) {
     const auto document = eng::json::Parse(text);
     if (!document) {
         eng::Log::Error("配置文件不是有效的 JSON {}", sourceName);
         return;
     }
-    DispatchDocument(*document, sourceName);
+    DispatchDocument(*document, sourceName, beforeEach);
 }
 
 std::size_t ConfigRegistry::RecordCount() const {

@@ -38,6 +38,9 @@ namespace wg {
 class ConfigRegistry {
 public:
     using Callback = std::function<void()>;
+    // Told of each record of a document just before it is stored, so a caller can
+    // tell which file a record (and any error logged while storing it) came from.
+    using RecordObserver = std::function<void(std::string_view kindName, const eng::json::Json& record)>;
 
     // Single-record kinds: null until their record has arrived.
     const wg::BattleConfig* BattleConfig() const { return battleConfig_.get(); }
@@ -92,9 +95,11 @@ public:
     void Dispatch(std::string_view kindName, const eng::json::Json& record,
                   std::string_view sourceName);
     // Dispatches every record of one content document, in order.
-    void DispatchDocument(const eng::json::Json& document, std::string_view sourceName);
+    void DispatchDocument(const eng::json::Json& document, std::string_view sourceName,
+                          const RecordObserver& beforeEach = {});
     // The same for the text of a content file; text that is not JSON is reported.
-    void DispatchDocumentText(std::string_view text, std::string_view sourceName);
+    void DispatchDocumentText(std::string_view text, std::string_view sourceName,
+                              const RecordObserver& beforeEach = {});
 
     // Records stored so far: filled single slots plus every table's records.
     std::size_t RecordCount() const;

@@ -9,6 +9,11 @@ enum class CurrencyType : int {
     RandomCoupon = 3,  // the lucky dice
 };
 
+// False for a number authored or saved that names no currency.
+constexpr bool IsCurrency(CurrencyType type) {
+    return type == CurrencyType::Coin || type == CurrencyType::Fragment || type == CurrencyType::RandomCoupon;
+}
+
 // An amount of one currency: prices, rewards and balances.
 struct CurrencyCount {
     CurrencyType type = CurrencyType::Coin;

@@ -13,14 +13,6 @@
 #include "ui/IPanelOpener.h"
 
 namespace wg {
-namespace {
-
-bool IsCurrency(CurrencyType type) {
-    return type == CurrencyType::Coin || type == CurrencyType::Fragment ||
-           type == CurrencyType::RandomCoupon;
-}
-
-}  // namespace
 
 void InventoryManager::OnAwake() {
     store_.Load();

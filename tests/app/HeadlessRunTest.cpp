@@ -8,9 +8,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/RunWasteland.h"
 #include "battle/BattleData.h"
+#include "config/PlantedContentFaults.h"
 #include "engine/json/Json.h"
 #include "meta/CommonData.h"
 #include "meta/ExchangeCodeDataStore.h"
@@ -125,6 +127,16 @@ TEST(ContentValidationTest, ShippedContentPassesAndAMissingDirectoryFails) {
     const RunResult run = RunWasteland("--validate-content --assets '" + empty.path() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("缺少配置 BattleConfig"), std::string::npos) << run.output;
+}
+
+TEST(ContentValidationTest, ReportsEveryFaultPlantedInACopyAndFails) {
+    eng::test::TempDirectory assets;
+    wg::test::CopyShippedAssets(assets.path());
+    std::vector<std::string> expected;
+    for (const auto& fault : wg::test::PlantedContentFaults()) expected.push_back(wg::test::Plant(assets.path(), fault));
+    const RunResult run = RunWasteland("--validate-content --assets '" + assets.path() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    for (const auto& line : expected) EXPECT_NE(run.output.find(line + "\n"), std::string::npos) << line << "\n" << run.output;
 }
 
 }  // namespace

@@ -353,10 +353,6 @@ TEST(ShippedConfig, WakeUpPoolOutlastsTheSlotsAndHoldsLegendaryAttributes) {
     EXPECT_GE(legendary, 2);
 }
 
-bool IsCurrency(CurrencyType type) {
-    return type == CurrencyType::Coin || type == CurrencyType::Fragment || type == CurrencyType::RandomCoupon;
-}
-
 // Values the currency, prop and code rules cannot repair at run time.
 TEST(ShippedConfig, CurrencyPropAndCodeRecordsAreUsable) {
     const auto& r = Shipped().registry;

@@ -1,0 +1,48 @@
+#include "skill/SkillContentChecks.h"
+
+#include <fmt/format.h>
+
+namespace wg {
+namespace {
+
+void ExpectSuperSkill(const ContentCheck& check, RecordCheck& record, const std::string& id,
+                      std::string_view field) {
+    if (!record.ExpectRecord(check.config.SkillConfigData(), id, field))
+        return;
+    if (!check.config.SkillConfigData().Get(id)->isSuper)
+        record.Fail(fmt::format("{} 引用的技能不是超级武器 {}", field, id));
+}
+
+}  // namespace
+
+void CheckSkillContent(const ContentCheck& check) {
+    for (const auto& skill : check.config.SkillConfigData().GetAll()) {
+        RecordCheck record = check.About(*skill);
+        if (skill->skillSynthesis.canSynthesis) {
+            record.ExpectRecord(check.config.SkillConfigData(), skill->skillSynthesis.needSkillId,
+                                "skillSynthesis needSkillId");
+            ExpectSuperSkill(check, record, skill->skillSynthesis.resultSkillId,
+                             "skillSynthesis resultSkillId");
+        }
+        if (skill->damageRange.size() != 2)
+            record.Fail(fmt::format("damageRange 应为 [最小, 最大] 两个数, 实为 {} 个",
+                                    skill->damageRange.size()));
+        else if (skill->damageRange[0] > skill->damageRange[1])
+            record.Fail("damageRange 的最小值大于最大值");
+        record.ExpectSortedBy(
+            skill->additionCountList, [](const AdditionCount& a) { return a.lv; },
+            "additionCountList", "lv");
+    }
+}
+
+void CheckSuperWeaponTestContent(const ContentCheck& check) {
+    const SuperWeaponTestConfig* offers = check.config.SuperWeaponTestConfig();
+    if (offers == nullptr)
+        return;
+    for (const auto& offer : offers->itemConfigList) {
+        RecordCheck record = check.AboutSingle(SuperWeaponTestConfig::ReflectName(), offer.skillId);
+        ExpectSuperSkill(check, record, offer.skillId, "itemConfigList skillId");
+    }
+}
+
+}  // namespace wg
