@@ -9,6 +9,8 @@
 
 #include "app/DemoWorld.h"
 #include "app/GameSession.h"
+#include "app_window/ClipboardShare.h"
+#include "platform/share/PlatformShareManager.h"
 #include "sdl/SdlEvents.h"
 #include "sdl/SdlMixerAudioOutput.h"
 #include "sdl/SdlRenderer.h"
@@ -66,6 +68,7 @@ int RunWindowed(AppOptions options) {
     const int pump = runtime.AddInputHook([&events] { events.Pump(); });
 
     session.Start();
+    PlatformShareManager::Instance()->SetNativeShare(std::make_unique<ClipboardShare>());
     DemoWorld::Create(runtime.scenes().active());
     // Screenshots step at the fixed rate so that the same frames give the same picture.
     const bool screenshot = !options.screenshotPath.empty();
