@@ -4,6 +4,7 @@
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "framework/AnimEndPutPool.h"
+#include "ui/PanelComponents.h"
 
 namespace wg {
 
@@ -12,6 +13,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<MapItem>("MapItem");
     registry.Register<ColliderScene>(std::string(ColliderScene::kTypeName));
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
+    RegisterPanelComponents(registry);
 }
 
 }  // namespace wg

@@ -1,0 +1,24 @@
+#include "ui/PanelComponents.h"
+
+#include "ui/CommonOpenUI.h"
+#include "ui/DecCost.h"
+#include "ui/UIBase.h"
+#include "ui/UIBaseAnimation.h"
+#include "ui/UIMap.h"
+#include "ui/UIMessage.h"
+#include "ui/UIMessageBox.h"
+
+namespace wg {
+
+void RegisterPanelComponents(eng::ComponentRegistry& registry) {
+    registry.Register<UIBase>("UIBase");
+    registry.Register<UIBaseAnimation>("UIBaseAnimation");
+    registry.Register<CommonOpenUI>("CommonOpenUI");
+    registry.Register<CommonOpenRewardUI>("CommonOpenRewardUI");
+    registry.Register<UIMessage>("UIMessage");
+    registry.Register<UIMessageBox>("UIMessageBox");
+    registry.Register<UIMap>("UIMap");
+    registry.Register<DecCost>("DecCost");
+}
+
+}  // namespace wg
