@@ -3,13 +3,16 @@
 #include <chrono>
 #include <string>
 
-#include "config/ConfigManager.h"
 #include "engine/io/FileSystem.h"
 #include "framework/GameComponents.h"
 #include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
 #include "platform/ads/AdsManager.h"
 #include "platform_desktop/ads/RewardVideoOverlay.h"
+#include "ui/LoadSceneManager.h"
+#include "ui/SceneBuilders.h"
+#include "ui/SceneNames.h"
+#include "ui/UIManager.h"
 
 namespace wg::app {
 namespace {
@@ -55,13 +58,14 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
-    runtime_->scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+    UIManager::CreateIns();
     CreateDesktopAds(*runtime_);
-    // The managers' first frame queues their config-dependent set-up before
-    // loading starts, as the loading screen's first step does.
+    RegisterSceneBuilders(runtime_->scenes(), [] {
+        eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+        LoadSceneManager::CreateIns();
+    });
+    runtime_->scenes().LoadScene(std::string(kLaunchScene));
     runtime_->RunFrame();
-    ConfigManager::Instance()->LoadConfig({});
 }
-
 
 }  // namespace wg::app

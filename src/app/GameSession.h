@@ -23,9 +23,9 @@ public:
     eng::Runtime& runtime() { return *runtime_; }
     std::uint64_t seed() const { return seed_; }
 
-    // Creates the persistent root with every manager and the ad facade over
-    // the desktop's simulated ad network, and starts loading the config
-    // records, as pressing the start button does.
+    // Creates the panel manager and the ad facade over the desktop's simulated
+    // ad network, and shows the launch scene (one frame). Its start button
+    // creates the game entry with every manager and enters the lobby.
     void Start();
 
 private:

@@ -2,8 +2,12 @@
 
 #include "ui/CommonOpenUI.h"
 #include "ui/DecCost.h"
+#include "ui/LaunchScene.h"
+#include "ui/LobbyScene.h"
+#include "ui/SceneButton.h"
 #include "ui/UIBase.h"
 #include "ui/UIBaseAnimation.h"
+#include "ui/UILoading.h"
 #include "ui/UIMap.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMessageBox.h"
@@ -19,6 +23,10 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIMessageBox>("UIMessageBox");
     registry.Register<UIMap>("UIMap");
     registry.Register<DecCost>("DecCost");
+    registry.Register<UILoading>("UILoading");
+    registry.Register<LaunchScene>("LaunchScene");
+    registry.Register<LobbyScene>(std::string(LobbyScene::kTypeName));
+    registry.Register<SceneButton>("SceneButton");
 }
 
 }  // namespace wg

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the panel classes and panel widgets that templates can author.
+// Registers the panel classes, screen widgets and scene roots that templates can author.
 #include "engine/scene/ComponentRegistry.h"
 
 namespace wg {
