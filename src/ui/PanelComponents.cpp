@@ -3,6 +3,7 @@
 #include "ui/CommonOpenUI.h"
 #include "ui/DecCost.h"
 #include "ui/LaunchScene.h"
+#include "ui/LayoutAdapters.h"
 #include "ui/LobbyScene.h"
 #include "ui/SceneButton.h"
 #include "ui/UIBase.h"
@@ -27,6 +28,10 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<LaunchScene>("LaunchScene");
     registry.Register<LobbyScene>(std::string(LobbyScene::kTypeName));
     registry.Register<SceneButton>("SceneButton");
+    registry.Register<SafeAreaAdapter>("SafeAreaAdapter");
+    registry.Register<CustomMaxAreaAdapter>("CustomMaxAreaAdapter");
+    registry.Register<TopUIAdapter>("TopUIAdapter");
+    registry.Register<UIBottomHeightFix>("UIBottomHeightFix");
 }
 
 }  // namespace wg
