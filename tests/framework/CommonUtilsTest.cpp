@@ -2,8 +2,10 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/text/RichText.h"
 #include "framework/CommonUtils.h"
 
 namespace {
@@ -59,6 +61,14 @@ TEST(CommonUtils, SpriteTextTagsEachCharacter) {
 
 TEST(CommonUtils, SpriteTextKeepsMultiByteCharactersWhole) {
     EXPECT_EQ(GetSpriteTextStr("5万"), R"(<sprite name="5"><sprite name="万">)");
+}
+
+TEST(CommonUtils, SpriteTextReadsBackAsOneImagePerCharacter) {
+    const std::vector<eng::TextElement> elements =
+        eng::ParseRichText(GetSpriteTextStrWithTint("-3.5万") + GetSpriteTextStr("%"));
+    const std::vector<eng::TextElement> expected{{0, "-", true}, {0, "3", true}, {0, ".", true},
+                                                 {0, "5", true}, {0, "万", true}, {0, "%", false}};
+    EXPECT_EQ(elements, expected);
 }
 
 struct CaptureSizeCase {

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Log.h"
+
 namespace eng {
 namespace {
 
@@ -181,6 +183,15 @@ std::optional<std::string> FormatCsValue(const CsArg& arg, const CsValueSpec& sp
             }
         },
         arg.value());
+}
+
+std::string CsToString(const CsArg& arg, std::string_view spec) {
+    if (const std::optional<CsValueSpec> parsed = ParseCsValueSpec(spec)) {
+        if (std::optional<std::string> text = FormatCsValue(arg, *parsed))
+            return std::move(*text);
+    }
+    Log::Error("格式说明符无效或不适用: {}", spec);
+    return *FormatCsValue(arg, CsValueSpec{});
 }
 
 }  // namespace eng

@@ -46,4 +46,9 @@ std::optional<CsValueSpec> ParseCsValueSpec(std::string_view spec);
 // Empty when the specifier does not apply to the argument (D on a fraction).
 std::optional<std::string> FormatCsValue(const CsArg& arg, const CsValueSpec& spec);
 
+// One value with a specifier as the screens write it ("F1", "P1", "D2"). A bad
+// specifier, or one that does not apply to the value, logs an error and the
+// value comes out in the general format, so the number still shows.
+std::string CsToString(const CsArg& arg, std::string_view spec);
+
 }  // namespace eng

@@ -1,10 +1,11 @@
 #pragma once
 // A UTF-8 label. The renderer draws `text` at `fontSize` in its colour with an
 // optional outline, placed in the element's rectangle by `alignment`; with
-// `wrap` lines break where they would pass the rectangle's width (CJK text can
-// break between any two characters, so lines break at the character that does
-// not fit), except that no line starts with "，。！？」、": the character before
-// goes down with it. Explicit "\n" always starts a line. Texts do not take
+// `wrap` lines break where they would pass the rectangle's width, as
+// eng::BreakLines does: between any two CJK characters, never inside a Latin
+// word that fits a line, and no line starts with "，。！？」、" (the character
+// before goes down with it). Explicit "\n" always starts a line. The sprite
+// tags of digit texts measure as their images. Texts do not take
 // input unless `raycastTarget` is set, so a label never hides the button under it.
 #include <string>
 #include <vector>

@@ -28,8 +28,8 @@ std::vector<Canvas*> UiSystem::FrontToBack() const {
     return out;
 }
 
-const ITextMetrics& UiSystem::textMetrics() const {
-    return metrics_ != nullptr ? *metrics_ : static_cast<const ITextMetrics&>(fixedAdvance_);
+const IGlyphMetrics& UiSystem::textMetrics() const {
+    return metrics_ != nullptr ? *metrics_ : static_cast<const IGlyphMetrics&>(fixedAdvance_);
 }
 
 }  // namespace eng::ui

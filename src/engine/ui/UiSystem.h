@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/ui/TextMetrics.h"
+#include "engine/text/GlyphMetrics.h"
 #include "engine/ui/UIInputDispatcher.h"
 
 namespace eng::ui {
@@ -27,15 +27,15 @@ public:
     std::vector<Canvas*> FrontToBack() const;
 
     // The installed metrics (the window backend's font), else the fixed advance.
-    const ITextMetrics& textMetrics() const;
+    const IGlyphMetrics& textMetrics() const;
     // nullptr goes back to the fixed advance.
-    void SetTextMetrics(std::shared_ptr<const ITextMetrics> metrics) { metrics_ = std::move(metrics); }
+    void SetTextMetrics(std::shared_ptr<const IGlyphMetrics> metrics) { metrics_ = std::move(metrics); }
 
 private:
     UIInputDispatcher input_;
     std::vector<Handle<Canvas>> canvases_;
-    std::shared_ptr<const ITextMetrics> metrics_;
-    FixedAdvanceTextMetrics fixedAdvance_;
+    std::shared_ptr<const IGlyphMetrics> metrics_;
+    FixedAdvanceGlyphMetrics fixedAdvance_;
 };
 
 }  // namespace eng::ui

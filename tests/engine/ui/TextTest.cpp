@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"RunOfPunctuationMovesDownTogether", "好吗？！", 60, {"好", "吗？！"}},
                       WrapCase{"SingleCharacterLineCannotGiveItsCharacterUp", "好，", 20, {"好", "，"}},
                       WrapCase{"BoxNarrowerThanACharacterStillShowsEachOne", "金币", 5, {"金", "币"}},
+                      WrapCase{"LatinWordMovesDownWhole", "获得gold", 60, {"获得", "gold"}},
                       WrapCase{"NoLimitMeansOneLine", "获得金币x500", 0, {"获得金币x500"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -53,7 +54,7 @@ TEST_F(Texts, TextWithoutWrapIgnoresTheWidth) {
 }
 
 // The window backend's font: every character as wide as the font size, lines 1.5 apart.
-class MonospaceMetrics : public eng::ui::ITextMetrics {
+class MonospaceMetrics : public eng::IGlyphMetrics {
 public:
     float Advance(char32_t, float fontSize) const override { return fontSize; }
     float LineHeight(float fontSize) const override { return fontSize * 1.5f; }

@@ -1,11 +1,14 @@
-#include "engine/ui/TextMetrics.h"
+#include "engine/text/GlyphMetrics.h"
 
 #include <array>
 #include <utility>
 
-namespace eng::ui {
+#include "engine/text/Utf8.h"
+
+namespace eng {
+
 bool IsFullWidth(char32_t cp) {
-    static constexpr std::array<std::pair<char32_t, char32_t>, 10> kRanges = {{
+    static constexpr std::array<std::pair<char32_t, char32_t>, 12> kRanges = {{
         {0x1100, 0x115F},    // Hangul Jamo leading consonants
         {0x2E80, 0x303E},    // CJK radicals, ideographic punctuation
         {0x3041, 0x33FF},    // kana, bopomofo, CJK compatibility
@@ -16,16 +19,23 @@ bool IsFullWidth(char32_t cp) {
         {0xF900, 0xFAFF},    // CJK compatibility ideographs
         {0xFE30, 0xFE4F},    // CJK compatibility forms
         {0xFF00, 0xFF60},    // full-width forms
+        {0xFFE0, 0xFFE6},    // full-width signs
+        {0x20000, 0x3FFFD},  // CJK extensions B and later
     }};
-    if ((cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD)) return true;
     for (const auto& [lo, hi] : kRanges) {
-        if (cp >= lo && cp <= hi) return true;
+        if (cp >= lo && cp <= hi)
+            return true;
     }
     return false;
 }
 
-float FixedAdvanceTextMetrics::Advance(char32_t codePoint, float fontSize) const {
+float FixedAdvanceGlyphMetrics::Advance(char32_t codePoint, float fontSize) const {
     return IsFullWidth(codePoint) ? fontSize : fontSize * 0.5f;
 }
 
-}  // namespace eng::ui
+float IGlyphMetrics::SpriteAdvance(std::string_view sprite, float fontSize) const {
+    const std::u32string decoded = DecodeUtf8(sprite);
+    return decoded.empty() ? fontSize * 0.5f : Advance(decoded.front(), fontSize);
+}
+
+}  // namespace eng

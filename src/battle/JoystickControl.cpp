@@ -1,0 +1,79 @@
+#include "battle/JoystickControl.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "framework/JoystickEvent.h"
+
+namespace wg {
+namespace {
+
+constexpr float kDegreesPerRadian = 57.29577951308232f;
+
+// Signed angle in degrees from up (0, 1) to `dir`, counter-clockwise positive.
+float AngleFromUp(eng::Vec2 dir) { return std::atan2(-dir.x, dir.y) * kDegreesPerRadian; }
+
+}  // namespace
+
+eng::ui::RectTransform* JoystickControl::Find(const std::string& path) const {
+    eng::GameObject* node = path.empty() ? nullptr : gameObject().Find(path);
+    eng::ui::RectTransform* element = node != nullptr ? node->GetComponent<eng::ui::RectTransform>() : nullptr;
+    if (element == nullptr) eng::Log::Error("摇杆节点不存在 {} {}", path, gameObject().name());
+    return element;
+}
+
+void JoystickControl::Awake() {
+    if (auto* bg = Find(inputBgPath)) {
+        inputBg_ = eng::Handle<eng::ui::RectTransform>(*bg);
+        inputBgDefaultPos_ = bg->anchoredPosition();
+        bg->gameObject().SetActive(false);
+    }
+    if (auto* knob = Find(dragItemPath)) dragItem_ = eng::Handle<eng::ui::RectTransform>(*knob);
+    if (auto* arrow = Find(dirTransformPath)) dirTransform_ = eng::Handle<eng::ui::RectTransform>(*arrow);
+    sqrtMaxLength_ = maxLength * maxLength;
+}
+
+void JoystickControl::Raise() const { JoystickEvent::OnChangeVelocityDirection().Invoke(velocityDir_); }
+
+void JoystickControl::OnPointerDown(const eng::ui::PointerEventData& data) {
+    inPress_ = true;
+    curPointId_ = data.pointerId;
+    startPos_ = data.position;
+    velocityDir_ = {};
+    Raise();
+    if (auto* bg = inputBg_.Get()) {
+        bg->gameObject().SetActive(true);
+        bg->SetAnchoredPosition(bg->AnchoredPositionAt(startPos_));
+    }
+    if (auto* knob = dragItem_.Get()) knob->SetAnchoredPosition({});
+}
+
+void JoystickControl::OnDrag(const eng::ui::PointerEventData& data) {
+    if (!inPress_ || data.pointerId != curPointId_) return;
+    // The finger moves in screen pixels; the knob lives in canvas units.
+    const eng::ui::Canvas* canvas = inputBg_ ? inputBg_.Get()->canvas() : nullptr;
+    const eng::Vec2 screenOffset = data.position - startPos_;
+    const eng::Vec2 offset = canvas != nullptr ? canvas->ScreenToCanvas(screenOffset) : screenOffset;
+    velocityDir_ = offset.Normalized();
+    if (auto* knob = dragItem_.Get()) {
+        knob->SetAnchoredPosition(offset.SqrLength() > sqrtMaxLength_ ? velocityDir_ * maxLength : offset);
+    }
+    if (auto* arrow = dirTransform_.Get()) arrow->transform().SetLocalRotation(AngleFromUp(velocityDir_));
+    Raise();
+}
+
+void JoystickControl::OnPointerUp(const eng::ui::PointerEventData& data) {
+    if (!inPress_ || data.pointerId != curPointId_) return;
+    inPress_ = false;
+    velocityDir_ = {};
+    Raise();
+    if (auto* bg = inputBg_.Get()) {
+        bg->SetAnchoredPosition(inputBgDefaultPos_);
+        bg->gameObject().SetActive(false);
+    }
+    if (auto* knob = dragItem_.Get()) knob->SetAnchoredPosition({});
+}
+
+}  // namespace wg
