@@ -3,11 +3,15 @@
 #include <chrono>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/ui/UiAutomation.h"
 #include "framework/GameComponents.h"
 #include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/analytics/TapTapManager.h"
+#include "platform_desktop/CurlTransport.h"
 #include "platform_desktop/ads/RewardVideoOverlay.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/SceneBuilders.h"
@@ -18,6 +22,8 @@ namespace wg::app {
 namespace {
 
 constexpr const char* kApplicationName = "WastelandGuard";
+// Events not yet accepted by the analytics service, beside the saves.
+constexpr const char* kAnalyticsJournalName = "AnalyticsEvents.jsonl";
 
 std::string DataDirectory(const AppOptions& options) {
     return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
@@ -46,6 +52,8 @@ GameSession::GameSession(const AppOptions& options)
     const std::string dataDir = DataDirectory(options);
     JsonSaveUtils::SetDataDirectory(dataDir);
     settings_ = std::make_unique<eng::Settings>(dataDir);
+    analytics_ = std::make_unique<AnalyticsClient>(dataDir + "/" + kAnalyticsJournalName,
+                                                   std::make_unique<CurlTransport>());
     runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
     RegisterGameComponents(runtime_->components());
 }
@@ -54,6 +62,7 @@ GameSession::~GameSession() {
     // Managers flush their pending saves while they are destroyed, so the
     // runtime goes before the settings they may still write.
     runtime_.reset();
+    analytics_.reset();
     settings_.reset();
 }
 
@@ -61,11 +70,18 @@ void GameSession::Start() {
     UIManager::CreateIns();
     CreateDesktopAds(*runtime_);
     RegisterSceneBuilders(runtime_->scenes(), [] {
-        eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
+        auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
+                          .AddComponent<GameEntry>();
+        // The start-up object's template will carry it; until that template
+        // exists it is added here, on the persistent node.
+        entry.gameObject().AddComponent<TapTapManager>();
         LoadSceneManager::CreateIns();
     });
     runtime_->scenes().LoadScene(std::string(kLaunchScene));
-    runtime_->RunFrame();
+    runtime_->RunFrame();  // the launch scene is built at the end of the frame
+    // The game starts the player's way: a tap on the start button.
+    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
+    runtime_->RunFrame();  // the press creates the game entry in the next frame
 }
 
 }  // namespace wg::app

@@ -1,12 +1,14 @@
 #pragma once
 // Everything a process of the game owns, built from the command line: the
-// engine runtime, the device settings and the save directory, with the game's
-// component types registered. One per process.
+// engine runtime, the device settings, the save directory and the analytics
+// client, with the game's component types registered. One per process, made
+// after main() started libcurl.
 #include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/io/Settings.h"
 #include "engine/runtime/Runtime.h"
+#include "platform/analytics/AnalyticsClient.h"
 
 namespace wg::app {
 
@@ -24,13 +26,17 @@ public:
     std::uint64_t seed() const { return seed_; }
 
     // Creates the panel manager and the ad facade over the desktop's simulated
-    // ad network, and shows the launch scene (one frame). Its start button
-    // creates the game entry with every manager and enters the lobby.
+    // ad network, shows the launch scene and taps its start button
+    // (kStartFrames frames): the persistent root with every manager and the
+    // analytics start-up exists on return, and the next frame enters the
+    // lobby, which loads the config records.
+    static constexpr int kStartFrames = 2;
     void Start();
 
 private:
     std::uint64_t seed_;
     std::unique_ptr<eng::Settings> settings_;
+    std::unique_ptr<AnalyticsClient> analytics_;  // before any manager reports
     std::unique_ptr<eng::Runtime> runtime_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "battle/LevelMapCheck.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiAutomation.h"
 
 namespace wg::app {
 namespace {
@@ -23,9 +23,7 @@ constexpr int kMaxConfigLoadFrames = 100000;
 int RunHeadless(const AppOptions& options) {
     GameSession session(options);
     session.Start();
-    // The windowless run takes the same way in as a player: tap start, load, lobby.
-    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
-    session.runtime().RunFrames(options.frames - 1);
+    session.runtime().RunFrames(std::max(0, options.frames - GameSession::kStartFrames));
     const auto& config = *ConfigManager::Instance();
     fmt::print("headless run finished: {} frames, {} config records loaded{}, seed {}\n", options.frames,
                config.RecordCount(), config.AllConfigLoaded() ? "" : " (loading not finished)", session.seed());

@@ -4,8 +4,11 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "platform_desktop/CurlGlobal.h"
 
 int main(int argc, char** argv) {
+    // Before any thread: libcurl's start-up is not thread-safe.
+    const wg::CurlGlobal curl;
     using namespace wg::app;
     AppOptions options;
     const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options);

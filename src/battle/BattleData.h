@@ -32,6 +32,10 @@ struct BattleData {
     int heroLv = 0;
     int heroExp = 0;
     std::vector<SkillLv> skillList;  // every skill the hero holds, all kinds
+
+    // Back to a run that never started, keeping the hero and level chosen.
+    void Reset();
+
     ENG_REFLECT(BattleData, heroId, levelId, battleStatus, battleTime, coin, fragmentCount,
                 hitEnemyCount, recoveryHpCount, isKillFinalBoss, hasWatchAdRelive,
                 hasUseSuperRelive, weaponHurtList, heroHp, heroLv, heroExp, skillList)

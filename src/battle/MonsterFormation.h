@@ -1,18 +1,29 @@
 #pragma once
+// The shape of a formation, authored as a component on a formation template.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/json/Reflect.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Template;
+}
 
 namespace wg {
 
-// The shape of a formation, carried by a formation template.
-struct MonsterFormation {
+class MonsterFormation : public eng::Component {
+public:
     std::vector<std::string> monsterIds;
     // Member offsets from the anchor; the first also sets the common walking direction.
     std::vector<eng::Vec3> posList;
     ENG_REFLECT(MonsterFormation, monsterIds, posList)
 };
+
+// The member offsets authored on the root of a formation template; empty (and
+// logged) when the root carries no MonsterFormation.
+std::optional<std::vector<eng::Vec3>> ReadFormationOffsets(const eng::Template& formation);
 
 }  // namespace wg

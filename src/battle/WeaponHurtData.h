@@ -12,6 +12,15 @@ struct WeaponHurtData {
     int endTime = 0;    // battle second when it was removed; 0 while still held
     int endLv = 0;      // skill level when removed; 0 while still held
     int hurtValue = 0;
+
+    void AddHurt(int hurt) { hurtValue += hurt; }
+    // The level when removed; while held, `heldLv` (the hero's level of the
+    // skill, 0 when it holds none), or 1 for a skill the hero no longer has.
+    int EndLv(int heldLv) const;
+    // Damage per second held, up to `battleTime` while still held. A skill
+    // held for less than a second counts one second, so the rate stays finite.
+    float PerHurt(int battleTime) const;
+
     ENG_REFLECT(WeaponHurtData, skillId, startTime, endTime, endLv, hurtValue)
 };
 

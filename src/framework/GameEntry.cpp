@@ -12,6 +12,7 @@
 #include "meta/LevelManager.h"
 #include "meta/PropManager.h"
 #include "meta/TaskManager.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "platform/share/PlatformShareManager.h"
 #include "skill/SkillDataManager.h"
 
@@ -24,6 +25,7 @@ void GameEntry::OnAwake() {
     AddManager<ConfigManager>();
     AddManager<PoolManager>();
     AddManager<AudioManager>();
+    AddManager<AnalyticsManager>();
     AddManager<PlatformShareManager>();
     AddManager<CommonDataManager>();
     AddManager<LevelManager>();

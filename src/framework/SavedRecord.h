@@ -15,13 +15,17 @@ template <class Store>
 class SavedRecord {
 public:
     SavedRecord(eng::Component& owner, std::string_view storeKey)
-        : storeKey_(storeKey), save_(owner, [this] { JsonSaveUtils::SaveJson(storeKey_, data_); }) {}
+        : storeKey_(storeKey), save_(owner, [this] { SaveNow(); }) {}
     // The delayed write captures this object.
     SavedRecord(const SavedRecord&) = delete;
     SavedRecord& operator=(const SavedRecord&) = delete;
 
     void Load() { data_ = JsonSaveUtils::LoadJson<Store>(storeKey_); }
     void Save() { save_.Request(); }
+    // Writes at once, for a record that must be on disk before the call returns
+    // (the platform may stop the process right after a background notice).
+    // False (logged) when the file could not be replaced.
+    bool SaveNow() { return JsonSaveUtils::SaveJson(storeKey_, data_); }
     void Flush() { save_.Flush(); }
 
     Store& data() { return data_; }

@@ -26,6 +26,11 @@ void OpenUI(std::string_view uiPath, std::any uiData) {
         opener->OpenUI(uiPath, std::move(uiData));
 }
 
+void CloseUI(std::string_view uiPath) {
+    if (IPanelOpener* opener = IPanelOpener::Current())
+        opener->CloseUI(uiPath);
+}
+
 void OpenMsgBox(std::string_view msg) {
     OpenUI(kMessageBoxPanel, std::string(msg));
 }

@@ -14,6 +14,8 @@ public:
     virtual ~IPanelOpener() = default;
     // `uiData` is the panel's argument, or empty.
     virtual void OpenUI(std::string_view uiPath, std::any uiData) = 0;
+    // Closes the open panel of that name; nothing when none is open.
+    virtual void CloseUI(std::string_view uiPath) = 0;
 
     // Non-owning: an opener installs itself and reinstalls the previous one
     // (usually null) before it dies. Returns the previous opener.
@@ -24,6 +26,7 @@ public:
 namespace Panels {
 
 void OpenUI(std::string_view uiPath, std::any uiData = {});
+void CloseUI(std::string_view uiPath);
 // The short self-closing message: "MessageBox_Panel" with the text as a std::string.
 void OpenMsgBox(std::string_view msg);
 

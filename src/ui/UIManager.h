@@ -56,7 +56,7 @@ public:
     bool HasUI(std::string_view uiPath) const;
 
     void CloseUI(UIBase* ui);
-    void CloseUI(std::string_view uiPath);
+    void CloseUI(std::string_view uiPath) override;
     // Closes every registered panel without animations or close callbacks.
     void CloseAll();
 

@@ -21,10 +21,10 @@ std::vector<std::string> ChildNames(const eng::GameObject& node) {
 TEST_F(GameEntryTest, CreatesEveryManagerAsAChildInTheFixedOrder) {
     auto& entry = StartGame();
     const std::vector<std::string> expected{
-        "ConfigManager",       "PoolManager",   "AudioManager", "PlatformShareManager",
-        "CommonDataManager",   "LevelManager",  "InventoryManager", "PropManager",
-        "TaskManager",         "HeroManager",   "SkillDataManager", "ExchangeCodeManager",
-        "BattleManager"};
+        "ConfigManager",       "PoolManager",      "AudioManager", "AnalyticsManager",
+        "PlatformShareManager", "CommonDataManager", "LevelManager", "InventoryManager",
+        "PropManager",         "TaskManager",      "HeroManager",  "SkillDataManager",
+        "ExchangeCodeManager", "BattleManager"};
     EXPECT_EQ(ChildNames(entry.gameObject()), expected);
     EXPECT_TRUE(runtime().device().keepScreenOn());
 }
@@ -36,7 +36,7 @@ TEST_F(GameEntryTest, SecondRootIsDestroyedBeforeItCreatesAnyManager) {
     Frames(1);
     EXPECT_EQ(wg::GameEntry::Instance(), &first);
     EXPECT_EQ(wg::ConfigManager::Instance(), config);
-    EXPECT_EQ(first.gameObject().childCount(), 13u);
+    EXPECT_EQ(first.gameObject().childCount(), 14u);
     EXPECT_EQ(runtime().scenes().persistent().roots().size(), 1u);
     EXPECT_TRUE(scene().roots().empty()) << "the second root is gone with its node";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Records the panels game code opens, for the lifetime of a test, and
+// Records the panels game code opens and closes, for the lifetime of a test, and
 // reinstalls the opener that was there before.
 #include <any>
 #include <string>
@@ -25,6 +25,7 @@ public:
     void OpenUI(std::string_view uiPath, std::any uiData) override {
         opened.push_back({std::string(uiPath), std::move(uiData)});
     }
+    void CloseUI(std::string_view uiPath) override { closed.emplace_back(uiPath); }
 
     // The texts of every "MessageBox_Panel" opened, in order.
     std::vector<std::string> MessageTexts() const {
@@ -54,6 +55,7 @@ public:
     }
 
     std::vector<Opened> opened;
+    std::vector<std::string> closed;  // panel names, in order
 
 private:
     wg::IPanelOpener* previous_;

@@ -80,7 +80,10 @@ LogCapture::LogCapture() {
         consoleWasEnabled_ = State().console;
         State().console = false;
     }
-    sinkId_ = Log::AddSink([this](const LogRecord& r) { records_.push_back(r); });
+    sinkId_ = Log::AddSink([this](const LogRecord& r) {
+        const std::lock_guard lock(mutex_);
+        records_.push_back(r);
+    });
 }
 
 LogCapture::~LogCapture() {
@@ -88,9 +91,19 @@ LogCapture::~LogCapture() {
     Log::SetConsoleEnabled(consoleWasEnabled_);
 }
 
+std::vector<LogRecord> LogCapture::Records() const {
+    const std::lock_guard lock(mutex_);
+    return records_;
+}
+
+void LogCapture::Clear() {
+    const std::lock_guard lock(mutex_);
+    records_.clear();
+}
+
 std::vector<std::string> LogCapture::Messages(LogLevel atLeast) const {
     std::vector<std::string> out;
-    for (const auto& r : records_) {
+    for (const auto& r : Records()) {
         if (r.level >= atLeast) out.push_back(r.message);
     }
     return out;
@@ -100,7 +113,7 @@ bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0;
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;
-    for (const auto& r : records_) {
+    for (const auto& r : Records()) {
         if (r.message.find(text) != std::string::npos) ++n;
     }
     return n;

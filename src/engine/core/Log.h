@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,8 @@ public:
 };
 
 // Collects every record written while alive and silences the console, so tests
-// can assert the exact messages. Not thread-safe: capture on the main thread.
+// can assert the exact messages. Records may come from any thread; every thread
+// that logs must have stopped before the capture ends.
 class LogCapture {
 public:
     LogCapture();
@@ -61,14 +63,15 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogRecord>& Records() const { return records_; }
+    std::vector<LogRecord> Records() const;
     std::vector<std::string> Messages(LogLevel atLeast = LogLevel::Debug) const;
     bool Contains(std::string_view text) const;
     int Count(std::string_view text) const;
-    void Clear() { records_.clear(); }
+    void Clear();
 
 private:
-    std::vector<LogRecord> records_;
+    mutable std::mutex mutex_;
+    std::vector<LogRecord> records_;  // guarded by mutex_
     int sinkId_ = 0;
     bool consoleWasEnabled_ = true;
 };

@@ -44,10 +44,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The content is on the storage device when this returns true. On failure the
-// file may hold part of the bytes; the caller removes it.
-bool WriteDurably(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+bool WriteAndSync(const std::string& path, int flags, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
     if (fd < 0) {
         LogFailure("写入文件失败", path, errno);
         return false;
@@ -62,6 +60,12 @@ bool WriteDurably(const std::string& path, std::string_view bytes) {
     if (!ok)
         LogFailure("写入文件失败", path, error);
     return ok;
+}
+
+// The content is on the storage device when this returns true. On failure the
+// file may hold part of the bytes; the caller removes it.
+bool WriteDurably(const std::string& path, std::string_view bytes) {
+    return WriteAndSync(path, O_TRUNC, bytes);
 }
 
 // Makes a completed rename survive power loss; the data itself is already safe.
@@ -128,6 +132,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool keepB
     }
     SyncDirectory(DirectoryOf(path));
     return true;
+}
+
+bool AppendDurably(const std::string& path, std::string_view bytes) {
+    return WriteAndSync(path, O_APPEND, bytes);
 }
 
 bool Exists(const std::string& path) {

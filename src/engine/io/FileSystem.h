@@ -1,7 +1,8 @@
 #pragma once
 // Durable file access for save data. Every failure is logged (Chinese text, the
 // path and the system's reason) and reported through the return value; nothing
-// here throws. Paths are plain POSIX paths; main thread only.
+// here throws. Paths are plain POSIX paths. The functions keep no state: call
+// them from the main thread, or from one other thread for files only it uses.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ std::optional<std::string> ReadFile(const std::string& path);
 // `path` held before is kept as "<path>.bak". On failure the old file is left as
 // it was, no temporary file remains, and false is returned.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool keepBackup);
+
+// Adds `bytes` at the end of `path` (created if missing) and returns once they
+// are on the storage device. On failure the file may end in part of the bytes.
+bool AppendDurably(const std::string& path, std::string_view bytes);
 
 bool Exists(const std::string& path);
 

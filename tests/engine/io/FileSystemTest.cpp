@@ -54,6 +54,16 @@ TEST(FileSystem, WriteWithoutBackupLeavesOnlyTheFile) {
     EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"settings.json"});
 }
 
+TEST(FileSystem, AppendKeepsWhatTheFileHeldAndCreatesAMissingFile) {
+    const TempDirectory dir;
+    const std::string path = dir.File("AnalyticsEvents.jsonl");
+
+    ASSERT_TRUE(fs::AppendDurably(path, "one\n"));
+    ASSERT_TRUE(fs::AppendDurably(path, "two\n"));
+
+    EXPECT_EQ(fs::ReadFile(path), "one\ntwo\n");
+}
+
 TEST(FileSystem, MissingFileReadsAsEmptyWithoutLogging) {
     const TempDirectory dir;
     const eng::LogCapture log;
