@@ -82,6 +82,7 @@ void GameSession::Start() {
     // The game starts the player's way: a tap on the start button.
     if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
     runtime_->RunFrame();  // the press creates the game entry in the next frame
+    runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
 }
 
 }  // namespace wg::app

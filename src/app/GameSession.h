@@ -28,9 +28,9 @@ public:
     // Creates the panel manager and the ad facade over the desktop's simulated
     // ad network, shows the launch scene and taps its start button
     // (kStartFrames frames): the persistent root with every manager and the
-    // analytics start-up exists on return, and the next frame enters the
-    // lobby, which loads the config records.
-    static constexpr int kStartFrames = 2;
+    // analytics start-up has run its first frame on return, and the lobby
+    // entry, which loads the config records, has begun.
+    static constexpr int kStartFrames = 3;
     void Start();
 
 private:
