@@ -3,8 +3,9 @@
 #include <chrono>
 #include <string>
 
-#include "config/ConfigManager.h"
+#include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/ui/UiAutomation.h"
 #include "framework/GameComponents.h"
 #include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
@@ -12,6 +13,10 @@
 #include "platform/analytics/TapTapManager.h"
 #include "platform_desktop/CurlTransport.h"
 #include "platform_desktop/ads/RewardVideoOverlay.h"
+#include "ui/LoadSceneManager.h"
+#include "ui/SceneBuilders.h"
+#include "ui/SceneNames.h"
+#include "ui/UIManager.h"
 
 namespace wg::app {
 namespace {
@@ -63,17 +68,22 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
-    auto& entry =
-        runtime_->scenes().active().CreateObject(std::string(GameEntry::kTypeName)).AddComponent<GameEntry>();
-    // The start-up object's template will carry it; until that template exists
-    // it is added here, on the persistent node.
-    entry.gameObject().AddComponent<TapTapManager>();
+    UIManager::CreateIns();
     CreateDesktopAds(*runtime_);
-    // The managers' first frame queues their config-dependent set-up before
-    // loading starts, as the loading screen's first step does.
-    runtime_->RunFrame();
-    ConfigManager::Instance()->LoadConfig({});
+    RegisterSceneBuilders(runtime_->scenes(), [] {
+        auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
+                          .AddComponent<GameEntry>();
+        // The start-up object's template will carry it; until that template
+        // exists it is added here, on the persistent node.
+        entry.gameObject().AddComponent<TapTapManager>();
+        LoadSceneManager::CreateIns();
+    });
+    runtime_->scenes().LoadScene(std::string(kLaunchScene));
+    runtime_->RunFrame();  // the launch scene is built at the end of the frame
+    // The game starts the player's way: a tap on the start button.
+    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
+    runtime_->RunFrame();  // the press creates the game entry in the next frame
+    runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
 }
-
 
 }  // namespace wg::app

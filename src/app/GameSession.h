@@ -28,9 +28,12 @@ public:
     eng::Runtime& runtime() { return *runtime_; }
     std::uint64_t seed() const { return seed_; }
 
-    // Creates the persistent root with every manager, the analytics start-up
-    // and the ad facade over the desktop's simulated ad network, and starts
-    // loading the config records, as pressing the start button does.
+    // Creates the panel manager and the ad facade over the desktop's simulated
+    // ad network, shows the launch scene and taps its start button
+    // (kStartFrames frames): the persistent root with every manager and the
+    // analytics start-up has run its first frame on return, and the lobby
+    // entry, which loads the config records, has begun.
+    static constexpr int kStartFrames = 3;
     void Start();
 
 private:

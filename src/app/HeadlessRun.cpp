@@ -13,10 +13,10 @@ namespace wg::app {
 
 int RunHeadless(const AppOptions& options) {
     GameSession session(options);
-    session.Start();  // the first frame
+    session.Start();  // the first GameSession::kStartFrames frames
     eng::Runtime& runtime = session.runtime();
-    for (int frame = 1; frame <= options.frames; ++frame) {
-        if (frame > 1) runtime.RunFrame();
+    for (int frame = GameSession::kStartFrames + 1; frame <= options.frames; ++frame) {
+        runtime.RunFrame();
         if (frame != options.simulateBackgroundAt) continue;
         // As the window's event filter does: at once, so the game saves now;
         // the return comes with the next frame.

@@ -69,7 +69,8 @@ int RunWindowed(AppOptions options) {
 
     session.Start();
     PlatformShareManager::Instance()->SetNativeShare(std::make_unique<ClipboardShare>());
-    DemoWorld::Create(runtime.scenes().active());
+    // Kept across the scene flow until the lobby and battle screens draw.
+    DemoWorld::Create(runtime.scenes().persistent());
     // Screenshots step at the fixed rate so that the same frames give the same picture.
     const bool screenshot = !options.screenshotPath.empty();
     FrameClock clock;

@@ -6,6 +6,7 @@
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "framework/AnimEndPutPool.h"
+#include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform/share/RecordBtn.h"
 
@@ -20,6 +21,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
     registry.Register<MonsterFormation>("MonsterFormation");
+    RegisterPanelComponents(registry);
 }
 
 }  // namespace wg

@@ -1,0 +1,27 @@
+#include "ui/LobbyScene.h"
+
+#include "audio/AudioManager.h"
+#include "config/ConfigManager.h"
+#include "ui/LoadProgress.h"
+
+namespace wg {
+
+void LobbyScene::InitLoad(LoadProgress& entry) { entry.Complete(); }
+
+void LobbyScene::Start() {
+    ConfigManager* config = ConfigManager::Instance();
+    if (config == nullptr) return;
+    const eng::Handle<LobbyScene> self(this);
+    config->AddAllConfigLoadedCb([self] {
+        const LobbyAudioConfig* audio = ConfigManager::Instance()->LobbyAudioConfig();
+        if (!self || audio == nullptr || !AudioManager::IsInstance()) return;
+        AudioManager::Instance()->PlayMusic(audio->lobbyBgm.audioPath, /*fadeIn=*/true);
+    });
+}
+
+void LobbyScene::OnDestroyIns() {
+    // The audio manager may already be gone when the process ends.
+    if (AudioManager::IsInstance()) AudioManager::Instance()->StopAllEffect();
+}
+
+}  // namespace wg

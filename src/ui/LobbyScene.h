@@ -1,0 +1,25 @@
+#pragma once
+// The lobby scene's root object: starts the lobby music once the configs are
+// loaded and stops the sound effects when the lobby goes away. The lobby has
+// a single screen built with the scene, so its UI step completes at once.
+#include <string_view>
+
+#include "framework/MonoSingleton.h"
+
+namespace wg {
+
+class LoadProgress;
+
+class LobbyScene : public MonoSingleton<LobbyScene> {
+public:
+    static constexpr std::string_view kTypeName = "LobbyScene";
+
+    // The loading step "UI加载中": completed when the lobby's first screen is ready.
+    void InitLoad(LoadProgress& entry);
+
+protected:
+    void Start() override;
+    void OnDestroyIns() override;
+};
+
+}  // namespace wg

@@ -1,0 +1,37 @@
+#include "ui/PanelComponents.h"
+
+#include "ui/CommonOpenUI.h"
+#include "ui/DecCost.h"
+#include "ui/LaunchScene.h"
+#include "ui/LayoutAdapters.h"
+#include "ui/LobbyScene.h"
+#include "ui/SceneButton.h"
+#include "ui/UIBase.h"
+#include "ui/UIBaseAnimation.h"
+#include "ui/UILoading.h"
+#include "ui/UIMap.h"
+#include "ui/UIMessage.h"
+#include "ui/UIMessageBox.h"
+
+namespace wg {
+
+void RegisterPanelComponents(eng::ComponentRegistry& registry) {
+    registry.Register<UIBase>("UIBase");
+    registry.Register<UIBaseAnimation>("UIBaseAnimation");
+    registry.Register<CommonOpenUI>("CommonOpenUI");
+    registry.Register<CommonOpenRewardUI>("CommonOpenRewardUI");
+    registry.Register<UIMessage>("UIMessage");
+    registry.Register<UIMessageBox>("UIMessageBox");
+    registry.Register<UIMap>("UIMap");
+    registry.Register<DecCost>("DecCost");
+    registry.Register<UILoading>("UILoading");
+    registry.Register<LaunchScene>("LaunchScene");
+    registry.Register<LobbyScene>(std::string(LobbyScene::kTypeName));
+    registry.Register<SceneButton>("SceneButton");
+    registry.Register<SafeAreaAdapter>("SafeAreaAdapter");
+    registry.Register<CustomMaxAreaAdapter>("CustomMaxAreaAdapter");
+    registry.Register<TopUIAdapter>("TopUIAdapter");
+    registry.Register<UIBottomHeightFix>("UIBottomHeightFix");
+}
+
+}  // namespace wg

@@ -1,0 +1,14 @@
+#pragma once
+// The launch, lobby and battle scenes: each is built from its template under
+// "Scenes/". `createGameEntry` is what the launch scene's start button creates.
+#include <functional>
+
+namespace eng {
+class SceneManager;
+}
+
+namespace wg {
+
+void RegisterSceneBuilders(eng::SceneManager& scenes, std::function<void()> createGameEntry);
+
+}  // namespace wg

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "audio/AudioManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiAutomation.h"
+#include "framework/GameComponents.h"
+#include "support/GameTest.h"
+#include "ui/LoadSceneManager.h"
+#include "ui/SceneBuilders.h"
+#include "ui/SceneNames.h"
+#include "ui/UILoading.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// The shipped scenes, entered the way a player does from the launch screen.
+class SceneFlowTest : public test::GameTest {
+protected:
+    SceneFlowTest() {
+        wg::RegisterGameComponents(runtime().components());
+        wg::UIManager::CreateIns();
+        wg::RegisterSceneBuilders(runtime().scenes(), [this] {
+            ++gameEntriesCreated_;
+            StartGame();
+            wg::LoadSceneManager::CreateIns();
+        });
+        runtime().scenes().LoadScene(std::string(wg::kLaunchScene));
+        Frames(1);
+    }
+
+    std::string SceneName() { return runtime().scenes().active().name(); }
+    bool LoadingShown() {
+        wg::UILoading* loading = wg::LoadSceneManager::Instance()->loading();
+        return loading != nullptr && loading->gameObject().activeInHierarchy();
+    }
+    // Runs frames until `scene` is active and the loading screen is gone.
+    int FramesUntilIn(std::string_view scene, int maxFrames = 1200) {
+        int frames = 0;
+        while (frames < maxFrames && (SceneName() != scene || LoadingShown())) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(SceneName(), scene);
+        return frames;
+    }
+    void EnterLobby() {
+        ASSERT_TRUE(ui_.Click("StartBtn"));
+        FramesUntilIn(wg::kLobbyScene);
+    }
+    std::vector<std::string> Tips() {
+        std::vector<std::string> tips;
+        for (const auto& e : wg::LoadSceneManager::Instance()->curLoadProgressList()) tips.push_back(e->tip);
+        return tips;
+    }
+
+    eng::ui::UiAutomation ui_;
+    int gameEntriesCreated_ = 0;
+};
+
+TEST_F(SceneFlowTest, StartButtonPulsesBetweenItsTwoScales) {
+    eng::GameObject* button = ui_.Find("StartBtn");
+    ASSERT_NE(button, nullptr);
+    Frames(30);
+    EXPECT_NEAR(button->transform().localScale().x, 1.8f, 0.02f);
+    Frames(30);
+    EXPECT_NEAR(button->transform().localScale().x, 1.6f, 0.02f);
+    Frames(30);
+    EXPECT_NEAR(button->transform().localScale().x, 1.8f, 0.02f);
+}
+
+TEST_F(SceneFlowTest, PressingStartEntersTheLobbyWithEveryConfigLoadedAndTheLobbyMusic) {
+    ASSERT_TRUE(ui_.Click("StartBtn"));
+    ASSERT_TRUE(ui_.Click("StartBtn"));  // a second press while starting
+    FramesUntilIn(wg::kLobbyScene);
+    EXPECT_EQ(gameEntriesCreated_, 1);
+    ASSERT_TRUE(wg::ConfigManager::IsInstance());
+    EXPECT_TRUE(wg::ConfigManager::Instance()->AllConfigLoaded());
+    const auto* audio = wg::ConfigManager::Instance()->LobbyAudioConfig();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(wg::AudioManager::Instance()->IsInPlayMusic());
+    EXPECT_EQ(wg::AudioManager::Instance()->GetCurMusicPath(), audio->lobbyBgm.audioPath);
+    EXPECT_TRUE(Tips().empty());
+}
+
+TEST_F(SceneFlowTest, LoadingListsLoadTheConfigsOnlyOnTheFirstLobbyEntry) {
+    EnterLobby();
+    auto& loader = *wg::LoadSceneManager::Instance();
+    loader.EnterBattleScene();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"进度条加载", "场景加载中", "开始游戏"}));
+    FramesUntilIn(wg::kBattleScene);
+    loader.EnterLobbyScene();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"进度条加载", "场景加载中", "UI加载中"}));
+}
+
+TEST_F(SceneFlowTest, AFastSceneLoadStillShowsTheLoadingScreenForASecond) {
+    EnterLobby();
+    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    const int frames = FramesUntilIn(wg::kBattleScene);
+    EXPECT_GE(frames, 60);
+    EXPECT_LE(frames, 62);
+}
+
+TEST_F(SceneFlowTest, LoadingScreenShowsTheAverageOfItsEntries) {
+    EnterLobby();
+    auto& loader = *wg::LoadSceneManager::Instance();
+    auto idle = [](wg::LoadProgress&) -> eng::Coroutine { co_return; };
+    std::vector<wg::LoadProgress*> entries;
+    for (int i = 0; i < 4; ++i) entries.push_back(&loader.CreateLoadProgress("step", idle));
+    entries[0]->SetProgress(1.0f);
+    entries[1]->SetProgress(0.5f);
+    EXPECT_FLOAT_EQ(loader.loading()->curProgress(), 0.375f);
+    EXPECT_EQ(eng::ui::UiAutomation(&loader.loading()->gameObject()).TextOf("ProgressText"), "37%");
+}
+
+TEST_F(SceneFlowTest, TemporaryButtonsGoToTheBattleAndBack) {
+    EnterLobby();
+    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    FramesUntilIn(wg::kBattleScene);
+    ASSERT_TRUE(ui_.Click("ReturnLobbyBtn"));
+    FramesUntilIn(wg::kLobbyScene);
+    EXPECT_EQ(gameEntriesCreated_, 1);
+}
+
+}  // namespace
