@@ -28,9 +28,9 @@ struct ParseFault {
     std::size_t at = 0;
 };
 
-// Reads "index[:spec]}" from `at` (just past the '{') and moves `at` past the '}'.
+// Reads "index[:numberFormat]}" from `at` (just past the '{') and moves `at` past the '}'.
 std::optional<ParseFault> ReadPlaceholder(std::string_view p, std::size_t& at, int& index,
-                                          CsValueSpec& spec) {
+                                          CsNumberFormat& numberFormat) {
     if (at >= p.size() || !IsDigit(p[at]))
         return ParseFault{"缺少参数序号", at};
     index = 0;
@@ -41,18 +41,18 @@ std::optional<ParseFault> ReadPlaceholder(std::string_view p, std::size_t& at, i
     }
     if (at < p.size() && p[at] == ',')
         return ParseFault{"不支持对齐宽度", at};
-    std::size_t specStart = at;
+    std::size_t formatStart = at;
     if (at < p.size() && p[at] == ':') {
-        specStart = ++at;
+        formatStart = ++at;
         while (at < p.size() && p[at] != '}' && p[at] != '{')
             ++at;
     }
     if (at >= p.size() || p[at] != '}')
         return ParseFault{"缺少 }", at};
-    const std::optional<CsValueSpec> parsed = ParseCsValueSpec(p.substr(specStart, at - specStart));
+    const std::optional<CsNumberFormat> parsed = ParseCsNumberFormat(p.substr(formatStart, at - formatStart));
     if (!parsed)
-        return ParseFault{"不支持的格式说明符", specStart};
-    spec = *parsed;
+        return ParseFault{"不支持的格式说明符", formatStart};
+    numberFormat = *parsed;
     ++at;
     return std::nullopt;
 }
@@ -80,7 +80,7 @@ bool CsPattern::Parse() {
             Piece piece;
             ++i;
             if (const std::optional<ParseFault> fault =
-                    ReadPlaceholder(p, i, piece.index, piece.spec)) {
+                    ReadPlaceholder(p, i, piece.index, piece.numberFormat)) {
                 Log::Error("格式字符串无效（{}，位置 {}）: {}", fault->why, fault->at, text_);
                 return false;
             }
@@ -108,7 +108,7 @@ std::string CsPattern::Format(std::span<const CsArg> args) const {
                        text_);
             return text_;
         }
-        const std::optional<std::string> value = FormatCsValue(args[piece.index], piece.spec);
+        const std::optional<std::string> value = FormatCsValue(args[piece.index], piece.numberFormat);
         if (!value) {
             Log::Error("格式说明符不适用于第 {} 个参数: {}", piece.index, text_);
             return text_;

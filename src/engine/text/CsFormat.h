@@ -32,7 +32,7 @@ private:
     struct Piece {
         std::string literal;  // used when index < 0
         int index = -1;
-        CsValueSpec spec;
+        CsNumberFormat numberFormat;
     };
 
     bool Parse();

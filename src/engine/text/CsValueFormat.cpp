@@ -78,9 +78,9 @@ std::string GroupThousands(std::string_view integer) {
     return out;
 }
 
-std::string FixedText(Digits d, const CsValueSpec& spec) {
-    const int decimals = spec.precision < 0 ? kDefaultDecimals : spec.precision;
-    if (spec.kind == CsSpecifier::Percent)
+std::string FixedText(Digits d, const CsNumberFormat& numberFormat) {
+    const int decimals = numberFormat.precision < 0 ? kDefaultDecimals : numberFormat.precision;
+    if (numberFormat.kind == CsSpecifier::Percent)
         d.pointPos += 2;
     std::string scaled = ScaledRounded(d, decimals);
     scaled.erase(0, std::min(scaled.find_first_not_of('0'), scaled.size()));
@@ -92,10 +92,10 @@ std::string FixedText(Digits d, const CsValueSpec& spec) {
     const std::string_view integer = std::string_view(scaled).substr(0, split);
     // A value that rounds to zero shows no sign.
     std::string out = d.negative && !isZero ? "-" : "";
-    out += spec.kind == CsSpecifier::Number ? GroupThousands(integer) : std::string(integer);
+    out += numberFormat.kind == CsSpecifier::Number ? GroupThousands(integer) : std::string(integer);
     if (decimals > 0)
         out += "." + scaled.substr(split);
-    if (spec.kind == CsSpecifier::Percent)
+    if (numberFormat.kind == CsSpecifier::Percent)
         out += '%';
     return out;
 }
@@ -106,38 +106,38 @@ std::string NonFiniteText(double v) {
     return v < 0 ? "-Infinity" : "Infinity";
 }
 
-std::optional<std::string> FormatInteger(std::int64_t v, const CsValueSpec& spec) {
-    switch (spec.kind) {
+std::optional<std::string> FormatInteger(std::int64_t v, const CsNumberFormat& numberFormat) {
+    switch (numberFormat.kind) {
         case CsSpecifier::General:
             return fmt::format("{}", v);
         case CsSpecifier::Decimal: {
             // The sign does not count towards the minimum digit count: -5 as D2 is "-05".
             const std::string digits =
-                fmt::format("{:0{}}", Magnitude(v), std::max(spec.precision, 1));
+                fmt::format("{:0{}}", Magnitude(v), std::max(numberFormat.precision, 1));
             return v < 0 ? "-" + digits : digits;
         }
         default:
-            return FixedText(IntegerDigits(v), spec);
+            return FixedText(IntegerDigits(v), numberFormat);
     }
 }
 
-std::optional<std::string> FormatFraction(double v, int significant, const CsValueSpec& spec) {
-    if (spec.kind == CsSpecifier::Decimal)
+std::optional<std::string> FormatFraction(double v, int significant, const CsNumberFormat& numberFormat) {
+    if (numberFormat.kind == CsSpecifier::Decimal)
         return std::nullopt;
     if (!std::isfinite(v))
         return NonFiniteText(v);
-    if (spec.kind == CsSpecifier::General)
+    if (numberFormat.kind == CsSpecifier::General)
         return fmt::format("{:.{}G}", v, significant);
-    return FixedText(FractionDigits(v, significant), spec);
+    return FixedText(FractionDigits(v, significant), numberFormat);
 }
 
 }  // namespace
 
-std::optional<CsValueSpec> ParseCsValueSpec(std::string_view spec) {
-    if (spec.empty())
-        return CsValueSpec{};
-    CsValueSpec parsed;
-    switch (spec.front()) {
+std::optional<CsNumberFormat> ParseCsNumberFormat(std::string_view numberFormat) {
+    if (numberFormat.empty())
+        return CsNumberFormat{};
+    CsNumberFormat parsed;
+    switch (numberFormat.front()) {
         case 'D':
         case 'd':
             parsed.kind = CsSpecifier::Decimal;
@@ -157,7 +157,7 @@ std::optional<CsValueSpec> ParseCsValueSpec(std::string_view spec) {
         default:
             return std::nullopt;
     }
-    const std::string_view digits = spec.substr(1);
+    const std::string_view digits = numberFormat.substr(1);
     if (digits.size() > 2)
         return std::nullopt;
     for (const char c : digits) {
@@ -168,30 +168,30 @@ std::optional<CsValueSpec> ParseCsValueSpec(std::string_view spec) {
     return parsed;
 }
 
-std::optional<std::string> FormatCsValue(const CsArg& arg, const CsValueSpec& spec) {
+std::optional<std::string> FormatCsValue(const CsArg& arg, const CsNumberFormat& numberFormat) {
     return std::visit(
         [&](const auto& v) -> std::optional<std::string> {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::string_view>) {
                 return std::string(v);
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                return FormatInteger(v, spec);
+                return FormatInteger(v, numberFormat);
             } else if constexpr (std::is_same_v<T, float>) {
-                return FormatFraction(v, 7, spec);
+                return FormatFraction(v, 7, numberFormat);
             } else {
-                return FormatFraction(v, 15, spec);
+                return FormatFraction(v, 15, numberFormat);
             }
         },
         arg.value());
 }
 
-std::string CsToString(const CsArg& arg, std::string_view spec) {
-    if (const std::optional<CsValueSpec> parsed = ParseCsValueSpec(spec)) {
+std::string CsToString(const CsArg& arg, std::string_view numberFormat) {
+    if (const std::optional<CsNumberFormat> parsed = ParseCsNumberFormat(numberFormat)) {
         if (std::optional<std::string> text = FormatCsValue(arg, *parsed))
             return std::move(*text);
     }
-    Log::Error("格式说明符无效或不适用: {}", spec);
-    return *FormatCsValue(arg, CsValueSpec{});
+    Log::Error("格式说明符无效或不适用: {}", numberFormat);
+    return *FormatCsValue(arg, CsNumberFormat{});
 }
 
 }  // namespace eng

@@ -34,21 +34,21 @@ private:
 
 enum class CsSpecifier { General, Decimal, Fixed, Number, Percent };
 
-struct CsValueSpec {
+struct CsNumberFormat {
     CsSpecifier kind = CsSpecifier::General;
     int precision = -1;  // -1: the specifier's default
 };
 
 // "" is General; "D2", "f1", "P", "N0"... Empty for anything else (custom
 // patterns, other letters, precision over 99).
-std::optional<CsValueSpec> ParseCsValueSpec(std::string_view spec);
+std::optional<CsNumberFormat> ParseCsNumberFormat(std::string_view numberFormat);
 
 // Empty when the specifier does not apply to the argument (D on a fraction).
-std::optional<std::string> FormatCsValue(const CsArg& arg, const CsValueSpec& spec);
+std::optional<std::string> FormatCsValue(const CsArg& arg, const CsNumberFormat& numberFormat);
 
 // One value with a specifier as the screens write it ("F1", "P1", "D2"). A bad
 // specifier, or one that does not apply to the value, logs an error and the
 // value comes out in the general format, so the number still shows.
-std::string CsToString(const CsArg& arg, std::string_view spec);
+std::string CsToString(const CsArg& arg, std::string_view numberFormat);
 
 }  // namespace eng
