@@ -2,12 +2,14 @@
 
 #include "ui/CommonOpenUI.h"
 #include "ui/DecCost.h"
+#include "ui/DingMsgItem.h"
 #include "ui/LaunchScene.h"
 #include "ui/LayoutAdapters.h"
 #include "ui/LobbyScene.h"
 #include "ui/SceneButton.h"
 #include "ui/UIBase.h"
 #include "ui/UIBaseAnimation.h"
+#include "ui/UIDingMessage.h"
 #include "ui/UILoading.h"
 #include "ui/UIMap.h"
 #include "ui/UIMessage.h"
@@ -23,6 +25,8 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIMessage>("UIMessage");
     registry.Register<UIMessageBox>("UIMessageBox");
     registry.Register<UIMap>("UIMap");
+    registry.Register<UIDingMessage>("UIDingMessage");
+    registry.Register<DingMsgItem>("DingMsgItem");
     registry.Register<DecCost>("DecCost");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");
