@@ -3,9 +3,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ui/SceneNames.h"
+
 namespace wg::app {
+
+// The developers' scene: every widget kind and message panel on one screen.
+inline constexpr std::string_view kGalleryScene = "Gallery";
+// The scenes a process can start in: the game's launch scene and the gallery.
+// The game's other scenes need the managers the launch scene creates.
+const std::vector<std::string_view>& StartScenes();
 
 struct AppOptions {
     bool headless = false;
@@ -20,6 +29,7 @@ struct AppOptions {
     std::string screenshotPath;         // windowed: PNG of the window after `afterFrames` frames, then exit
     int afterFrames = 0;
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
+    std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
 };
 
 enum class ParseStatus { Ok, Help, Error };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/GalleryScene.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/ui/UiAutomation.h"
@@ -47,7 +48,8 @@ eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t s
 
 GameSession::GameSession(const AppOptions& options)
     : seed_(options.seed.value_or(
-          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))),
+      startScene_(options.startScene) {
     const std::string dataDir = DataDirectory(options);
     JsonSaveUtils::SetDataDirectory(dataDir);
     settings_ = std::make_unique<eng::Settings>(dataDir);
@@ -55,6 +57,7 @@ GameSession::GameSession(const AppOptions& options)
                                                    std::make_unique<CurlTransport>());
     runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
     RegisterGameComponents(runtime_->components());
+    RegisterGalleryComponents(runtime_->components());
     // Headless runs need the sprite sizes too; only a renderer makes pixels of them.
     runtime_->render().sprites().LoadFromAssets(runtime_->assets());
 }
@@ -70,6 +73,16 @@ GameSession::~GameSession() {
 void GameSession::Start() {
     UIManager::CreateIns();
     CreateDesktopAds(*runtime_);
+    if (startScene_ == kGalleryScene) {
+        RegisterGalleryScene(runtime_->scenes());
+        runtime_->scenes().LoadScene(std::string(kGalleryScene));
+        runtime_->RunFrames(kStartFrames);  // the scene is built at the end of the first
+        return;
+    }
+    EnterGame();
+}
+
+void GameSession::EnterGame() {
     RegisterSceneBuilders(runtime_->scenes(), [] {
         auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
                           .AddComponent<GameEntry>();

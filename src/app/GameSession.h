@@ -4,6 +4,7 @@
 // client, with the game's component types registered. One per process, made
 // after main() started libcurl.
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/io/Settings.h"
@@ -29,15 +30,19 @@ public:
     std::uint64_t seed() const { return seed_; }
 
     // Creates the panel manager and the ad facade over the desktop's simulated
-    // ad network, shows the launch scene and taps its start button
-    // (kStartFrames frames): the persistent root with every manager and the
-    // analytics start-up has run its first frame on return, and the lobby
-    // entry, which loads the config records, has begun.
+    // ad network and runs kStartFrames frames. In the launch scene it taps the
+    // start button: the persistent root with every manager and the analytics
+    // start-up has run its first frame on return, and the lobby entry, which
+    // loads the config records, has begun. The gallery is shown without them.
     static constexpr int kStartFrames = 3;
     void Start();
+    const std::string& startScene() const { return startScene_; }
 
 private:
+    void EnterGame();
+
     std::uint64_t seed_;
+    std::string startScene_;
     std::unique_ptr<eng::Settings> settings_;
     std::unique_ptr<AnalyticsClient> analytics_;  // before any manager reports
     std::unique_ptr<eng::Runtime> runtime_;

@@ -68,9 +68,11 @@ int RunWindowed(AppOptions options) {
     const int pump = runtime.AddInputHook([&events] { events.Pump(); });
 
     session.Start();
-    PlatformShareManager::Instance()->SetNativeShare(std::make_unique<ClipboardShare>());
-    // Kept across the scene flow until the lobby and battle screens draw.
-    DemoWorld::Create(runtime.scenes().persistent());
+    // The gallery runs without the game's managers.
+    if (auto* share = PlatformShareManager::Instance()) share->SetNativeShare(std::make_unique<ClipboardShare>());
+    // Kept across the scene flow until the lobby and battle screens draw; the
+    // gallery is a screen of its own.
+    if (session.startScene() != kGalleryScene) DemoWorld::Create(runtime.scenes().persistent());
     // Screenshots step at the fixed rate so that the same frames give the same picture.
     const bool screenshot = !options.screenshotPath.empty();
     FrameClock clock;
