@@ -41,30 +41,26 @@ void UIDingMessage::CreateRowsFromFlags() {
     // Without a task manager nothing was completed in this process.
     TaskManager* tasks = TaskManager::Instance();
     if (tasks == nullptr) return;
-    if (tasks->HasActComplete()) {
-        AddRow(DingMsgType::ActComplete);
-        tasks->ClearActComplete();
-    }
-    if (tasks->HasTaskComplete()) {
-        AddRow(DingMsgType::TaskComplete);
-        tasks->ClearTaskComplete();
-    }
+    // A flag whose row could not be made stays set for the next notification.
+    if (tasks->HasActComplete() && AddRow(DingMsgType::ActComplete)) tasks->ClearActComplete();
+    if (tasks->HasTaskComplete() && AddRow(DingMsgType::TaskComplete)) tasks->ClearTaskComplete();
 }
 
-void UIDingMessage::AddRow(DingMsgType type) {
+bool UIDingMessage::AddRow(DingMsgType type) {
     eng::GameObject* source = rowTemplate_.Get();
     eng::ui::RectTransform* container = msgRect_.Get();
-    if (source == nullptr || container == nullptr) return;
+    if (source == nullptr || container == nullptr) return false;
     eng::GameObject& row = eng::Instantiate(*source, &container->gameObject());
     row.SetActive(true);
     auto* item = row.GetComponent<DingMsgItem>();
     if (item == nullptr) {
         eng::Log::Error("消息条模板缺少DingMsgItem: {}", msgItemPrefab);
         eng::Destroy(row);
-        return;
+        return false;
     }
     item->Init(type);
     dingMsgItemList_.emplace_back(*item);
+    return true;
 }
 
 eng::TweenTarget UIDingMessage::SequenceTarget() {

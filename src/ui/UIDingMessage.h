@@ -58,7 +58,8 @@ protected:
 
 private:
     void CreateRowsFromFlags();
-    void AddRow(DingMsgType type);
+    // False (logged) when the template lacks the container or a usable row.
+    bool AddRow(DingMsgType type);
     void SlideDown();
     void SlideUp();
     eng::TweenTarget SequenceTarget();
