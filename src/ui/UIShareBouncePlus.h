@@ -6,6 +6,8 @@
 // buttons do nothing, so at most one of the two callbacks ever runs.
 //
 // Template layout: Window/CountText, Window/ShareBtn, Window/GiveUpBtn.
+#include <string_view>
+
 #include "meta/CurrencyType.h"
 #include "ui/UIBase.h"
 #include "ui/UIShareBounceData.h"
