@@ -14,6 +14,7 @@
 #include "ui/UIMap.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIShareBouncePlus.h"
 
 namespace wg {
 
@@ -27,6 +28,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIMap>("UIMap");
     registry.Register<UIDingMessage>("UIDingMessage");
     registry.Register<DingMsgItem>("DingMsgItem");
+    registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");
