@@ -13,7 +13,7 @@
 #include "../../bench/QuadTreePort.h"
 #include "collision/QuadTree.h"
 #include "engine/core/Random.h"
-#include "support/FakeQuadTreeBody.h"
+#include "doubles/FakeQuadTreeBody.h"
 
 namespace wg {
 namespace {

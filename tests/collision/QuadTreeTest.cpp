@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "collision/QuadTree.h"
-#include "support/FakeQuadTreeBody.h"
+#include "doubles/FakeQuadTreeBody.h"
 
 namespace wg {
 namespace {
