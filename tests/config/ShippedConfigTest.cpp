@@ -13,6 +13,7 @@
 
 #include "config/ConfigKinds.h"
 #include "config/ConfigRegistry.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
@@ -126,7 +127,7 @@ TEST_P(ShippedConfigKind, UsesOnlyKnownFieldNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, ShippedConfigKind, testing::ValuesIn(test::AllConfigKinds()),
-                         [](const auto& info) { return info.param.name; });
+                         ::test::kCaseName);
 
 // The probability-up offer raises the weight of legendary attributes only; with a
 // single one in the pool it would always hand out the same attribute.

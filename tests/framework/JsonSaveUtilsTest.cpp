@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/FileSystem.h"
 #include "meta/CurrencyType.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SampleStore{},
                  {"SampleStore.bak.corrupt", "SampleStore.corrupt"},
                  true}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST_F(JsonSaveUtilsTest, SecondCorruptFileKeepsTheFirstCopy) {
     WriteText(File(kStore), "first");
@@ -207,9 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreNameDeathTest,
                                          BadNameCase{"EmbeddedNul", "Inventory\0Data"sv},
                                          BadNameCase{"Empty", ""sv},
                                          BadNameCase{"CurrentDirectory", "."sv}),
-                         [](const testing::TestParamInfo<BadNameCase>& info) {
-                             return info.param.name;
-                         });
+                         test::kCaseName);
 
 // A record whose every field follows from its serial, so a torn or mixed write
 // cannot pass for a complete one. The list length varies so consecutive files

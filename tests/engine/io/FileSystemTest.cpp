@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailedWriteCase{"DiskFull", WriteBeyondFileSizeLimit},
                     FailedWriteCase{"TempNameTaken", WriteWhenTempNameIsTaken},
                     FailedWriteCase{"DirectoryMissing", WriteIntoMissingDirectory}),
-    [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST(FileSystem, FailedReplaceRemovesTempAndLeavesTarget) {
     const TempDirectory dir;
@@ -226,6 +227,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DataDirectoryCase{"OnlyHome", std::nullopt, "/home/p",
                                       "/home/p/.local/share/WastelandGuard"},
                     DataDirectoryCase{"NeitherSet", std::nullopt, std::nullopt, "WastelandGuard"}),
-    [](const testing::TestParamInfo<DataDirectoryCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 }  // namespace
