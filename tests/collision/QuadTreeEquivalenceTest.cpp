@@ -12,8 +12,8 @@
 
 #include "../../bench/QuadTreePort.h"
 #include "collision/QuadTree.h"
-#include "engine/core/Random.h"
 #include "doubles/FakeQuadTreeBody.h"
+#include "engine/core/Random.h"
 
 namespace wg {
 namespace {

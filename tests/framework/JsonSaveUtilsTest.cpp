@@ -5,9 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -46,15 +44,6 @@ SampleStore Store(int coin, std::string lastHeroId = "hero1") {
     store.lastHeroId = std::move(lastHeroId);
     store.dataList = {{wg::CurrencyType::Fragment, coin / 2}};
     return store;
-}
-
-std::vector<std::string> FileNames(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class JsonSaveUtilsTest : public testing::Test {
@@ -107,7 +96,7 @@ TEST_P(LoadJsonCase, GivesTheBestRecordOnDisk) {
     const auto loaded = JsonSaveUtils::LoadJson<SampleStore>(kStore);
 
     EXPECT_EQ(Text(loaded), Text(c.expected));
-    EXPECT_EQ(FileNames(dir_.path()), c.filesAfter);
+    EXPECT_EQ(dir_.FileNames(), c.filesAfter);
     EXPECT_EQ(log.Contains("存档文件损坏，无法读取: " + File(kStore)), c.reportsCorruption);
     if (c.reportsCorruption) {
         EXPECT_EQ(fs::ReadFile(File(std::string(kStore) + ".corrupt")), c.main);

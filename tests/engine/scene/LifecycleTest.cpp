@@ -69,7 +69,8 @@ TEST_F(Lifecycle, ComponentDisabledAndReenabledBeforeItsFirstFrameStartsOnce) {
     probe.SetEnabled(false);
     probe.SetEnabled(true);
     Frames(2);
-    EXPECT_EQ(log.Joined(), "Awake OnEnable OnDisable OnEnable Start Update LateUpdate Update LateUpdate");
+    EXPECT_EQ(log.Joined(),
+              "Awake OnEnable OnDisable OnEnable Start Update LateUpdate Update LateUpdate");
 }
 
 // The Start of the first waiting component adds two more and destroys the second
