@@ -224,6 +224,19 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          {{"config/MonsterOnceSpawnConfig", "/records/0/formationConfig", R"("")"}},
          "config/MonsterOnceSpawnConfig: MonsterOnceSpawnConfig {id}: formationConfig 为空, "
          "应为资源地址"},
+        {"FormationTemplateWithoutFormation",
+         {{"config/MonsterOnceSpawnConfig", "/records/4/formationConfig",
+           R"("Prefabs/Formation/Bare")"},
+          {"Prefabs/Formation/Bare", "", R"({"name": "Bare"})"}},
+         "config/MonsterOnceSpawnConfig: MonsterOnceSpawnConfig {id}: 阵型模板缺少 "
+         "MonsterFormation Prefabs/Formation/Bare"},
+        {"FormationWithoutMembers",
+         {{"config/MonsterOnceSpawnConfig", "/records/7/formationConfig",
+           R"("Prefabs/Formation/Nobody")"},
+          {"Prefabs/Formation/Nobody", "",
+           R"({"name": "Nobody", "components": [{"type": "MonsterFormation", "posList": []}]})"}},
+         "config/MonsterOnceSpawnConfig: MonsterOnceSpawnConfig {id}: 阵型模板没有成员位置 "
+         "Prefabs/Formation/Nobody"},
         {"SkillOfMonster",
          {{"config/MonsterConfig", "/records/4/skillIdList/0", R"("NoSkill")"}},
          "config/MonsterConfig: MonsterConfig {id}: skillIdList 引用的 SkillConfig 不存在 NoSkill"},

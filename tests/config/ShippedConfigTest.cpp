@@ -133,9 +133,10 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, ShippedConfigKind, testing::ValuesIn(test::Al
 // single one in the pool it would always hand out the same attribute.
 TEST(ShippedConfig, WakeUpPoolHoldsSeveralLegendaryAttributes) {
     const auto& r = Shipped().registry;
+    const auto* wakeUp = r.HeroRandomWakeUpAttributeCommonConfig();
+    ASSERT_NE(wakeUp, nullptr);
     int legendary = 0;
-    for (const auto& element :
-         r.HeroRandomWakeUpAttributeCommonConfig()->randomAdditionCountConfig.randomList) {
+    for (const auto& element : wakeUp->randomAdditionCountConfig.randomList) {
         const auto* attribute = r.AttributeAdditionCountConfigData().Get(element.attributeAdditionId);
         if (attribute != nullptr && element.weight > 0 && attribute->isSuper)
             ++legendary;
@@ -146,8 +147,10 @@ TEST(ShippedConfig, WakeUpPoolHoldsSeveralLegendaryAttributes) {
 // Input only trims and upper-cases what is typed; the shipped codes keep to the
 // stricter set of upper-case letters and digits.
 TEST(ShippedConfig, ExchangeCodesAreUpperCaseLettersAndDigits) {
+    const auto* codes = Shipped().registry.ExchangeCodeConfig();
+    ASSERT_NE(codes, nullptr);
     std::vector<std::string> untypeable;
-    for (const auto& entry : Shipped().registry.ExchangeCodeConfig()->codeList) {
+    for (const auto& entry : codes->codeList) {
         const bool plain = std::all_of(entry.code.begin(), entry.code.end(), [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         });
