@@ -23,6 +23,7 @@
 #include "meta/TaskDataStore.h"
 #include "platform/ShareDataStore.h"
 #include "skill/SkillDataStore.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunArgumentsTest,
                                            BadArguments{"WindowTooSmall", "--window 50x960"},
                                            BadArguments{"WindowNotASize", "--window big"},
                                            BadArguments{"BackgroundInAWindow", "--simulate-background-at 3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST(HeadlessRunTest, SimulatedBackgroundIsDeliveredAtItsFrameAndTheRunGoesOn) {
     eng::test::TempDirectory data;
