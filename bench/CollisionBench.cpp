@@ -13,9 +13,9 @@
 #include "BenchCrowd.h"
 #include "QuadTreePort.h"
 #include "collision/ColliderLayerMatrix.h"
-#include "collision/OBB.h"
 #include "collision/QuadTree.h"
 #include "collision/RectOverlap.h"
+#include "doubles/FakeQuadTreeBody.h"
 
 #ifdef WG_HAVE_BOX2D
 #include <box2d/b2_dynamic_tree.h>
@@ -23,53 +23,22 @@
 
 namespace {
 
-using wg::ColliderLayerEnum;
 using wg::IQuadTreeBody;
+using wg::test::FakeQuadTreeBody;
 
-class BenchBody final : public IQuadTreeBody {
-public:
-    explicit BenchBody(const bench::CrowdMember& member)
-        : member_(member),
-          layer_(static_cast<int>(member.layer)),
-          obb_(member.center, member.size, 0.0f) {
-        UpdateAABBRect();
-    }
-
-    void Move() { member_.Move(); }
-    eng::Vec2 Displacement() const { return member_.Displacement(); }
-
-    const eng::Rect& AABBRect() const override { return rect_; }
-    const eng::Rect& UpdateAABBRect() override {
-        const eng::Vec2 half = member_.size * 0.5f;
-        rect_ = {member_.center.x - half.x, member_.center.y - half.y, member_.size.x,
-                 member_.size.y};
-        return rect_;
-    }
-    const wg::OBB* OBBRect() const override { return &obb_; }
-    bool IsOBBDirty() const override { return false; }
-    const wg::OBB& UpdateOBBRect() override { return obb_; }
-    bool UseOBBCollider() const override { return false; }
-    int ColliderLayerInt() const override { return layer_; }
-    void OnPerTickReset() override {}
-    void OnCollider(IQuadTreeBody&) override {}
-    void OnExitCollider() override {}
-    void OnExitCollider(IQuadTreeBody&) override {}
-
-private:
-    bench::CrowdMember member_;
-    int layer_;
-    eng::Rect rect_;
-    wg::OBB obb_;
-};
+// The box a crowd member occupies in this frame.
+eng::Rect BoxOf(const bench::CrowdMember& member) {
+    const eng::Vec2 half = member.size * 0.5f;
+    return {member.center.x - half.x, member.center.y - half.y, member.size.x, member.size.y};
+}
 
 struct BenchWorld {
-    explicit BenchWorld(int count) {
-        const std::vector<bench::CrowdMember> crowd = bench::MakeCrowd(count);
+    explicit BenchWorld(int count) : crowd(bench::MakeCrowd(count)) {
         bodies.reserve(crowd.size());
         for (const bench::CrowdMember& member : crowd) {
-            bodies.emplace_back(member);
+            bodies.emplace_back(BoxOf(member), static_cast<int>(member.layer));
         }
-        for (BenchBody& body : bodies) {
+        for (FakeQuadTreeBody& body : bodies) {
             if (wg::IsNeedCheckColliderLayer(body.ColliderLayerInt())) {
                 active.push_back(&body);
             }
@@ -77,14 +46,16 @@ struct BenchWorld {
     }
 
     void Move() {
-        for (BenchBody& body : bodies) {
-            body.Move();
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            crowd[i].Move();
+            bodies[i].SetRect(BoxOf(crowd[i]));
         }
     }
 
     eng::Rect camera = bench::kCamera;
-    std::vector<BenchBody> bodies;
-    std::vector<BenchBody*> active;
+    std::vector<bench::CrowdMember> crowd;
+    std::vector<FakeQuadTreeBody> bodies;
+    std::vector<FakeQuadTreeBody*> active;
 };
 
 bool Touching(const IQuadTreeBody& self, const IQuadTreeBody& other) {
@@ -99,12 +70,12 @@ template <class Tree, class OnPair>
 void QuadTreeFrame(Tree& tree, BenchWorld& world, OnPair&& onPair) {
     tree.Clear();
     tree.SetBound(world.camera);
-    for (BenchBody& body : world.bodies) {
+    for (FakeQuadTreeBody& body : world.bodies) {
         body.OnPerTickReset();
         body.UpdateAABBRect();
         tree.Insert(body);
     }
-    for (BenchBody* self : world.active) {
+    for (FakeQuadTreeBody* self : world.active) {
         for (IQuadTreeBody* other : tree.GetBodies(self->AABBRect())) {
             if (Touching(*self, *other)) {
                 onPair(Pair{self, other});
@@ -144,19 +115,19 @@ b2AABB ToB2(const eng::Rect& r) {
 // are reported on every frame they last.
 struct Box2DTree {
     explicit Box2DTree(BenchWorld& world) {
-        for (BenchBody& body : world.bodies) {
+        for (FakeQuadTreeBody& body : world.bodies) {
             proxies.push_back(tree.CreateProxy(ToB2(body.AABBRect()), &body));
         }
     }
     template <class OnPair>
     void Frame(BenchWorld& world, OnPair&& onPair) {
         for (std::size_t i = 0; i < world.bodies.size(); ++i) {
-            BenchBody& body = world.bodies[i];
+            FakeQuadTreeBody& body = world.bodies[i];
             body.OnPerTickReset();
-            const eng::Vec2 d = body.Displacement();
+            const eng::Vec2 d = world.crowd[i].Displacement();
             tree.MoveProxy(proxies[i], ToB2(body.UpdateAABBRect()), {d.x, d.y});
         }
-        for (BenchBody* self : world.active) {
+        for (FakeQuadTreeBody* self : world.active) {
             Search<std::remove_reference_t<OnPair>> search{&tree, self, &onPair};
             tree.Query(&search, ToB2(self->AABBRect()));
         }

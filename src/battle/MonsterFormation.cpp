@@ -5,20 +5,29 @@
 
 namespace wg {
 
-std::optional<std::vector<eng::Vec3>> ReadFormationOffsets(const eng::Template& formation) {
+bool ReadMonsterFormation(const eng::Template& formation, MonsterFormation& into) {
+    // A decoded template's components are objects that name their type.
     const auto& root = formation.root();
-    if (const auto components = root.find("components"); components != root.end()) {
-        for (const auto& component : *components) {
-            if (component.value("type", std::string()) != MonsterFormation::ReflectName())
-                continue;
-            MonsterFormation read;
-            eng::json::ReadContext context{formation.address()};
-            eng::json::FromJson(component, read, context);
-            return read.posList;
-        }
+    const auto components = root.find("components");
+    if (components == root.end())
+        return false;
+    for (const auto& component : *components) {
+        if (component.value("type", std::string()) != MonsterFormation::ReflectName())
+            continue;
+        eng::json::ReadContext context{formation.address()};
+        eng::json::FromJson(component, into, context);
+        return true;
     }
-    eng::Log::Error("阵型模板缺少 MonsterFormation: {}", formation.address());
-    return std::nullopt;
+    return false;
+}
+
+std::optional<std::vector<eng::Vec3>> ReadFormationOffsets(const eng::Template& formation) {
+    MonsterFormation read;
+    if (!ReadMonsterFormation(formation, read)) {
+        eng::Log::Error("阵型模板缺少 MonsterFormation: {}", formation.address());
+        return std::nullopt;
+    }
+    return read.posList;
 }
 
 }  // namespace wg

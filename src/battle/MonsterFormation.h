@@ -22,6 +22,10 @@ public:
     ENG_REFLECT(MonsterFormation, monsterIds, posList)
 };
 
+// Reads the MonsterFormation authored on the root of a formation template into
+// `into`; false, and nothing logged, when the root carries none.
+bool ReadMonsterFormation(const eng::Template& formation, MonsterFormation& into);
+
 // The member offsets authored on the root of a formation template; empty (and
 // logged) when the root carries no MonsterFormation.
 std::optional<std::vector<eng::Vec3>> ReadFormationOffsets(const eng::Template& formation);

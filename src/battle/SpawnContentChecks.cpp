@@ -133,32 +133,12 @@ void CheckRepeatEntry(const ContentCheck& check, const MonsterRepeatSpawnConfig&
         record.Fail(fmt::format("interval {} 不是正数", entry.interval));
 }
 
-// What the check needs of the MonsterFormation a formation template carries.
-struct FormationShape {
-    std::vector<std::string> monsterIds;
-    std::size_t memberCount = 0;
-};
-
-std::optional<FormationShape> ReadFormation(const eng::AssetLoader& assets,
-                                            const std::string& address) {
+// False when the template cannot be read or its root carries no MonsterFormation.
+bool ReadFormation(const eng::AssetLoader& assets, const std::string& address,
+                   MonsterFormation& into) {
     const auto text = assets.ReadText(address);
     const auto formation = text ? eng::Template::Decode(*text, address) : nullptr;
-    if (formation == nullptr)
-        return std::nullopt;
-    const auto& root = formation->root();
-    if (const auto components = root.find("components");
-        components != root.end() && components->is_array()) {
-        for (const auto& component : *components) {
-            if (!component.is_object() ||
-                component.value("type", std::string()) != MonsterFormation::ReflectName())
-                continue;
-            MonsterFormation read;
-            eng::json::ReadContext context{address};
-            eng::json::FromJson(component, read, context);
-            return FormationShape{read.monsterIds, read.posList.size()};
-        }
-    }
-    return std::nullopt;
+    return formation != nullptr && ReadMonsterFormation(*formation, into);
 }
 
 void CheckFormation(const ContentCheck& check, RecordCheck& record,
@@ -166,15 +146,16 @@ void CheckFormation(const ContentCheck& check, RecordCheck& record,
     const std::string& address = entry.formationConfig.address();
     if (!record.ExpectAsset(address, "formationConfig"))
         return;
-    std::optional<FormationShape> formation;
-    record.ExpectNoLoggedErrors([&] { formation = ReadFormation(check.assets, address); });
-    if (!formation) {
+    MonsterFormation formation;
+    bool read = false;
+    record.ExpectNoLoggedErrors([&] { read = ReadFormation(check.assets, address, formation); });
+    if (!read) {
         record.Fail(fmt::format("阵型模板缺少 MonsterFormation {}", address));
         return;
     }
-    if (formation->memberCount == 0)
+    if (formation.posList.empty())
         record.Fail(fmt::format("阵型模板没有成员位置 {}", address));
-    for (const auto& id : formation->monsterIds)
+    for (const auto& id : formation.monsterIds)
         record.ExpectRecord(check.config.MonsterConfigData(), id,
                             fmt::format("{} monsterIds", address));
 }

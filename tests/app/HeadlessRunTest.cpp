@@ -23,6 +23,7 @@
 #include "meta/TaskDataStore.h"
 #include "platform/ShareDataStore.h"
 #include "skill/SkillDataStore.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunArgumentsTest,
                                            BadArguments{"WindowNotASize", "--window big"},
                                            BadArguments{"BackgroundInAWindow", "--simulate-background-at 3"},
                                            BadArguments{"SceneWithoutName", "--headless --frames 3 --scene"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST(HeadlessRunTest, UnknownSceneNamesTheScenesToStartIn) {
     const RunResult run = RunWasteland("--headless --frames 3 --scene Lobby");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EffectSpacingTest,
                          ::testing::Values(EffectSpacing{"TenthApart", 1.0f, 0.1f, 1},
                                            EffectSpacing{"QuarterApart", 1.0f, 0.25f, 2},
                                            EffectSpacing{"RightAfterStart", 0.0f, 0.1f, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(AudioManagerTest, SwitchingMusicOffAndOnReplaysTheLastTrackWithAFadeIn) {
     StartAt(1.0f);
@@ -162,6 +163,6 @@ TEST_P(AudioStartTest, StartBuildsThePoolOnlyWhenSomethingMayPlay) {
 INSTANTIATE_TEST_SUITE_P(Cases, AudioStartTest,
                          ::testing::Values(StartSwitches{"BothOn", 1, 1, 5}, StartSwitches{"MusicOnly", 1, 0, 5},
                                            StartSwitches{"BothOff", 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/BattleRunFixture.h"
 #include "framework/BattleEvent.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BattleClockScaleTest,
                                          ClockCase{"DoubleSpeedRunsTwiceAsFast", 2.0f, 100, false,
                                                    3},
                                          ClockCase{"PausedClockStandsStill", 2.0f, 100, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(BattleClockTest, ClockWaitsForTheRunToStart) {
     battle().PrestartBattle();

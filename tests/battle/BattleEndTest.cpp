@@ -14,6 +14,7 @@
 #include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"
 #include "meta/TaskManager.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BackgroundSaveTest,
                                          BackgroundCase{"PausedWithHpLeft", true, true, 50, true},
                                          BackgroundCase{"PausedWhileDead", true, true, 0, false},
                                          BackgroundCase{"NotStarted", false, false, 50, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct ResumableCase {
     const char* name;
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanResumeTest,
                                          ResumableCase{"PausedDead", S::Pause, 0, false},
                                          ResumableCase{"NeverStarted", S::Prepare, 50, false},
                                          ResumableCase{"Ended", S::GameOver, 50, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(BattleEndTest, RestoredRunContinuesWhereTheRecordLeftOff) {
     AddConfig(
@@ -317,6 +318,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HurtCase{"NoLongerHeld", {"1", 10, 0, 0, 400}, 0, 50, 1, 10.0f},
                     HurtCase{
                         "GainedThisSecondCountsOneSecond", {"1", 50, 0, 0, 80}, 1, 50, 1, 80.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 }  // namespace

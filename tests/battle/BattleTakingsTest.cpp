@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/BattleEvent.h"
 #include "meta/LevelManager.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpCase{"SurplusLevelsUpOnTheNextCall", 0.0f, {35, 0}, 3, 5, {2, 3}},
                     ExpCase{"ExactNeedLevelsUpWithNothingLeft", 0.0f, {10}, 2, 0, {2}},
                     ExpCase{"BonusRoundsUp", 0.5f, {3}, 1, 5, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 struct CoinCase {
     const char* name;
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddCoinTest,
                                          CoinCase{"HalfMoreOfThree", 0.5f, 3, 5},
                                          CoinCase{"TenthMoreOfTenInSinglePrecision", 0.1f, 10, 11},
                                          CoinCase{"Nothing", 1.0f, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct ItemCase {
     const char* name;
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"AddSkillGivesItsSkill", "ring", 0, T::AddSkill, {"skill 6"}},
         ItemCase{"HeroFragmentCountsOne", "shard", 0, T::HeroFragment, {}, {}, 0, 0, 1},
         ItemCase{"BossDoorCoversTheScreen", "door", 0, T::BossDoor, {}, {"Black_Panel"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(BattleTakingsTest, UnknownItemIsLoggedAndAnnouncesNothing) {
     eng::LogCapture capture;
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FlowCase{"PauseWhenPaused", true, true, true, S::Pause, 0, 0},
                     FlowCase{"ResumePaused", true, true, false, S::InPlay, 0, 1},
                     FlowCase{"ResumeInPlay", true, false, false, S::InPlay, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(BattleTakingsTest, WinWhilePausedStillOffersNoReviveAndShowsGameOver) {
     battle().StartBattle();

@@ -7,6 +7,7 @@
 #include "battle/MapItem.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "support/CaseName.h"
 
 namespace test {
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CornerCase{"JustShortOfRightEdge", {4.5f, 0.0f}, "(0,0)"},
                     CornerCase{"NearTopRight", {5.0f, 2.0f}, "(0,0) (1,0) (0,1) (1,1)"},
                     CornerCase{"NearBottomLeft", {-5.0f, -2.0f}, "(-1,-1) (0,-1) (-1,0) (0,0)"}),
-    [](const auto& info) { return info.param.name; });
+    test::kCaseName);
 
 struct WalkCase {
     const char* name;
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, MapWalk,
                                          WalkCase{"Left", {-1.0f, 0.0f}},
                                          WalkCase{"Up", {0.0f, 1.0f}},
                                          WalkCase{"Down", {0.0f, -1.0f}}),
-                         [](const auto& info) { return info.param.name; });
+                         test::kCaseName);
 
 TEST_F(MapTest, FourOrdinaryCellsNeverRecycleAndTheFifthRemovesEveryFarOne) {
     AddMap(kPlainMap);
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenCellTemplate,
                                                         "mapPrefab load fail map/Missing"},
                                          BrokenCellCase{"WithoutMapItem", "map/NoMapItem",
                                                         "地图格子模板缺少 MapItem map/NoMapItem"}),
-                         [](const auto& info) { return info.param.name; });
+                         test::kCaseName);
 
 TEST_F(MapTest, EmptyTemplateListIsReportedAndTheHeroWalksOnNothing) {
     AddMap(R"({"id": "1", "randomMapList": []})");
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SmallCellCase{"NarrowerThanTheView", R"({"x": 10.5, "y": 30})", true},
                     SmallCellCase{"Zero", R"({"x": 0, "y": 0})", false},
                     SmallCellCase{"Negative", R"({"x": -20, "y": 20})", false}),
-    [](const auto& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST_F(MapTest, RandomCellTemplateIsPickedUniformlyFromTheList) {
     AddMap(
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, OffsetRulePick,
                                          RingPickCase{"Second", 1.5f / 16.0f, {-2, -2}},
                                          RingPickCase{"Third", 2.5f / 16.0f, {2, -2}},
                                          RingPickCase{"Last", 1.0f, {2, 2}}),
-                         [](const auto& info) { return info.param.name; });
+                         test::kCaseName);
 
 TEST_F(MapTest, OffsetRuleWithItsWholeRingTakenMakesNothing) {
     AddMap(R"({"id": "1", "randomMapList": [{"mapPrefab": "map/Plain"}],

@@ -7,6 +7,7 @@
 #include "battle/MonsterSpawner.h"
 #include "engine/core/Log.h"
 #include "framework/GameComponents.h"
+#include "support/CaseName.h"
 #include "support/FakeSpawnWorld.h"
 #include "support/GameTest.h"
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {OnCircle(2, 0), OnCircle(2, 144), OnCircle(2, 288)}},
                     RingCase{"HalfAMonsterIsOne", 0.5f, 1.0f, {{1, 0}}},
                     RingCase{"NoCountNoRing", 0.0f, 3.0f, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 class FormationTest : public MonsterSpawnerTest, public testing::WithParamInterface<bool> {};
 

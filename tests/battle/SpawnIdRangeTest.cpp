@@ -4,6 +4,7 @@
 
 #include "battle/SpawnIdRange.h"
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpawnIdRangeParse,
                                          RangeCase{"Signed", "+1-2", std::nullopt},
                                          RangeCase{"Reversed", "20-1", std::nullopt},
                                          RangeCase{"TooLarge", "1-99999999999", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace
 }  // namespace wg

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/SpawnScheduleFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {AT_HERO(1, 0, "o1")},
                      2,
                      {{"a", {0}}, {"o1", {0}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(SpawnScheduleTest, WaveRefusedByTheEnemyCapIsSkippedNotPostponed) {
     AddConfig("MonsterRepeatSpawnConfig",

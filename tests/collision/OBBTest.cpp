@@ -4,6 +4,7 @@
 #include <string>
 
 #include "collision/OBB.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OBB({1.5f, 0}, 1, 1, 0), false},
         OverlapCase{"HalfSizeBoxTurnedUprightReachesBoxAbove",
                     OBB({0, 0}, eng::Vec2{2, 0.25f}, kQuarterTurn), OBB({0, 2.4f}, 1, 1, 0), true}),
-    [](const ::testing::TestParamInfo<OverlapCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST(OBB, ProjectionRadiusIsHalfTheShadowOfTheTurnedBox) {
     const OBB bar({0, 0}, 2.0f, 1.0f, kQuarterTurn);
@@ -79,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Rotations, OBBResetTest,
                          ::testing::Values(ResetCase{"HalfTinyNumKeepsAxes", 0.0000005f, false},
                                            ResetCase{"ThreeTinyNumsTurnAxes", 0.000003f, true},
                                            ResetCase{"QuarterTurnTurnsAxes", kQuarterTurn, true}),
-                         [](const ::testing::TestParamInfo<ResetCase>& info) {
-                             return info.param.name;
-                         });
+                         test::kCaseName);
 
 }  // namespace
 }  // namespace wg

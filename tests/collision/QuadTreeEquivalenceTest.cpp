@@ -12,8 +12,8 @@
 
 #include "../../bench/QuadTreePort.h"
 #include "collision/QuadTree.h"
+#include "doubles/FakeQuadTreeBody.h"
 #include "engine/core/Random.h"
-#include "support/FakeQuadTreeBody.h"
 
 namespace wg {
 namespace {

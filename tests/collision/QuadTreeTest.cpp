@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "collision/QuadTree.h"
-#include "support/FakeQuadTreeBody.h"
+#include "doubles/FakeQuadTreeBody.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, false, false, false}},
         EdgeCase{"ZeroWidthOnEdge", {4.0f, 1.0f, 0.0f, 1.0f}, {false, false, false, false}},
         EdgeCase{"CrossesEdgeOfAAndB", {3.5f, 1.0f, 1.0f, 1.0f}, {true, true, false, false}}),
-    [](const ::testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
+    ::test::kCaseName);
 
 // Identical tiny bodies force splits down one branch until the depth limit.
 class QuadTreeDepthTest : public QuadTreeTest, public ::testing::WithParamInterface<int> {

@@ -5,6 +5,7 @@
 
 #include "config/ConfigKinds.h"
 #include "config/ConfigRegistry.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
@@ -71,7 +72,7 @@ TEST_P(ConfigDispatchByKind, RecordLandsInItsOwnSlotOrTableOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, ConfigDispatchByKind, testing::ValuesIn(test::AllConfigKinds()),
-                         [](const auto& info) { return info.param.name; });
+                         ::test::kCaseName);
 
 TEST(ConfigDispatch, TableRecordIsStoredUnderItsId) {
     ConfigRegistry registry;
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigDispatchSkips,
                                          SkippedRecordCase{"EmptyObject", "BattleConfig", "{}"},
                                          SkippedRecordCase{"UnlistedKind", "HpColorConfig",
                                                            R"({"id":"1"})"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::kCaseName);
 
 TEST(ConfigDispatch, RecordThatIsNotAnObjectIsReportedAndNotStored) {
     eng::LogCapture log;
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "配置文件缺少 records 数组 Monster.json"},
         BadDocumentCase{"RecordsNotAList", R"({"kind":"MonsterConfig","records":{"id":"1"}})",
                         "配置文件缺少 records 数组 Monster.json"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 // --- missing single kinds ---
 

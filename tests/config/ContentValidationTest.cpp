@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/PlantedContentFaults.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace wg {
@@ -39,7 +40,7 @@ TEST_P(PlantedContentFault, IsReportedWithItsFileKindAndId) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PlantedContentFault,
                          testing::ValuesIn(test::PlantedContentFaults()),
-                         [](const auto& info) { return info.param.name; });
+                         ::test::kCaseName);
 
 }  // namespace
 }  // namespace wg

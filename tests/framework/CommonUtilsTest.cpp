@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/RichText.h"
 #include "framework/CommonUtils.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(CommonUtils, SortIdOrder,
                                          SortIdCase{"EmptyIsText", "", "1", 1},
                                          SortIdCase{"SpacesMakeItText", " 1", "2", 1},
                                          SortIdCase{"TextByText", "hero_10", "hero_9", -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST(CommonUtils, SortNumberOrdersIntsAndFloats) {
     EXPECT_EQ(SortNumber(1, 2), -1);
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptureSizeCase{"TallerRoundsUp", 1170, 2532, {720, 1559}},
                     CaptureSizeCase{"WideScreenKeepsHeight", 1536, 2048, {960, 1280}},
                     CaptureSizeCase{"LandscapeRoundsUp", 2001, 1000, {2562, 1280}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(CommonUtils, ScreenWithoutAreaLogsAndUsesTheReferenceSize) {
     eng::LogCapture log;

@@ -5,9 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -15,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/FileSystem.h"
 #include "meta/CurrencyType.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -45,15 +44,6 @@ SampleStore Store(int coin, std::string lastHeroId = "hero1") {
     store.lastHeroId = std::move(lastHeroId);
     store.dataList = {{wg::CurrencyType::Fragment, coin / 2}};
     return store;
-}
-
-std::vector<std::string> FileNames(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class JsonSaveUtilsTest : public testing::Test {
@@ -106,7 +96,7 @@ TEST_P(LoadJsonCase, GivesTheBestRecordOnDisk) {
     const auto loaded = JsonSaveUtils::LoadJson<SampleStore>(kStore);
 
     EXPECT_EQ(Text(loaded), Text(c.expected));
-    EXPECT_EQ(FileNames(dir_.path()), c.filesAfter);
+    EXPECT_EQ(dir_.FileNames(), c.filesAfter);
     EXPECT_EQ(log.Contains("存档文件损坏，无法读取: " + File(kStore)), c.reportsCorruption);
     if (c.reportsCorruption) {
         EXPECT_EQ(fs::ReadFile(File(std::string(kStore) + ".corrupt")), c.main);
@@ -164,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                  SampleStore{},
                  {"SampleStore.bak.corrupt", "SampleStore.corrupt"},
                  true}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST_F(JsonSaveUtilsTest, SecondCorruptFileKeepsTheFirstCopy) {
     WriteText(File(kStore), "first");
@@ -207,9 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreNameDeathTest,
                                          BadNameCase{"EmbeddedNul", "Inventory\0Data"sv},
                                          BadNameCase{"Empty", ""sv},
                                          BadNameCase{"CurrentDirectory", "."sv}),
-                         [](const testing::TestParamInfo<BadNameCase>& info) {
-                             return info.param.name;
-                         });
+                         test::kCaseName);
 
 // A record whose every field follows from its serial, so a torn or mixed write
 // cannot pass for a complete one. The list length varies so consecutive files

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "framework/PoolManager.h"
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_P(PoolCap, ReturnBeyondMaxCountDestroys) {
 INSTANTIATE_TEST_SUITE_P(Cases, PoolCap,
                          testing::Values(CapCase{"Bounded", 2, false}, CapCase{"Unbounded", 0, true},
                                          CapCase{"Negative", -1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(PoolManagerTest, UnknownOrEmptyIdGetsNothingAndReturnDestroys) {
     EXPECT_EQ(pools->GetPoolGo("", layer), nullptr);

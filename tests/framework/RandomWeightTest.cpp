@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/RandomWeight.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(RandomWeight, ChestCountPick,
                                          PickCase{"JustPastBoundary", 0.7501f, 3},
                                          PickCase{"InsideSecond", 0.9f, 3},
                                          PickCase{"OneGoesToLast", 1.0f, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST(RandomWeight, OnlyNonPositiveWeightsLeaveNothingToPick) {
     RandomWeight<std::string> picker;

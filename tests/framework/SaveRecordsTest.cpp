@@ -18,6 +18,7 @@
 #include "meta/TaskDataStore.h"
 #include "platform/ShareDataStore.h"
 #include "skill/SkillDataStore.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -206,8 +207,6 @@ const SaveRecordCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, SaveRecords, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SaveRecordCase>& info) {
-                             return info.param.name;
-                         });
+                         test::kCaseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/VectorRotateUtil.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Rotate2dCase{"HalfTurnOfLongerVector", {0, 2}, 180, {0, -2}},
                     Rotate2dCase{"NegativeFullTurnsAreDropped", {1, 0}, -450, {0, -1}},
                     Rotate2dCase{"ZeroVectorStaysZero", {0, 0}, 30, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(VectorRotateUtil, ZeroAngleReturnsTheVectorExactly) {
     const Vec2 v{0.1234567f, -7.654321f};
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Rotate3dCase{"AboutYAxis", {1, 0, 0}, {0, 1, 0}, 90, {0, 0, -1}},
                     Rotate3dCase{"ComponentAlongAxisKept", {1, 0, 2}, {0, 0, 1}, 180, {-1, 0, 2}},
                     Rotate3dCase{"ZeroAxisLeavesVector", {1, 2, 3}, {0, 0, 0}, 90, {1, 2, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(VectorRotateUtil, Rotation3dAboutACenterTurnsTheOffset) {
     ExpectNear(RotateRound(Vec3{3, 2, 1}, Vec3{2, 2, 1}, Vec3{0, 0, 1}, 90.0f), Vec3{2, 3, 1});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "meta/CommonDataManager.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/ScopedFakeWallClock.h"
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"IdleReward", [](auto& c) { c.RecordIdleRewardTime(); }, "idleRewardTime", kNow},
         RecordCase{"FragmentClaim", [](auto& c) { c.AddShareCount(CurrencyType::Fragment); },
                    "fragmentLimitRewardTimeCount", R"({"time":)" + kNow + R"(,"count":1})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(CommonDataManagerTest, HeroFreeShowKeepsTheFirstTimeAndWritesOnce) {
     StartGame();
@@ -277,6 +278,6 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         HostileCase{"NotJson", "{\"battleCount\":3,",
                     [](const auto& d) { EXPECT_EQ(d.battleCount, 0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "meta/ExchangeCodeText.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
 
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"EmbeddedNul", std::string("HUANGYUAN\0X", 11), false},
                       TypedCase{"InvalidUtf8AndControlBytes", "\xFF\xFE\x01%s%n../../etc", false},
                       TypedCase{"VeryLong", std::string(1 << 20, 'a'), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(ExchangeCodeManagerTest, BlankInputDoesNothing) {
     Launch();
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenHeroCodeTest,
                                            HiddenHeroCase{"NeedUnlock", 1, true},
                                            HiddenHeroCase{"Unlock", 2, false},
                                            HiddenHeroCase{"WakeUp", 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(ExchangeCodeManagerTest, HiddenHeroCodeMakesTheHeroFoundForTheAccount) {
     StartGameWithShippedConfig();

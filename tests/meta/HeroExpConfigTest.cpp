@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/HeroExpConfig.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
@@ -24,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeroNeedExp,
                                          NeedExpCase{"PastTheEndRepeatsLast", 40, 12},
                                          NeedExpCase{"BelowOneUsesFirst", 0, 5},
                                          NeedExpCase{"Negative", -3, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST(HeroNeedExp, EmptyListNeedsNothing) {
     EXPECT_EQ(HeroExpConfig{}.GetHeroNeedExpByLv(2), 0);

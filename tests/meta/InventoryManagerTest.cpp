@@ -9,6 +9,7 @@
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
 #include "platform/WatchAdChannel.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
 #include "ui/UILimitData.h"
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InventorySumTest,
                                            SumCase{"BeyondTheLimit", kMax - 10, 11, kMax},
                                            SumCase{"HugeAddToHuge", kMax, kMax, kMax},
                                            SumCase{"SpendAll", 300, -300, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct FileCase {
     const char* name;
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"CountOfTheWrongTypeReadsZero",
                  R"({"firstInit":true,"dataList":[{"type":1,"count":"lots"}]})", 0, 0, 1},
         FileCase{"CorruptFileIsAFreshAccount", "\x01garbage", 500, 0, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(InventoryManagerTest, GainMessageNamesTheCurrencyAndTheAmount) {
     Launch();
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "碎片不足领取"},
         ShortageCase{
             "FragmentsAtTheMaximum", CurrencyType::Fragment, false, 3, "碎片不足", {}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(InventoryManagerTest, SpendingChecksTheBalanceFirst) {
     Launch();
@@ -305,6 +306,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FreeClaimTest,
                                            ClaimCase{"AtTheLimit", 3, false, false},
                                            ClaimCase{"OfferWithoutLimitStillCounts", 3, true,
                                                      true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "meta/LevelManager.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnlockCase{"Normal1800", "1", 1800, {"2", "3"}}, UnlockCase{"Hard1800", "2", 1800, {"3"}},
                       UnlockCase{"LastStepOpensOnlyItsHardMode", "3", 1800, {"4"}},
                       UnlockCase{"UnknownLevel", "no-such-level", 1800, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(LevelManagerTest, LifeTimeOnlyGrowsAndAnEqualTimeWritesNothing) {
     StartGame();

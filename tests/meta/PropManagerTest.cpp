@@ -7,6 +7,7 @@
 #include "framework/LobbyEvent.h"
 #include "meta/InventoryManager.h"
 #include "meta/PropManager.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
 #include "ui/UILimitData.h"
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropPriceTest,
                                            PriceCase{"AbsurdCountSaturates",
                                                      std::numeric_limits<int>::max(),
                                                      std::numeric_limits<int>::max()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(PropManagerTest, BuyingPaysThePriceRecordsItAndRaisesTheLevel) {
     Launch();
@@ -211,6 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
                      0.0f, 0, 0},
         PropFileCase{"UnknownPropIsKeptAndIgnored",
                      R"({"dataList":[{"id":"x","lv":4},{"id":"","lv":1}]})", 0, 0.0f, 100, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 }  // namespace

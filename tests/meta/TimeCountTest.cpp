@@ -6,6 +6,7 @@
 #include <string>
 
 #include "meta/TimeCount.h"
+#include "support/CaseName.h"
 #include "support/ScopedFakeWallClock.h"
 
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                               DateTime{2024, 5, 2, 6, 1, 0}, true},
                       DayCase{"ClearedCounterIsAlwaysOld", kUtc8, std::nullopt,
                               DateTime{2024, 5, 2, 6, 1, 0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 // Hostile saved times must neither overflow nor keep a counter forever.
 TEST(TimeCount, AbsurdTimesAreReadWithoutOverflow) {

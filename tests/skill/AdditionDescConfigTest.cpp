@@ -2,6 +2,7 @@
 
 #include "skill/AdditionCount.h"
 #include "skill/AdditionDescConfig.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"NoArgument", "复活", 1.0f, "复活"},
                     FormatCase{"OtherBracesKept", "{1}+{0}", 3.0f, "{1}+3"},
                     FormatCase{"LoneBrace", "攻击{", 3.0f, "攻击{"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(AdditionDesc, TypeWithoutFormatDescribesAsEmpty) {
     AdditionDescConfig descs;

@@ -2,6 +2,7 @@
 // A fresh directory under the system's temporary directory, removed with all
 // its content when the test ends.
 #include <string>
+#include <vector>
 
 namespace eng::test {
 
@@ -15,6 +16,8 @@ public:
     const std::string& path() const { return path_; }
     // "<path>/<name>"
     std::string File(const std::string& name) const { return path_ + "/" + name; }
+    // The names of the entries directly inside, sorted.
+    std::vector<std::string> FileNames() const;
 
 private:
     std::string path_;

@@ -160,6 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
     DingMessage, DingMessageTap,
     testing::Values(TapCase{"ActivityRowGoesToTheRoomThenTheActivityPanel", true, LobbyTabEnum::Room, {"OneDay_Panel"}},
                     TapCase{"AchievementRowGoesToTheTaskTab", false, LobbyTabEnum::Task, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 }  // namespace

@@ -96,28 +96,26 @@ bool Scheduler::IsDue(const Entry& e, double scaledTime, double unscaledTime) co
     return false;
 }
 
-void Scheduler::ResumeFramePhase(double scaledTime, double unscaledTime) {
+template <class Due>
+void Scheduler::ResumeWhere(Due due) {
     ++tick_;
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const OrderItem item = order_[i];
         const Entry& e = entries_[item.index];
         if (e.generation != item.generation || !e.handle || e.cancelled || e.running) continue;
-        if (IsDue(e, scaledTime, unscaledTime)) Resume(item.index);
+        if (due(e)) Resume(item.index);
     }
 }
 
+void Scheduler::ResumeFramePhase(double scaledTime, double unscaledTime) {
+    ResumeWhere([&](const Entry& e) { return IsDue(e, scaledTime, unscaledTime); });
+}
+
 void Scheduler::ResumeEndOfFramePhase() {
-    ++tick_;
-    const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const OrderItem item = order_[i];
-        const Entry& e = entries_[item.index];
-        if (e.generation != item.generation || !e.handle || e.cancelled || e.running) continue;
-        if (e.handle.promise().wait.kind == WaitKind::EndOfFrame && e.suspendTick < tick_) {
-            Resume(item.index);
-        }
-    }
+    ResumeWhere([this](const Entry& e) {
+        return e.handle.promise().wait.kind == WaitKind::EndOfFrame && e.suspendTick < tick_;
+    });
 }
 
 void Scheduler::Compact() {

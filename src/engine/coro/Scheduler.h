@@ -56,6 +56,10 @@ private:
     void Resume(std::uint32_t index);
     void Free(std::uint32_t index);
     bool IsDue(const Entry& e, double scaledTime, double unscaledTime) const;
+    // Opens a phase and resumes, in start order, every live waiting coroutine
+    // that `due` accepts; those started meanwhile wait for the next phase.
+    template <class Due>
+    void ResumeWhere(Due due);
 
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> free_;

@@ -1,7 +1,5 @@
 #include "engine/runtime/UpdateRegistry.h"
 
-#include <algorithm>
-
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -10,6 +8,7 @@ void UpdateRegistry::Add(Component& c) {
     if (!c.started_) {
         if (!c.startPending_) {
             c.startPending_ = true;
+            c.startIndex_ = static_cast<int>(pendingStart_.size());
             pendingStart_.push_back(&c);
         }
         return;
@@ -22,7 +21,10 @@ void UpdateRegistry::Add(Component& c) {
 void UpdateRegistry::Remove(Component& c) {
     if (c.startPending_) {
         c.startPending_ = false;
-        std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+        // During the start phase the index may name a slot of the batch being
+        // run rather than of the list; the batch skips components no longer pending.
+        const auto slot = static_cast<std::size_t>(c.startIndex_);
+        if (slot < pendingStart_.size() && pendingStart_[slot] == &c) pendingStart_[slot] = nullptr;
     }
     if (c.updateIndex_ >= 0) {
         list_[static_cast<std::size_t>(c.updateIndex_)] = nullptr;

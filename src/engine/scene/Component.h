@@ -69,6 +69,7 @@ private:
     GameObject* owner_ = nullptr;  // the owning node; set before Awake
     std::vector<CoroutineId> coroutines_;
     int updateIndex_ = -1;  // slot in the runtime's update list, -1 when not listed
+    int startIndex_ = -1;   // slot in the runtime's pending-start list while startPending_
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

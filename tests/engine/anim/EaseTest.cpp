@@ -1,4 +1,5 @@
 #include "engine/anim/Ease.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST_P(EveryEase, JoinsItsEndPointsWithoutAJump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ease, EveryEase, testing::ValuesIn(kAllEases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct MidpointCase {
     const char* name;
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MidpointCase{"InOutBackQuarter", Ease::InOutBack, 0.25f, -0.0996818f},
                     MidpointCase{"OutElasticHalf", Ease::OutElastic, 0.5f, 1.015625f},
                     MidpointCase{"OutBounceHalf", Ease::OutBounce, 0.5f, 0.765625f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(OutBack, OvershootsByAboutTenPercentThenSettlesAtOne) {
     float peak = 0.0f;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "support/CaseName.h"
 
 namespace eng {
 namespace {
@@ -119,7 +120,7 @@ TEST_P(ZeroLengthState, HasPlayedThroughAtOnceAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(SpriteAnimator, ZeroLengthState,
                          testing::Values(ZeroLengthCase{"NoFrames", "empty", ""},
                                          ZeroLengthCase{"FramesOfNoDuration", "instant", "flash"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST(SpriteAnimatorEmpty, ClipSetWithoutStatesShowsNothing) {
     SpriteAnimator animator(std::make_shared<SpriteAnimation>());

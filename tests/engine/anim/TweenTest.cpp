@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "support/CaseName.h"
 
 namespace eng::testing_anim {
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"FromCurrentValue", [](TweenBuilder&) {}, 4.0f, 6.0f},
         StartCase{"FromGivenValue", [](TweenBuilder& t) { t.From(10.0f); }, 8.0f, 6.0f},
         StartCase{"RelativeEndIsAnOffset", [](TweenBuilder& t) { t.SetRelative(); }, 5.0f, 8.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 struct LoopCase {
     const char* name;
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {7.5f, 5, 2.5f, 10, 2.5f, 5, 7.5f, 0},
                  0},
         LoopCase{"ZeroLoopsPlayOnce", 0, LoopType::Restart, 0.5f, {5, 10}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(TweenTest, OnUpdateRunsOnEveryStepAfterTheDelay) {
     int updates = 0;
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TweenManager& m, TweenHandle h) { m.Kill(h, true); }, 10.0f, 1},
                       StopCase{"CompleteJumpsToTheEnd",
                                [](TweenManager& m, TweenHandle h) { m.Complete(h); }, 10.0f, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(TweenTest, CompletingAnEndlessYoyoStopsAtTheEndOfItsCurrentLoop) {
     int completed = 0;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -18,15 +19,6 @@ namespace {
 namespace fs = eng::FileSystem;
 using eng::test::TempDirectory;
 using eng::test::WriteText;
-
-std::vector<std::string> FileNames(const std::string& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(FileSystem, EachWriteKeepsTheContentBeforeItAsBackup) {
     const TempDirectory dir;
@@ -39,7 +31,7 @@ TEST(FileSystem, EachWriteKeepsTheContentBeforeItAsBackup) {
 
     EXPECT_EQ(fs::ReadFile(path), "three");
     EXPECT_EQ(fs::ReadFile(path + ".bak"), "two");
-    EXPECT_EQ(FileNames(dir.path()),
+    EXPECT_EQ(dir.FileNames(),
               (std::vector<std::string>{"InventoryData", "InventoryData.bak"}));
 }
 
@@ -51,7 +43,7 @@ TEST(FileSystem, WriteWithoutBackupLeavesOnlyTheFile) {
     ASSERT_TRUE(fs::WriteFileAtomic(path, "two", false));
 
     EXPECT_EQ(fs::ReadFile(path), "two");
-    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"settings.json"});
 }
 
 TEST(FileSystem, AppendKeepsWhatTheFileHeldAndCreatesAMissingFile) {
@@ -118,7 +110,7 @@ TEST_P(FailedWrite, KeepsOldFileRemovesTempAndLogs) {
     EXPECT_FALSE(GetParam().write(dir, path));
 
     EXPECT_EQ(fs::ReadFile(path), "old");
-    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"InventoryData"});
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"InventoryData"});
     EXPECT_FALSE(log.Messages(eng::LogLevel::Error).empty());
 }
 
@@ -127,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailedWriteCase{"DiskFull", WriteBeyondFileSizeLimit},
                     FailedWriteCase{"TempNameTaken", WriteWhenTempNameIsTaken},
                     FailedWriteCase{"DirectoryMissing", WriteIntoMissingDirectory}),
-    [](const testing::TestParamInfo<FailedWriteCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST(FileSystem, FailedReplaceRemovesTempAndLeavesTarget) {
     const TempDirectory dir;
@@ -141,7 +133,7 @@ TEST(FileSystem, FailedReplaceRemovesTempAndLeavesTarget) {
     EXPECT_FALSE(fs::WriteFileAtomic(path, "new content", false));
 
     EXPECT_EQ(fs::ReadFile(path + "/inside"), "kept");
-    EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"InventoryData"});
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"InventoryData"});
     EXPECT_TRUE(log.Contains(path));
 }
 
@@ -226,6 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DataDirectoryCase{"OnlyHome", std::nullopt, "/home/p",
                                       "/home/p/.local/share/WastelandGuard"},
                     DataDirectoryCase{"NeitherSet", std::nullopt, std::nullopt, "WastelandGuard"}),
-    [](const testing::TestParamInfo<DataDirectoryCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 }  // namespace

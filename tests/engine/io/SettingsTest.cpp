@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnusableValueCase{"BeyondInt", R"({"Key":4294967296})", false},
                     UnusableValueCase{"BeyondInt64", R"({"Key":18446744073709551615})", false},
                     UnusableValueCase{"IntForText", R"({"Key":5})", true}),
-    [](const testing::TestParamInfo<UnusableValueCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 struct CorruptCase {
     const char* name;
@@ -96,8 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CorruptSettings,
                          testing::Values(CorruptCase{"Empty", ""},
                                          CorruptCase{"HalfObject", R"({"Music":)"},
                                          CorruptCase{"Array", "[1,0]"}),
-                         [](const testing::TestParamInfo<CorruptCase>& info) {
-                             return info.param.name;
-                         });
+                         test::kCaseName);
 
 }  // namespace

@@ -9,12 +9,12 @@ namespace {
 class Probe : public eng::Component {
 public:
     Probe(test::CallLog& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
-    std::function<void()> onAwake, onUpdate, onEnable;
+    std::function<void()> onAwake, onStart, onUpdate, onEnable;
 
 protected:
     void Awake() override { Note("Awake"); if (onAwake) onAwake(); }
     void OnEnable() override { Note("OnEnable"); if (onEnable) onEnable(); }
-    void Start() override { Note("Start"); }
+    void Start() override { Note("Start"); if (onStart) onStart(); }
     void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
@@ -53,6 +53,44 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log.Joined(),
               "a.Awake a.OnEnable a.Start a.Update b.Awake b.OnEnable a.LateUpdate "
               "b.Start a.Update b.Update a.LateUpdate b.LateUpdate");
+}
+
+TEST_F(Lifecycle, ComponentGoneBeforeItsFirstFrameNeverStarts) {
+    auto& go = scene().CreateObject("a");
+    go.AddComponent<Probe>(log, "");
+    eng::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(log.Joined(), "Awake OnEnable OnDisable OnDestroy");
+}
+
+TEST_F(Lifecycle, ComponentDisabledAndReenabledBeforeItsFirstFrameStartsOnce) {
+    auto& go = scene().CreateObject("a");
+    auto& probe = go.AddComponent<Probe>(log, "");
+    probe.SetEnabled(false);
+    probe.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(log.Joined(),
+              "Awake OnEnable OnDisable OnEnable Start Update LateUpdate Update LateUpdate");
+}
+
+// The Start of the first waiting component adds two more and destroys the second
+// waiting one: the destroyed one never starts, the new ones both start next frame.
+TEST_F(Lifecycle, StartMayDestroyAWaitingComponentAndAddOthers) {
+    auto& a = scene().CreateObject("a");
+    auto& b = scene().CreateObject("b");
+    auto& first = a.AddComponent<Probe>(log, "a");
+    b.AddComponent<Probe>(log, "b");
+    first.onStart = [&] {
+        a.AddComponent<Probe>(log, "c");
+        a.AddComponent<Probe>(log, "d");
+        eng::Destroy(b);
+    };
+    Frames(2);
+    log.calls.erase(log.calls.begin(), log.calls.begin() + 4);  // the Awake and OnEnable of a and b
+    EXPECT_EQ(log.Joined(),
+              "a.Start c.Awake c.OnEnable d.Awake d.OnEnable a.Update a.LateUpdate b.OnDisable "
+              "b.OnDestroy c.Start d.Start a.Update c.Update d.Update a.LateUpdate c.LateUpdate "
+              "d.LateUpdate");
 }
 
 TEST_F(Lifecycle, DeactivatingParentDisablesWholeSubtreeAndReactivatingEnables) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/CsFormat.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"LiteralBraces", "{{{0}}}", {7}, "{7}"},
         FormatCase{"ReorderedAndRepeated", "{1}{0}{1}", {"a", "b"}, "bab"},
         FormatCase{"NoPlaceholders", "第一章", {}, "第一章"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 struct BadCase {
     const char* name;
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "{0:D2}",
                 {1.5f},
                 "格式说明符不适用于第 0 个参数: {0:D2}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(CsFormat, PatternBuiltOnceFormatsManyTimes) {
     const CsPattern clock("{0:D2}:{1:D2}");

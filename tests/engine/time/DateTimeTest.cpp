@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -30,6 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CivilCase{"LeapDay", {2024, 2, 29, 6, 0, 0}, 1709186400},
                     CivilCase{"DayAfterCenturyLeapDay", {2000, 3, 1, 0, 0, 0}, 951868800},
                     CivilCase{"Past2038", {2040, 12, 31, 23, 59, 59}, 2240611199}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/ThreadUtil.h"
 #include "platform/ads/AdsFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"VideoError", std::nullopt, ShowAnswer::VideoError(), "caller=false/0"},
         ViewCase{"LoadFailed", LoadAnswer::Error(20001), ShowAnswer::Rewarded(),
                  "caller=false/20001"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(AdsManagerTest, TurnedAwayShowIsNotCounted) {
     network().ScriptShow(ShowAnswer::Rewarded().Held());

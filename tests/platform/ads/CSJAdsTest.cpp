@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/ads/AdsFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {AdNotice::Show, AdNotice::Complete, AdNotice::Verify, AdNotice::VideoError,
                    AdNotice::Close},
                   "viewer=false/0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(CSJAdsTest, LateCloseOfAFailedAdLeavesTheNextAdAndItsViewerAlone) {
     network().ScriptShow(

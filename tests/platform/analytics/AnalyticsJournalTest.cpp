@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -76,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                     GarbageCase{"NameOfTheWrongType",
                                 R"({"eventId":"x","name":7,"properties":"null","time":1})"},
                     GarbageCase{"BlankLine", ""}),
-    [](const testing::TestParamInfo<GarbageCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
-#include "support/LocalHttpServer.h"
 #include "framework/GameComponents.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/WatchAdChannel.h"
@@ -16,6 +15,8 @@
 #include "platform/analytics/AnalyticsEventId.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform_desktop/CurlTransport.h"
+#include "support/CaseName.h"
+#include "support/LocalHttpServer.h"
 #include "support/ScopedFakeWallClock.h"
 #include "support/TempDirectory.h"
 #include "support/TestSupport.h"
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropertiesCase{"RepeatedKeyKeepsItsPlaceAndLastValue",
                        AnalyticsEventData{{Key::Desc, "a"}, {Key::SkillId, "1"}, {Key::Desc, "b"}},
                        R"({"#desc":"b","#skillid":"1"})"}),
-    [](const testing::TestParamInfo<PropertiesCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 // A launch of the game: the runtime, the device settings, the analytics
 // client posting to a local endpoint, and the two managers.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/analytics/ReplyVerdict.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DelayCase{"RetryAfterBeyondItsCapIsCapped", 1, 0.0, seconds(86400 * 30), 1h},
                     DelayCase{"RetryAfterTooLargeForMillisecondsIsCapped", 1, 0.0,
                               seconds(std::numeric_limits<std::int64_t>::max() / 10), 1h}),
-    [](const testing::TestParamInfo<DelayCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 struct RetryAfterCase {
     const char* name;
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RetryAfterCase{"Negative", "-5", std::nullopt},
                     RetryAfterCase{"Fraction", "1.5", std::nullopt},
                     RetryAfterCase{"BeyondRange", "99999999999999999999", std::nullopt}),
-    [](const testing::TestParamInfo<RetryAfterCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 struct VerdictCase {
     const char* name;
@@ -108,6 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
                     VerdictCase{"ServerError", true, 500, ReplyVerdict::Retry},
                     VerdictCase{"Unavailable", true, 503, ReplyVerdict::Retry},
                     VerdictCase{"Redirect", true, 301, ReplyVerdict::Retry}),
-    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "completed closed-rewarded",
                     true,
                     true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 struct CountdownCase {
     const char* name;
@@ -89,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(SimulatedRewardVideo, SimulatedRewardVideoCountdown,
                                          CountdownCase{"LastMoment", 14.9f, 1, true},
                                          CountdownCase{"Done", 15.0f, 0, true},
                                          CountdownCase{"PastTheEnd", 40.0f, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace
