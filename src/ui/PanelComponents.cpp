@@ -13,6 +13,7 @@
 #include "ui/UIMap.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
 
 namespace wg {
@@ -25,6 +26,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIMessage>("UIMessage");
     registry.Register<UIMessageBox>("UIMessageBox");
     registry.Register<UIMap>("UIMap");
+    registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");
