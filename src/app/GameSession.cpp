@@ -16,6 +16,7 @@
 #include "ui/LoadSceneManager.h"
 #include "ui/SceneBuilders.h"
 #include "ui/SceneNames.h"
+#include "ui/TranslationManager.h"
 #include "ui/UIManager.h"
 
 namespace wg::app {
@@ -79,9 +80,10 @@ void GameSession::Start() {
     RegisterSceneBuilders(runtime_->scenes(), [] {
         auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
                           .AddComponent<GameEntry>();
-        // The start-up object's template will carry it; until that template
-        // exists it is added here, on the persistent node.
+        // The start-up object's template will carry these; until that template
+        // exists they are added here, on the persistent node.
         entry.gameObject().AddComponent<TapTapManager>();
+        TranslationManager::CreateIns(entry.gameObject());
         LoadSceneManager::CreateIns();
     });
     runtime_->scenes().LoadScene(std::string(kLaunchScene));
