@@ -17,6 +17,7 @@
 #include "ui/LoadSceneManager.h"
 #include "ui/SceneBuilders.h"
 #include "ui/SceneNames.h"
+#include "ui/TranslationManager.h"
 #include "ui/UIManager.h"
 
 namespace wg::app {
@@ -38,15 +39,19 @@ void CreateDesktopAds(eng::Runtime& runtime) {
 
 }  // namespace
 
+std::string AssetRoot(const AppOptions& options) {
+    return options.assetsDir.empty() ? std::string(WG_DEFAULT_ASSETS_DIR) : options.assetsDir;
+}
+
 eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed) {
     eng::RuntimeOptions runtime;
     runtime.fixedDeltaTime = options.fixedDeltaTime;
     runtime.seed = seed;
-    runtime.assets.root = options.assetsDir.empty() ? std::string(WG_DEFAULT_ASSETS_DIR) : options.assetsDir;
+    runtime.assets.root = AssetRoot(options);
     return runtime;
 }
 
-GameSession::GameSession(const AppOptions& options)
+GameSession::GameSession(const AppOptions& options, std::shared_ptr<const eng::IAssetFiles> assetFiles)
     : seed_(options.seed.value_or(
           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))),
       startScene_(options.startScene) {
@@ -55,7 +60,9 @@ GameSession::GameSession(const AppOptions& options)
     settings_ = std::make_unique<eng::Settings>(dataDir);
     analytics_ = std::make_unique<AnalyticsClient>(dataDir + "/" + kAnalyticsJournalName,
                                                    std::make_unique<CurlTransport>());
-    runtime_ = std::make_unique<eng::Runtime>(RuntimeOptionsFor(options, seed_));
+    eng::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options, seed_);
+    runtimeOptions.assets.files = std::move(assetFiles);
+    runtime_ = std::make_unique<eng::Runtime>(std::move(runtimeOptions));
     RegisterGameComponents(runtime_->components());
     RegisterGalleryComponents(runtime_->components());
     // Headless runs need the sprite sizes too; only a renderer makes pixels of them.
@@ -86,9 +93,10 @@ void GameSession::EnterGame() {
     RegisterSceneBuilders(runtime_->scenes(), [] {
         auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
                           .AddComponent<GameEntry>();
-        // The start-up object's template will carry it; until that template
-        // exists it is added here, on the persistent node.
+        // The start-up object's template will carry these; until that template
+        // exists they are added here, on the persistent node.
         entry.gameObject().AddComponent<TapTapManager>();
+        TranslationManager::CreateIns(entry.gameObject());
         LoadSceneManager::CreateIns();
     });
     runtime_->scenes().LoadScene(std::string(kLaunchScene));

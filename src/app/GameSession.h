@@ -16,12 +16,16 @@ namespace wg::app {
 // Names the per-user data directory (headless and windowed agree on it).
 inline constexpr const char* kApplicationName = "WastelandGuard";
 
+// The asset directory the command line names, else the source tree's.
+std::string AssetRoot(const AppOptions& options);
 // The engine settings the command line chooses (step, seed, asset root).
 eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed);
 
 class GameSession {
 public:
-    explicit GameSession(const AppOptions& options);
+    // `assetFiles` reads the assets in place of the asset root's directory
+    // (a phone's package); none: the directory.
+    explicit GameSession(const AppOptions& options, std::shared_ptr<const eng::IAssetFiles> assetFiles = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "app_window/ClipboardShare.h"
 #include "platform/share/PlatformShareManager.h"
+#include "sdl/SdlAssetFiles.h"
 #include "sdl/SdlEvents.h"
 #include "sdl/SdlMixerAudioOutput.h"
 #include "sdl/SdlRenderer.h"
@@ -59,7 +60,7 @@ int RunWindowed(AppOptions options) {
         return 1;
     }
     if (options.dataDir.empty()) options.dataDir = PrefPath();
-    GameSession session(options);
+    GameSession session(options, eng::sdl::WindowedAssetFiles(AssetRoot(options)));
     eng::Runtime& runtime = session.runtime();
     if (auto audio = eng::sdl::SdlMixerAudioOutput::Open()) runtime.SetAudioOutput(std::move(audio));
     eng::sdl::SdlRenderer renderer(*window, runtime.render().sprites());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/JoystickEvent.h"
@@ -37,9 +38,27 @@ void JoystickControl::Awake() {
 
 void JoystickControl::Raise() const { JoystickEvent::OnChangeVelocityDirection().Invoke(velocityDir_); }
 
+void JoystickControl::TurnArrowAlongHeading() {
+    if (auto* arrow = dirTransform_.Get()) arrow->transform().SetLocalRotation(AngleFromUp(velocityDir_));
+}
+
+void JoystickControl::Update() {
+    if (inPress_) return;
+    const eng::Vec2 keys = eng::Runtime::Get().input().steering();
+    if (keys == keySteering_) return;
+    keySteering_ = keys;
+    velocityDir_ = keys;
+    // Released keys leave the arrow where it pointed, as a lifted finger does.
+    if (keys != eng::Vec2{}) TurnArrowAlongHeading();
+    Raise();
+}
+
 void JoystickControl::OnPointerDown(const eng::ui::PointerEventData& data) {
     inPress_ = true;
     curPointId_ = data.pointerId;
+    // Keys still held when this touch lifts steer again from then on, even
+    // when the touch came and went within one frame.
+    keySteering_ = {};
     startPos_ = data.position;
     velocityDir_ = {};
     Raise();
@@ -60,7 +79,7 @@ void JoystickControl::OnDrag(const eng::ui::PointerEventData& data) {
     if (auto* knob = dragItem_.Get()) {
         knob->SetAnchoredPosition(offset.SqrLength() > sqrtMaxLength_ ? velocityDir_ * maxLength : offset);
     }
-    if (auto* arrow = dirTransform_.Get()) arrow->transform().SetLocalRotation(AngleFromUp(velocityDir_));
+    TurnArrowAlongHeading();
     Raise();
 }
 

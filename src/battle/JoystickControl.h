@@ -3,6 +3,8 @@
 // goes down, the knob follows the finger up to `maxLength`, and every change
 // is broadcast as a heading on JoystickEvent::OnChangeVelocityDirection: a
 // unit vector or zero, never a speed. The newest touch always takes over.
+// While no touch holds it, the keyboard's steering steers instead: its
+// heading is broadcast when it changes, so releasing the keys sends one zero.
 //
 // Authored on the screen template: the base, knob and arrow are found by
 // their paths below this node when it is created.
@@ -40,9 +42,11 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void Raise() const;
+    void TurnArrowAlongHeading();
     eng::ui::RectTransform* Find(const std::string& path) const;
 
     eng::Handle<eng::ui::RectTransform> inputBg_;
@@ -52,6 +56,7 @@ private:
     bool inPress_ = false;
     eng::Vec2 startPos_;     // screen pixels where the owning touch went down
     eng::Vec2 velocityDir_;  // unit length or zero
+    eng::Vec2 keySteering_;  // the keyboard heading last broadcast; zero since a touch took over
     float sqrtMaxLength_ = 0.0f;  // maxLength squared
     eng::Vec2 inputBgDefaultPos_;
 };

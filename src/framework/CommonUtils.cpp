@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace wg::CommonUtils {
 namespace {
@@ -119,6 +120,11 @@ RenderTextureSize GetScreenRenderTextureWidthHeight(int screenWidth, int screenH
         return {kReferenceWidth, CeilDiv(h * kReferenceWidth, w)};
     }
     return {CeilDiv(w * kReferenceHeight, h), kReferenceHeight};
+}
+
+RenderTextureSize GetScreenRenderTextureWidthHeight() {
+    const eng::Vec2 screen = eng::Runtime::Get().device().ScreenSize();
+    return GetScreenRenderTextureWidthHeight(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
 }  // namespace wg::CommonUtils

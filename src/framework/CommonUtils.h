@@ -32,5 +32,7 @@ struct RenderTextureSize {
 // narrower side is fitted and the other rounded up. A screen without area
 // (reported while the surface is gone) logs and yields the reference size.
 RenderTextureSize GetScreenRenderTextureWidthHeight(int screenWidth, int screenHeight);
+// The same for the runtime's device screen.
+RenderTextureSize GetScreenRenderTextureWidthHeight();
 
 }  // namespace wg::CommonUtils

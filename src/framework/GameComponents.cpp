@@ -1,5 +1,6 @@
 #include "framework/GameComponents.h"
 
+#include "audio/AudioSettingBtn.h"
 #include "battle/JoystickControl.h"
 #include "battle/MapItem.h"
 #include "battle/MonsterFormation.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<AnimEndPutPool>("AnimEndPutPool");
     registry.Register<MapItem>("MapItem");
     registry.Register<RecordBtn>("RecordBtn");
+    registry.Register<AudioSettingBtn>("AudioSettingBtn");
     registry.Register<JoystickControl>("JoystickControl");
     registry.Register<ColliderScene>(std::string(ColliderScene::kTypeName));
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));

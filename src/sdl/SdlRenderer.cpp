@@ -59,9 +59,11 @@ void SdlRenderer::RebuildTextures() {
     atlas_.Build(window_.renderer(), catalogue_);
     MakeCanvas();
     for (auto& [id, texture] : captures_) {
+        // Render textures keep their own size.
+        int width = static_cast<int>(kReferenceSize.x), height = static_cast<int>(kReferenceSize.y);
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
         SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                    static_cast<int>(kReferenceSize.x), static_cast<int>(kReferenceSize.y));
+        texture = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     }
 }
 
@@ -125,7 +127,7 @@ void SdlRenderer::DrawItems(const render::DrawList& list, bool world, const Lett
                 break;
             }
             case render::DrawItem::Kind::Capture:
-                DrawCapture(item, box, batch);
+                DrawCapture(item, corners, box, batch);
                 break;
             case render::DrawItem::Kind::TextRun:
                 break;  // drawn by the text renderer, which is not part of this backend yet
@@ -150,15 +152,30 @@ void SdlRenderer::DrawSprite(const render::DrawItem& item, const std::array<SDL_
     batch.AddQuad(corners, {fb, ft, ft, fb}, {flash.u0, flash.v0, flash.u1, flash.v1});
 }
 
-void SdlRenderer::DrawCapture(const render::DrawItem& item, const Letterbox& box, GeometryBatch& batch) {
-    const auto it = captures_.find(item.capture.value);
-    if (it == captures_.end()) return;
+SDL_Texture* SdlRenderer::FindCapture(render::CaptureId capture) const {
+    const auto it = captures_.find(capture.value);
+    return it != captures_.end() ? it->second : nullptr;
+}
+
+void SdlRenderer::DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners,
+                              const Letterbox& box, GeometryBatch& batch) {
+    SDL_Texture* texture = FindCapture(item.capture);
+    if (texture == nullptr) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (item.corners != render::Quad{}) {
+        // A screen element's picture: the vertex colours tint it.
+        batch.Use(texture);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const SDL_Color c = ToSdl(item.color, 1.0f);
+        batch.AddQuad(corners, {c, c, c, c}, {0.0f, 0.0f, 1.0f, 1.0f});
+        return;
+    }
     batch.Flush();
-    SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(it->second, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-    SDL_SetTextureAlphaMod(it->second, Byte(item.color.a));
+    SDL_SetTextureColorMod(texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(item.color.a));
     const SDL_Rect viewport = ToSdlRect(box.Viewport());
-    SDL_RenderCopy(window_.renderer(), it->second, nullptr, &viewport);
+    SDL_RenderCopy(window_.renderer(), texture, nullptr, &viewport);
 }
 
 render::CaptureId SdlRenderer::CaptureMainCamera() {

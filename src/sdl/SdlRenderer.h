@@ -32,6 +32,10 @@ public:
     void Submit(const render::DrawList& list, Color clearColor) override;
     render::CaptureId CaptureMainCamera() override;
     void ReleaseCapture(render::CaptureId capture) override;
+    // In SdlRenderTextures.cpp.
+    render::CaptureId CreateRenderTexture(int width, int height) override;
+    void CaptureMainCameraInto(render::CaptureId texture) override;
+    void DrawSpriteInto(render::CaptureId texture, render::SpriteId sprite) override;
 
     // After SDL_RENDER_TARGETS_RESET or SDL_RENDER_DEVICE_RESET: every texture
     // is made again (capture contents are lost).
@@ -47,14 +51,16 @@ private:
     void MakeCanvas();
     void DrawItems(const render::DrawList& list, bool world, const Letterbox& box, GeometryBatch& batch);
     void DrawSprite(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, GeometryBatch& batch);
-    void DrawCapture(const render::DrawItem& item, const Letterbox& box, GeometryBatch& batch);
+    void DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, const Letterbox& box,
+                     GeometryBatch& batch);
+    SDL_Texture* FindCapture(render::CaptureId capture) const;
     void WriteScreenshot();
 
     SdlWindow& window_;
     const render::SpriteCatalogue& catalogue_;
     SdlAtlas atlas_;
     SDL_Texture* canvas_ = nullptr;  // owned: the world as the main camera sees it
-    std::map<std::uint32_t, SDL_Texture*> captures_;  // owned
+    std::map<std::uint32_t, SDL_Texture*> captures_;  // owned: captures and render textures
     std::uint32_t nextCapture_ = 1;
     std::string screenshotPath_;
     std::optional<bool> screenshotResult_;

@@ -7,6 +7,7 @@
 #include "ui/LayoutAdapters.h"
 #include "ui/LobbyScene.h"
 #include "ui/SceneButton.h"
+#include "ui/TranslationManager.h"
 #include "ui/UIBase.h"
 #include "ui/UIBaseAnimation.h"
 #include "ui/UIDingMessage.h"
@@ -15,6 +16,7 @@
 #include "ui/UIMessage.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIShareBouncePlus.h"
+#include "ui/VideoScaleImage.h"
 
 namespace wg {
 
@@ -38,6 +40,8 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<CustomMaxAreaAdapter>("CustomMaxAreaAdapter");
     registry.Register<TopUIAdapter>("TopUIAdapter");
     registry.Register<UIBottomHeightFix>("UIBottomHeightFix");
+    registry.Register<VideoScaleImage>("VideoScaleImage");
+    registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
 }
 
 }  // namespace wg

@@ -8,6 +8,7 @@
 #include "engine/ui/UiFixture.h"
 #include "framework/GameComponents.h"
 #include "framework/JoystickEvent.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -124,5 +125,75 @@ TEST_F(JoystickControlTest, KnobFollowsTheFingerInCanvasUnitsOnAScaledScreen) {
     Layout();
     EXPECT_TRUE(Element("Bg/Knob").ContainsScreenPoint({1150, 600})) << "the knob stays under the finger";
 }
+
+}  // namespace
+
+namespace {
+
+// One input of a keyboard steering case: the held keys' heading, or the
+// joystick's finger going down, moving or lifting, or the end of a frame.
+struct Input {
+    enum Kind { Keys, Down, Drag, Up, Frame } kind;
+    Vec2 at;
+};
+constexpr Input Keys(Vec2 heading) { return {Input::Keys, heading}; }
+constexpr Input Finger(Input::Kind kind, Vec2 at = {500, 300}) { return {kind, at}; }
+constexpr Input kFrame{Input::Frame, {}};
+constexpr Vec2 kRight{1, 0};
+constexpr Vec2 kUp{0, 1};
+
+struct KeyCase {
+    const char* name;
+    std::vector<Input> inputs;
+    std::vector<Vec2> heard;  // every heading broadcast, in order
+    float arrowDegrees;       // where the arrow points at the end
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class JoystickKeyboardTest : public JoystickControlTest, public testing::WithParamInterface<KeyCase> {
+protected:
+    void Apply(const Input& input) {
+        switch (input.kind) {
+            case Input::Keys: runtime().input().SetSteering(input.at); break;
+            case Input::Down: JoystickControlTest::Down(input.at); break;
+            case Input::Drag: JoystickControlTest::Drag(input.at); break;
+            case Input::Up: JoystickControlTest::Up(input.at); break;
+            case Input::Frame: Frames(1); break;
+        }
+    }
+};
+
+TEST_P(JoystickKeyboardTest, KeysSteerWhileNoFingerHoldsTheJoystick) {
+    for (const Input& input : GetParam().inputs) Apply(input);
+    ASSERT_EQ(heard.size(), GetParam().heard.size()) << testing::PrintToString(heard);
+    for (std::size_t i = 0; i < heard.size(); ++i) ExpectNear(heard[i], GetParam().heard[i]);
+    EXPECT_NEAR(Element("Bg/Arrow").transform().localRotation(), GetParam().arrowDegrees, 1e-3f);
+    EXPECT_EQ(Element("Bg").gameObject().activeSelf(), joystick->inPress()) << "only a finger shows the base";
+}
+
+const Vec2 kUpLeft = Vec2{-1, 1}.Normalized();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoystickKeyboardTest,
+    testing::Values(
+        KeyCase{"HeldKeysSendTheirHeadingOnce", {Keys(kUpLeft), kFrame, kFrame, kFrame}, {kUpLeft}, 45.0f},
+        KeyCase{"ReleasedKeysSendOneZeroAndLeaveTheArrow",
+                {Keys(kRight), kFrame, Keys({}), kFrame, kFrame}, {kRight, {}}, -90.0f},
+        KeyCase{"KeysAreIgnoredWhileAFingerHolds",
+                {Finger(Input::Down), Finger(Input::Drag, {500, 400}), kFrame, Keys(kRight), kFrame, kFrame},
+                {{}, kUp}, 0.0f},
+        KeyCase{"AFingerTakesOverFromHeldKeys",
+                {Keys(kRight), kFrame, Finger(Input::Down), Finger(Input::Drag, {500, 400}), kFrame},
+                {kRight, {}, kUp}, 0.0f},
+        KeyCase{"KeysStillHeldSteerAgainWhenTheFingerLifts",
+                {Keys(kRight), kFrame, Finger(Input::Down), kFrame, Finger(Input::Up), kFrame, kFrame},
+                {kRight, {}, {}, kRight}, -90.0f},
+        KeyCase{"KeysStillHeldSteerAgainAfterATapWithinOneFrame",
+                {Keys(kRight), kFrame, Finger(Input::Down), Finger(Input::Up), kFrame},
+                {kRight, {}, {}, kRight}, -90.0f},
+        KeyCase{"KeysReleasedUnderTheFingerSendNothingMoreWhenItLifts",
+                {Keys(kRight), kFrame, Finger(Input::Down), Keys({}), kFrame, Finger(Input::Up), kFrame},
+                {kRight, {}, {}}, -90.0f}),
+    test::kCaseName);
 
 }  // namespace

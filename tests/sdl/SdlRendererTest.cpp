@@ -112,6 +112,28 @@ TEST_F(SdlRendererTest, ScreenRectsDrawOverTheWorldAndCapturesKeepTheWorld) {
     EXPECT_EQ(Draw(fade, {360.0f, 640.0f}).r, 0) << "a released capture draws nothing";
 }
 
+TEST_F(SdlRendererTest, RenderTexturesTakeSpritesAndTheCameraAndDrawOverAScreenQuad) {
+    const render::CaptureId video = renderer_->CreateRenderTexture(200, 100);
+    ASSERT_TRUE(video.valid());
+    renderer_->DrawSpriteInto(video, catalogue_.Find("box"));
+    render::DrawList element;
+    element.AddCapture(video, render::QuadOf({100.0f, 100.0f, 400.0f, 200.0f}), Color::White());
+    EXPECT_EQ(Draw(element, {300.0f, 200.0f}).r, 255) << "the square sprite, fitted in the middle";
+    EXPECT_EQ(Draw(element, {120.0f, 200.0f}).b, 255) << "beside the fitted square the picture is clear";
+    EXPECT_EQ(Draw(element, {600.0f, 200.0f}).b, 255) << "nothing outside the quad";
+
+    render::DrawList world;
+    world.AddWorld(Box(0.0f, 0.0f));
+    Draw(world, {360.0f, 640.0f});
+    const render::CaptureId fade = renderer_->CreateRenderTexture(720, 1560);
+    renderer_->CaptureMainCameraInto(fade);
+    render::DrawList shown;
+    shown.AddCapture(fade, render::QuadOf({0.0f, 0.0f, 720.0f, 1280.0f}), Color::White());
+    EXPECT_EQ(Draw(shown, {360.0f, 640.0f}).r, 255) << "the world's box, from the camera";
+    renderer_->ReleaseCapture(video);
+    renderer_->ReleaseCapture(fade);
+}
+
 TEST_F(SdlRendererTest, TexturesRebuiltAfterADeviceResetStillDraw) {
     renderer_->RebuildTextures();
     render::DrawList list;

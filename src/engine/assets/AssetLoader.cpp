@@ -1,10 +1,8 @@
 #include "engine/assets/AssetLoader.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 
@@ -12,64 +10,52 @@ namespace eng {
 namespace {
 
 constexpr std::string_view kJsonExtension = ".json";
+constexpr std::string_view kLabelsFile = "labels.json";
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+std::shared_ptr<const IAssetFiles> FilesFor(const AssetLoaderOptions& options) {
+    if (options.files) return options.files;
+    if (options.root.empty()) return nullptr;
+    return std::make_shared<DirectoryAssetFiles>(options.root);
 }
 
 }  // namespace
 
-bool IsSafeAssetAddress(std::string_view address) {
-    if (address.empty() || address.front() == '/' || address.find('\\') != std::string_view::npos ||
-        address.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= address.size()) {
-        const auto end = std::min(address.find('/', start), address.size());
-        const std::string_view part = address.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
+AssetLoader::AssetLoader(AssetLoaderOptions options) : options_(std::move(options)), files_(FilesFor(options_)) {
+    IndexFiles();
 }
 
-AssetLoader::AssetLoader(AssetLoaderOptions options) : options_(std::move(options)) { ScanRoot(); }
-
-void AssetLoader::ScanRoot() {
-    if (options_.root.empty()) return;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path root(options_.root);
-    if (!fs::is_directory(root, ec)) {
-        Log::Error("资源目录不存在 {}", options_.root);
+void AssetLoader::IndexFiles() {
+    if (!files_) return;
+    paths_ = files_->List();
+    for (const std::string& path : paths_) {
+        std::string address = path;
+        if (address.ends_with(kJsonExtension)) address.resize(address.size() - kJsonExtension.size());
+        addresses_.push_back(std::move(address));
+    }
+    // Dropping ".json" can reorder names ("a-b.json" sorts before "a.json", "a-b" after "a").
+    std::sort(addresses_.begin(), addresses_.end());
+    if (!std::binary_search(paths_.begin(), paths_.end(), kLabelsFile)) return;
+    const auto text = files_->Read(std::string(kLabelsFile));
+    if (!text) return;
+    auto j = json::Parse(*text);
+    if (!j || !j->is_object()) {
+        Log::Error("资源标签文件格式错误 {}", kLabelsFile);
         return;
     }
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string rel = fs::relative(it->path(), root, ec).generic_string();
-        if (rel.ends_with(kJsonExtension)) rel.resize(rel.size() - kJsonExtension.size());
-        files_.push_back(std::move(rel));
+    json::ReadContext ctx{std::string(kLabelsFile)};
+    for (auto& [label, prefixes] : j->items()) {
+        std::vector<std::string> list;
+        json::ReadValue(prefixes, list, ctx);
+        labelPrefixes_[label] = std::move(list);
     }
-    std::sort(files_.begin(), files_.end());
-    if (auto text = ReadWholeFile(root / "labels.json")) {
-        auto j = json::Parse(*text);
-        if (!j || !j->is_object()) {
-            Log::Error("资源标签文件格式错误 {}", (root / "labels.json").string());
-            return;
-        }
-        json::ReadContext ctx("labels.json");
-        for (auto& [label, prefixes] : j->items()) {
-            std::vector<std::string> list;
-            json::ReadValue(prefixes, list, ctx);
-            labelPrefixes_[label] = std::move(list);
-        }
+}
+
+const std::string* AssetLoader::FileOf(const std::string& address) const {
+    for (const std::string& path : {address + std::string(kJsonExtension), address}) {
+        const auto it = std::lower_bound(paths_.begin(), paths_.end(), path);
+        if (it != paths_.end() && *it == path) return &*it;
     }
+    return nullptr;
 }
 
 void AssetLoader::AddVirtual(std::string address, std::string text, std::vector<std::string> labels) {
@@ -83,20 +69,19 @@ std::optional<std::string> AssetLoader::ReadText(const std::string& address) con
         return std::nullopt;
     }
     if (auto it = virtual_.find(address); it != virtual_.end()) return it->second;
-    if (options_.root.empty()) return std::nullopt;
-    const std::filesystem::path root(options_.root);
-    if (auto text = ReadWholeFile(root / (address + std::string(kJsonExtension)))) return text;
-    return ReadWholeFile(root / address);
+    const std::string* file = FileOf(address);
+    if (file == nullptr) return std::nullopt;
+    return files_->Read(*file);
 }
 
 bool AssetLoader::Exists(const std::string& address) const {
-    return virtual_.count(address) > 0 || std::binary_search(files_.begin(), files_.end(), address);
+    return virtual_.count(address) > 0 || std::binary_search(addresses_.begin(), addresses_.end(), address);
 }
 
 std::vector<std::string> AssetLoader::AddressesWithLabel(const std::string& label) const {
     std::vector<std::string> out;
     if (auto it = labelPrefixes_.find(label); it != labelPrefixes_.end()) {
-        for (const auto& file : files_) {
+        for (const auto& file : addresses_) {
             if (file == "labels") continue;
             for (const auto& prefix : it->second) {
                 if (file.starts_with(prefix) && virtual_.count(file) == 0) {

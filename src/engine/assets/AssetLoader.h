@@ -2,7 +2,8 @@
 // Assets by address. An address is a path relative to the asset root, written
 // with "/" and without the ".json" extension ("config/monsters",
 // "templates/Enemy"). Labels group addresses: "<root>/labels.json" maps each
-// label to path prefixes ({"Config": ["config/"]}).
+// label to path prefixes ({"Config": ["config/"]}). The files are read through
+// an IAssetFiles, listed once when the loader is made.
 //
 // Loads complete asynchronously, driven by the frame loop (Pump, once per
 // frame): a request made in frame F completes in frame F + latency; with a
@@ -17,12 +18,17 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/assets/AssetFiles.h"
+
 namespace eng {
 
 struct AssetLoaderOptions {
     std::string root;              // directory holding the assets; empty: only in-memory assets
     int latencyFrames = 1;         // frames from request to completion (0: at once)
     int completionsPerFrame = 16;  // labelled loads spread over frames at this rate
+    // Reads the assets in place of the directory `root` (a phone's package).
+    // Never changed once made, so the options' copies may share it.
+    std::shared_ptr<const IAssetFiles> files = nullptr;
 };
 
 // Progress of a load of every asset carrying one label.
@@ -96,19 +102,20 @@ private:
         std::function<void()> complete;
     };
     void Schedule(std::function<void()> complete);
-    void ScanRoot();
+    void IndexFiles();
+    // The file behind an address: "<address>.json", else the bare address.
+    const std::string* FileOf(const std::string& address) const;
 
     AssetLoaderOptions options_;
     std::map<std::string, std::string> virtual_;
     std::map<std::string, std::vector<std::string>> virtualLabels_;
     std::map<std::string, std::vector<std::string>> labelPrefixes_;
-    std::vector<std::string> files_;  // addresses found under the root
+    std::shared_ptr<const IAssetFiles> files_;  // none: only in-memory assets
+    std::vector<std::string> paths_;            // every file, sorted
+    std::vector<std::string> addresses_;        // the files as addresses, sorted
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
     std::vector<Request> pending_;
     std::uint64_t frame_ = 0;
 };
-
-// True for "a/b" style paths that stay inside the asset root.
-bool IsSafeAssetAddress(std::string_view address);
 
 }  // namespace eng

@@ -38,11 +38,15 @@ void DrawList::AddTextRun(std::string utf8, const Quad& corners, Color color, fl
     items_.push_back(item);
 }
 
-void DrawList::AddCapture(CaptureId capture, Color color) {
+void DrawList::AddCapture(CaptureId capture, Color color) { AddCapture(capture, Quad{}, color); }
+
+void DrawList::AddCapture(CaptureId capture, const Quad& corners, Color color, std::optional<Rect> clip) {
     DrawItem item;
     item.kind = DrawItem::Kind::Capture;
     item.capture = capture;
+    item.corners = corners;
     item.color = color;
+    item.clip = clip;
     items_.push_back(item);
 }
 

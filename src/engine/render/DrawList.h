@@ -42,7 +42,7 @@ struct DrawItem {
     SortingLayer layer = SortingLayer::ScreenUi;
     SpriteId sprite;    // Sprite
     CaptureId capture;  // Capture
-    Quad corners{};
+    Quad corners{};     // Capture: all zero for the whole screen
     Color color = Color::White();  // multiplies the sprite; alpha is transparency
     float hitFlash = 0.0f;         // 0..1 towards white
     float dissolve = 0.0f;         // 0..1 towards gone
@@ -61,6 +61,8 @@ public:
     void AddTextRun(std::string utf8, const Quad& corners, Color color, float fontSize, std::optional<Rect> clip = {});
     // A whole-screen capture, e.g. for a cross-fade between two scenes.
     void AddCapture(CaptureId capture, Color color);
+    // A capture or render texture stretched over the quad (a screen element's picture).
+    void AddCapture(CaptureId capture, const Quad& corners, Color color, std::optional<Rect> clip = {});
 
     // World items come sorted from the render system.
     void AddWorld(const DrawItem& item) { items_.push_back(item); }

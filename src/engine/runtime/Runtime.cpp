@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/ui/UiComponents.h"
 
 namespace eng {
@@ -31,6 +32,7 @@ Runtime::Runtime(RuntimeOptions options)
     components_.Register<Animator>("Animator");
     components_.Register<render::Camera>("Camera");
     components_.Register<render::SpriteRenderer>("SpriteRenderer");
+    components_.Register<render::VideoPlayer>("VideoPlayer");
     ui::RegisterUiComponents(components_);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -26,6 +27,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<CanvasGroup>("CanvasGroup");
     registry.Register<RectMask>("RectMask");
     registry.Register<Image>("Image");
+    registry.Register<RawImage>("RawImage");
     registry.Register<Text>("Text");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");

@@ -1,16 +1,19 @@
 #include "sdl/text/FontLocator.h"
 
-#include <filesystem>
-#include <system_error>
+#include <SDL.h>
 
 #include "engine/core/Log.h"
 
 namespace eng::sdl {
 namespace {
 
+// Asked of SDL, which on a phone also finds files inside the application package.
 bool IsFile(std::string_view path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
+    if (path.empty()) return false;
+    SDL_RWops* file = SDL_RWFromFile(std::string(path).c_str(), "rb");
+    if (file == nullptr) return false;
+    SDL_RWclose(file);
+    return true;
 }
 
 }  // namespace

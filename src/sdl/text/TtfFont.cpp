@@ -16,7 +16,10 @@ std::unique_ptr<TtfFont> TtfFont::Open(const FontFile& file) {
         Log::Error("字体库初始化失败: {}", TTF_GetError());
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kOpenSize, file.faceIndex);
+    // Through SDL's file access, which on a phone opens a relative path inside
+    // the application package; the font owns and closes the stream.
+    SDL_RWops* stream = SDL_RWFromFile(file.path.c_str(), "rb");
+    TTF_Font* font = stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, kOpenSize, file.faceIndex) : nullptr;
     if (font == nullptr) {
         Log::Error("字体文件无法打开: {} {}", file.path, TTF_GetError());
         TTF_Quit();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 
@@ -58,6 +60,57 @@ TEST(AssetLoader, LabelLoadSpreadsOverFramesWithProgress) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(seen, (std::vector<std::string>{"c/1", "c/2", "c/3", "c/4", "c/5"}));
+}
+
+// Files as a phone's package gives them: the loader may only read what the
+// listing names; reading anything else fails the test.
+class PackagedFiles final : public eng::IAssetFiles {
+public:
+    explicit PackagedFiles(std::map<std::string, std::string> files) : files_(std::move(files)) {}
+    std::optional<std::string> Read(const std::string& relativePath) const override {
+        const auto it = files_.find(relativePath);
+        if (it == files_.end()) ADD_FAILURE() << "read an unlisted file " << relativePath;
+        return it == files_.end() ? std::nullopt : std::optional(it->second);
+    }
+    std::vector<std::string> List() const override {
+        std::vector<std::string> paths;
+        for (const auto& [path, text] : files_) paths.push_back(path);
+        return paths;
+    }
+
+private:
+    std::map<std::string, std::string> files_;
+};
+
+TEST(AssetLoader, FindsAndReadsAssetsThroughTheGivenFilesOnly) {
+    eng::AssetLoaderOptions options;
+    options.root = "/nonexistent";
+    options.files = std::make_shared<PackagedFiles>(std::map<std::string, std::string>{
+        {"labels.json", R"({"Config":["config/"]})"},
+        {"config/b.json", "b"},
+        {"config/a.json", "a"},
+        {"config/a-b.json", "a-b"},
+        {"Audio/hit.wav", "RIFF"},
+        {"Audio/hit", "bare"},
+    });
+    const eng::AssetLoader loader(options);
+    EXPECT_EQ(loader.AddressesWithLabel("Config"), (std::vector<std::string>{"config/a", "config/a-b", "config/b"}));
+    EXPECT_EQ(loader.ReadText("config/a"), "a") << "the .json file behind an address";
+    EXPECT_EQ(loader.ReadText("Audio/hit.wav"), "RIFF");
+    EXPECT_EQ(loader.ReadText("Audio/hit"), "bare");
+    EXPECT_TRUE(loader.Exists("config/a-b"));
+    EXPECT_FALSE(loader.Exists("config/c"));
+    EXPECT_EQ(loader.ReadText("config/c"), std::nullopt);
+}
+
+TEST(AssetManifest, MalformedManifestsListNothingAndAreLogged) {
+    for (const char* bad : {"not json", R"({"files":[]})", R"(["a.json", 3])", R"(["a.json", "../secret"])"}) {
+        eng::LogCapture log;
+        EXPECT_EQ(eng::ParseAssetManifest(bad, "pkg/manifest.json"), std::nullopt) << bad;
+        EXPECT_FALSE(log.Messages(eng::LogLevel::Error).empty()) << bad;
+    }
+    EXPECT_EQ(eng::ParseAssetManifest(R"(["b.json", "a/c.json"])", "pkg/manifest.json"),
+              (std::vector<std::string>{"a/c.json", "b.json"}));
 }
 
 TEST(AssetLoader, AddressSafety) {
