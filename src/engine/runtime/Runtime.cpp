@@ -32,6 +32,7 @@ Runtime::Runtime(RuntimeOptions options)
     components_.Register<render::Camera>("Camera");
     components_.Register<render::SpriteRenderer>("SpriteRenderer");
     ui::RegisterUiComponents(components_);
+    render_.AddScreenLayer([this](render::DrawList& list) { uiDrawLayer_.Append(list, render_.sprites()); });
 }
 
 Runtime::~Runtime() {

@@ -33,11 +33,16 @@ void Collect(const GameObject& node, const Canvas& canvas, std::optional<Rect> c
 
 std::vector<UiDrawItem> CollectUiDrawList() {
     std::vector<UiDrawItem> out;
+    CollectUiDrawList(out);
+    return out;
+}
+
+void CollectUiDrawList(std::vector<UiDrawItem>& out) {
+    out.clear();
     for (Canvas* canvas : Runtime::Get().ui().BackToFront()) {
         canvas->RebuildIfDirty();
         Collect(canvas->gameObject(), *canvas, std::nullopt, out);
     }
-    return out;
 }
 
 }  // namespace eng::ui

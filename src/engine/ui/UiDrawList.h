@@ -27,5 +27,7 @@ struct UiDrawItem {
 
 // Lays out dirty canvases first.
 std::vector<UiDrawItem> CollectUiDrawList();
+// The same into `out` (emptied first), keeping its capacity for the next frame.
+void CollectUiDrawList(std::vector<UiDrawItem>& out);
 
 }  // namespace eng::ui
