@@ -41,7 +41,7 @@ TEST_P(WindowedScreenshotTest, WritesAPngOfTheWindowWithoutADisplayAndExits) {
         }
     }
     SDL_FreeSurface(image);
-    EXPECT_GT(colours.size(), 50u) << "the demo world is drawn, not a single colour";
+    EXPECT_GT(colours.size(), 20u) << "the launch screen is drawn: its title, button and label, not one colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowedScreenshotTest,
