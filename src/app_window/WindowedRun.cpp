@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "app_window/ClipboardShare.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiAutomation.h"
-#include "app_window/ClipboardShare.h"
 #include "platform/share/PlatformShareManager.h"
 #include "sdl/SdlEvents.h"
 #include "sdl/SdlMixerAudioOutput.h"
