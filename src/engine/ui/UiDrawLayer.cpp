@@ -1,5 +1,6 @@
 #include "engine/ui/UiDrawLayer.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,9 @@ void AppendText(const Text& text, const UiDrawItem& at, render::DrawList& out) {
 }  // namespace
 
 void UiDrawLayer::Append(render::DrawList& out, const render::SpriteCatalogue& sprites) {
-    CollectUiDrawList(items_);
+    Runtime::Get().ui().BackToFront(canvases_);
+    items_.clear();
+    for (Canvas* canvas : canvases_) AppendCanvasDrawItems(*canvas, items_);
     for (const UiDrawItem& item : items_) {
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             AppendImage(*image, item, sprites, out);

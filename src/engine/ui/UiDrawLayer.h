@@ -13,11 +13,14 @@
 
 namespace eng::ui {
 
+class Canvas;
+
 class UiDrawLayer {
 public:
     void Append(render::DrawList& out, const render::SpriteCatalogue& sprites);
 
 private:
+    std::vector<Canvas*> canvases_;
     std::vector<UiDrawItem> items_;
 };
 

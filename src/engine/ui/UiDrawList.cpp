@@ -35,16 +35,13 @@ void Collect(const GameObject& node, const Canvas& canvas, std::optional<Rect> c
 
 std::vector<UiDrawItem> CollectUiDrawList() {
     std::vector<UiDrawItem> out;
-    CollectUiDrawList(out);
+    for (Canvas* canvas : Runtime::Get().ui().BackToFront()) AppendCanvasDrawItems(*canvas, out);
     return out;
 }
 
-void CollectUiDrawList(std::vector<UiDrawItem>& out) {
-    out.clear();
-    for (Canvas* canvas : Runtime::Get().ui().BackToFront()) {
-        canvas->RebuildIfDirty();
-        Collect(canvas->gameObject(), *canvas, std::nullopt, out);
-    }
+void AppendCanvasDrawItems(Canvas& canvas, std::vector<UiDrawItem>& out) {
+    canvas.RebuildIfDirty();
+    Collect(canvas.gameObject(), canvas, std::nullopt, out);
 }
 
 }  // namespace eng::ui

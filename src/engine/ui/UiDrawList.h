@@ -25,9 +25,11 @@ struct UiDrawItem {
     int sortingOrder = 0;  // of the canvas
 };
 
+class Canvas;
+
 // Lays out dirty canvases first.
 std::vector<UiDrawItem> CollectUiDrawList();
-// The same into `out` (emptied first), keeping its capacity for the next frame.
-void CollectUiDrawList(std::vector<UiDrawItem>& out);
+// One canvas's items appended to `out`, laid out first if dirty.
+void AppendCanvasDrawItems(Canvas& canvas, std::vector<UiDrawItem>& out);
 
 }  // namespace eng::ui
