@@ -14,6 +14,7 @@
 #include "entity/BattleItemContentChecks.h"
 #include "meta/AccountContentChecks.h"
 #include "meta/HeroContentChecks.h"
+#include "platform/share/ShareContentChecks.h"
 #include "skill/SkillContentChecks.h"
 
 namespace wg {
@@ -30,6 +31,7 @@ constexpr ContentRule kContentRules[] = {
     CheckTaskContent,       CheckPropContent,
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
+    CheckShareDeploymentContent,
 };
 
 // The record being read when a log line was written: the lines that follow a

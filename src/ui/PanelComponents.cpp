@@ -12,6 +12,7 @@
 #include "ui/UIMap.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIShareBouncePlus.h"
 
 namespace wg {
 
@@ -23,6 +24,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIMessage>("UIMessage");
     registry.Register<UIMessageBox>("UIMessageBox");
     registry.Register<UIMap>("UIMap");
+    registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");

@@ -192,6 +192,14 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          {{"config/ExchangeCodeConfig", "/records/0/codeList/0/code", R"("abc")"}},
          "config/ExchangeCodeConfig: ExchangeCodeConfig abc: 兑换码无法输入: "
          "应为不带空白的大写文字"},
+        {"ShareTemplateIdInUppercase",
+         {{"deployment", "/share/templateIds/shareHero", R"("H7D2R8T4W1Y6P3S9A5")"}},
+         "deployment: ShareDeployment -: 分享模板 id 应为 18 位小写字母或数字，已忽略 "
+         "shareHero=H7D2R8T4W1Y6P3S9A5"},
+        {"ShareLandingPageOverPlainHttp",
+         {{"deployment", "/share/landingPageUrl", R"("http://www.wastelandguard.cn/play")"}},
+         "deployment: ShareDeployment -: 分享落地页应为 https 地址，已忽略 "
+         "landingPageUrl=http://www.wastelandguard.cn/play"},
     };
     return faults;
 }

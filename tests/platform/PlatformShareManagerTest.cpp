@@ -91,4 +91,22 @@ TEST_F(PlatformShareManagerTest, CountsAreWrittenAtTheEndOfTheFrameAndSurviveARe
     EXPECT_EQ(share().TodayShareCount(), 1);
 }
 
+// As launched, before any test double replaces the share sheet's settings.
+class PlatformShareManagerStartTest : public test::GameTest {};
+
+TEST_F(PlatformShareManagerStartTest, MessageSharesLeadToTheDeploymentsLandingPage) {
+    StartGame();
+    std::vector<std::string> shared;
+    auto& share = *PlatformShareManager::Instance();
+    share.SetNativeShare(std::make_unique<RecordingShare>(&shared));
+    const wg::ShareDeployment shipped = wg::LoadShareDeployment(runtime().assets());
+
+    share.ShareMsgByTemplateId(share.templateIds().shareHero, {}, {}, {});
+
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0], "【荒原守卫】不响玩辣，5分钟都撑不住 " + shipped.landingPageUrl + " 点击链接开始游戏");
+    EXPECT_EQ(share.templateIds().shareHero, shipped.templateIds.shareHero);
+    EXPECT_EQ(share.templateIds().shareFriend, shipped.templateIds.shareFriend);
+}
+
 }  // namespace

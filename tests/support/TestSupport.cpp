@@ -11,4 +11,11 @@ std::string CallLog::Joined() const {
     return out;
 }
 
+testing::AssertionResult LoggedAsExpected(const eng::LogCapture& log, std::string_view expected) {
+    const bool asExpected = expected.empty() ? log.Messages().empty() : log.Contains(expected);
+    if (asExpected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "expected " << (expected.empty() ? "no message" : expected)
+                                       << ", logged " << testing::PrintToString(log.Messages());
+}
+
 }  // namespace test

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 
 namespace test {
@@ -31,5 +33,9 @@ struct CallLog {
     void Add(std::string call) { calls.push_back(std::move(call)); }
     std::string Joined() const;
 };
+
+// For tables of cases: with `expected` empty nothing was logged, else some
+// message contains it.
+testing::AssertionResult LoggedAsExpected(const eng::LogCapture& log, std::string_view expected);
 
 }  // namespace test

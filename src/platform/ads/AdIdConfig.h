@@ -7,12 +7,10 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
-#include "platform/DeploymentSettings.h"
 
 namespace wg {
 
 struct AdIdConfig {
-    static constexpr std::string_view kAddress = kDeploymentSettingsAddress;
     static constexpr std::string_view kSection = "ads";
 
     std::string appId;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "platform/DeploymentSettings.h"
 
 namespace wg {
 namespace {
@@ -47,23 +48,13 @@ std::string_view Problem(const AnalyticsDeployment& deployment) {
 
 }  // namespace
 
-std::optional<AnalyticsDeployment> ParseAnalyticsDeployment(std::string_view text,
-                                                            std::string_view source) {
-    const auto document = eng::json::Parse(text);
-    if (!document || !document->is_object()) {
-        eng::Log::Error("统计部署配置无法解析，事件只保存在本地: {}", source);
+std::optional<AnalyticsDeployment> LoadAnalyticsDeployment(const eng::AssetLoader& assets) {
+    auto deployment = ReadDeploymentSection<AnalyticsDeployment>(assets);
+    if (!deployment)
         return std::nullopt;
-    }
-    const auto section = document->find(AnalyticsDeployment::kSection);
-    AnalyticsDeployment deployment;
-    std::string_view problem = AnalyticsDeployment::kSection;
-    if (section != document->end()) {
-        eng::json::ReadContext context{fmt::format("{}.{}", source, AnalyticsDeployment::kSection)};
-        eng::json::FromJson(*section, deployment, context);
-        problem = Problem(deployment);
-    }
-    if (!problem.empty()) {
-        eng::Log::Warning("统计部署配置缺少或无效，事件只保存在本地: {} {}", source, problem);
+    if (const std::string_view problem = Problem(*deployment); !problem.empty()) {
+        eng::Log::Warning("统计部署配置无效，事件只保存在本地: {}.{} {}", kDeploymentSettingsAddress,
+                          AnalyticsDeployment::kSection, problem);
         return std::nullopt;
     }
     return deployment;

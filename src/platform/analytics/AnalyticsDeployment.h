@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
 
 namespace wg {
@@ -24,12 +25,11 @@ struct AnalyticsDeployment {
     ENG_REFLECT(AnalyticsDeployment, clientId, clientToken, serverApiUrl, channel, gameVersion)
 };
 
-// The analytics section of the deployment settings in `text` (from `source`,
-// for messages); empty, logged, when it cannot be read or cannot be used: the
-// section, id or token is missing, the id or token is not letters and digits,
-// or the address is not https. Plain http is accepted for this machine's loopback
-// address only, where the token does not cross a network.
-std::optional<AnalyticsDeployment> ParseAnalyticsDeployment(std::string_view text,
-                                                            std::string_view source);
+// The analytics section of the deployment settings; empty, logged, when it
+// cannot be read or cannot be used: the section, id or token is missing, the id
+// or token is not letters and digits, or the address is not https. Plain http
+// is accepted for this machine's loopback address only, where the token does
+// not cross a network.
+std::optional<AnalyticsDeployment> LoadAnalyticsDeployment(const eng::AssetLoader& assets);
 
 }  // namespace wg

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/TimeUtils.h"
 #include "meta/TaskManager.h"
 
@@ -19,6 +20,13 @@ bool SameLocalDate(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+void PlatformShareManager::OnAwake() {
+    store_.Load();
+    ShareDeployment deployment = LoadShareDeployment(eng::Runtime::Get().assets());
+    SetLandingPageUrl(std::move(deployment.landingPageUrl));
+    templateIds_ = std::move(deployment.templateIds);
+}
 
 CustomEvent<>& PlatformShareManager::RecordStateChange() {
     static CustomEvent<> channel;

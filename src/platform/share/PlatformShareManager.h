@@ -13,6 +13,7 @@
 #include "framework/SavedRecord.h"
 #include "platform/ShareDataStore.h"
 #include "platform/share/INativeShare.h"
+#include "platform/share/ShareDeployment.h"
 
 namespace wg {
 
@@ -54,11 +55,13 @@ public:
 
     const ShareDataStore& storeData() const { return store_.data(); }
     void SetNativeShare(std::unique_ptr<INativeShare> share) { nativeShare_ = std::move(share); }
-    // The web page that leads new players to the game (a deployment setting).
+    // The web page that leads new players to the game; the deployment's at start.
     void SetLandingPageUrl(std::string url) { landingPageUrl_ = std::move(url); }
+    // The deployment's template ids, for the callers of the message share.
+    const ShareTemplateId& templateIds() const { return templateIds_; }
 
 protected:
-    void OnAwake() override { store_.Load(); }
+    void OnAwake() override;
     void OnDestroyIns() override { store_.Flush(); }
 
 private:
@@ -68,6 +71,7 @@ private:
     SavedRecord<ShareDataStore> store_{*this, ShareDataStoreKey};
     std::unique_ptr<INativeShare> nativeShare_ = std::make_unique<LoggingNativeShare>();
     std::string landingPageUrl_;
+    ShareTemplateId templateIds_;
     bool inRecord_ = false;
     bool isManualRecord_ = false;
     bool canShareVideo_ = false;

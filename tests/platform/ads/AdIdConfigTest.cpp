@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ TEST_P(AdIdConfigLoad, ReadsTheAdsSectionAndDropsWhatIsUnusable) {
     const wg::AdIdConfig config = wg::AdIdConfig::Load(assets);
     EXPECT_EQ(config.roomRewardVideoId, GetParam().roomId);
     EXPECT_EQ(config.battleRewardVideoId, GetParam().battleId);
-    if (*GetParam().logged == '\0') {
-        EXPECT_TRUE(log.Messages().empty());
-    } else {
-        EXPECT_TRUE(log.Contains(GetParam().logged));
-    }
+    EXPECT_TRUE(test::LoggedAsExpected(log, GetParam().logged));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,10 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Complete",
             R"({"ads":{"roomRewardVideoId":"900000001","battleRewardVideoId":"900000002"}})",
             "900000001", "900000002", ""},
-        DeploymentCase{"MissingFile", std::nullopt, "", "", "部署配置缺失，广告不可用 deployment"},
+        DeploymentCase{"MissingFile", std::nullopt, "", "", "部署配置文件缺失，使用默认设置: deployment ads"},
         DeploymentCase{"Unparseable", "{\"ads\":", "", "",
-                       "部署配置无法解析，广告不可用 deployment"},
-        DeploymentCase{"NoAdsSection", R"({"analytics":{}})", "", "", "部署配置缺少广告设置 ads"},
+                       "部署配置文件无法解析，使用默认设置: deployment ads"},
+        DeploymentCase{"NoAdsSection", R"({"analytics":{}})", "", "", "部署配置缺少设置段，使用默认设置: deployment ads"},
         DeploymentCase{
             "CodeIdNotNineDigits",
             R"({"ads":{"roomRewardVideoId":"90000001","battleRewardVideoId":"900000002"}})", "",

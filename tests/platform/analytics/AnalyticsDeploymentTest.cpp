@@ -21,6 +21,12 @@ void PrintTo(const DeploymentCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+std::optional<wg::AnalyticsDeployment> LoadFrom(const std::string& deploymentText) {
+    eng::AssetLoader assets;
+    assets.AddVirtual(std::string(wg::kDeploymentSettingsAddress), deploymentText);
+    return wg::LoadAnalyticsDeployment(assets);
+}
+
 class AnalyticsDeploymentFile : public testing::TestWithParam<DeploymentCase> {};
 
 TEST_P(AnalyticsDeploymentFile, IsUsedOnlyWhenTheTokenTravelsSafely) {
@@ -33,13 +39,13 @@ TEST_P(AnalyticsDeploymentFile, IsUsedOnlyWhenTheTokenTravelsSafely) {
                                                                {"gameVersion", "1.2.0"}}}});
     const eng::LogCapture log;
 
-    const auto deployment = wg::ParseAnalyticsDeployment(text, "deployment");
+    const auto deployment = LoadFrom(text);
 
     EXPECT_EQ(deployment.has_value(), c.usable);
     if (deployment)
         EXPECT_EQ(deployment->serverApiUrl, c.url);
     else
-        EXPECT_TRUE(log.Contains("统计部署配置缺少或无效"));
+        EXPECT_TRUE(log.Contains("统计部署配置无效，事件只保存在本地"));
     for (const auto& message : log.Messages()) EXPECT_EQ(message.find(kToken), std::string::npos);
 }
 
@@ -58,9 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnalyticsDeploymentFile, TokenOfTheWrongTypeIsNamedButNotQuoted) {
     const eng::LogCapture log;
 
-    const auto deployment = wg::ParseAnalyticsDeployment(
-        R"({"analytics":{"clientId":"wastelandclient01","clientToken":["T0kenT0kenT0kenT0kenT0kenT0kenT0kenT0ken"],"serverApiUrl":"https://a.example"}})",
-        "deployment");
+    const auto deployment = LoadFrom(
+        R"({"analytics":{"clientId":"wastelandclient01","clientToken":["T0kenT0kenT0kenT0kenT0kenT0kenT0kenT0ken"],"serverApiUrl":"https://a.example"}})");
 
     EXPECT_FALSE(deployment);
     EXPECT_TRUE(log.Contains("clientToken"));
@@ -70,10 +75,10 @@ TEST(AnalyticsDeploymentFile, TokenOfTheWrongTypeIsNamedButNotQuoted) {
 TEST(AnalyticsDeploymentFile, WithoutTheAnalyticsSectionNothingIsSent) {
     const eng::LogCapture log;
 
-    const auto deployment = wg::ParseAnalyticsDeployment(R"({"ads":{"appId":"5000001"}})", "deployment");
+    const auto deployment = LoadFrom(R"({"ads":{"appId":"5000001"}})");
 
     EXPECT_FALSE(deployment);
-    EXPECT_TRUE(log.Contains("统计部署配置缺少或无效，事件只保存在本地: deployment analytics"));
+    EXPECT_TRUE(log.Contains("部署配置缺少设置段，使用默认设置: deployment analytics"));
 }
 
 TEST(AnalyticsDeploymentFile, ShipsWithEverySettingWhereTheStartUpReadsIt) {
