@@ -75,6 +75,14 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
+    ShowLaunchScreen();
+    // The game starts the player's way: a tap on the start button.
+    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
+    runtime_->RunFrame();  // the press creates the game entry in the next frame
+    runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
+}
+
+void GameSession::ShowLaunchScreen() {
     UIManager::CreateIns();
     CreateDesktopAds(*runtime_);
     RegisterSceneBuilders(runtime_->scenes(), [] {
@@ -88,10 +96,6 @@ void GameSession::Start() {
     });
     runtime_->scenes().LoadScene(std::string(kLaunchScene));
     runtime_->RunFrame();  // the launch scene is built at the end of the frame
-    // The game starts the player's way: a tap on the start button.
-    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
-    runtime_->RunFrame();  // the press creates the game entry in the next frame
-    runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
 }
 
 }  // namespace wg::app

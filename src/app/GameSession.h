@@ -40,6 +40,8 @@ public:
     // entry, which loads the config records, has begun.
     static constexpr int kStartFrames = 3;
     void Start();
+    // Only the first of those frames: the launch screen waits for the player's tap.
+    void ShowLaunchScreen();
 
 private:
     std::uint64_t seed_;
