@@ -16,6 +16,14 @@ inline constexpr std::string_view kGalleryScene = "Gallery";
 // The game's other scenes need the managers the launch scene creates.
 const std::vector<std::string_view>& StartScenes();
 
+// A tap on a named screen element before a frame of a windowed run, as a
+// player's would be (screenshots of the screens behind the launch screen).
+struct ScriptedClick {
+    std::string element;  // a path or name, as UiAutomation finds it
+    int frame = 0;
+    bool operator==(const ScriptedClick&) const = default;
+};
+
 struct AppOptions {
     bool headless = false;
     int frames = 0;                     // headless: frames to run (required, > 0)
@@ -28,6 +36,7 @@ struct AppOptions {
     int windowHeight = 960;
     std::string screenshotPath;         // windowed: PNG of the window after `afterFrames` frames, then exit
     int afterFrames = 0;
+    std::vector<ScriptedClick> clicks;  // windowed
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
 };

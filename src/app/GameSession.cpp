@@ -78,18 +78,30 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
+    ShowStartScene();
+    if (startScene_ == kGalleryScene) {
+        runtime_->RunFrames(kStartFrames - 1);
+        return;
+    }
+    // The game starts the player's way: a tap on the start button.
+    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
+    runtime_->RunFrame();  // the press creates the game entry in the next frame
+    runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
+}
+
+void GameSession::ShowStartScene() {
     UIManager::CreateIns();
     CreateDesktopAds(*runtime_);
     if (startScene_ == kGalleryScene) {
         RegisterGalleryScene(runtime_->scenes());
-        runtime_->scenes().LoadScene(std::string(kGalleryScene));
-        runtime_->RunFrames(kStartFrames);  // the scene is built at the end of the first
-        return;
+    } else {
+        RegisterGameScenes();
     }
-    EnterGame();
+    runtime_->scenes().LoadScene(startScene_);
+    runtime_->RunFrame();  // the scene is built at the end of the frame
 }
 
-void GameSession::EnterGame() {
+void GameSession::RegisterGameScenes() {
     RegisterSceneBuilders(runtime_->scenes(), [] {
         auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
                           .AddComponent<GameEntry>();
@@ -99,12 +111,6 @@ void GameSession::EnterGame() {
         TranslationManager::CreateIns(entry.gameObject());
         LoadSceneManager::CreateIns();
     });
-    runtime_->scenes().LoadScene(std::string(kLaunchScene));
-    runtime_->RunFrame();  // the launch scene is built at the end of the frame
-    // The game starts the player's way: a tap on the start button.
-    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
-    runtime_->RunFrame();  // the press creates the game entry in the next frame
-    runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
 }
 
 }  // namespace wg::app

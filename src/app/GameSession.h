@@ -33,17 +33,21 @@ public:
     eng::Runtime& runtime() { return *runtime_; }
     std::uint64_t seed() const { return seed_; }
 
-    // Creates the panel manager and the ad facade over the desktop's simulated
-    // ad network and runs kStartFrames frames. In the launch scene it taps the
-    // start button: the persistent root with every manager and the analytics
-    // start-up has run its first frame on return, and the lobby entry, which
-    // loads the config records, has begun. The gallery is shown without them.
+    // Shows the start scene and runs kStartFrames frames. In the launch scene
+    // it taps the start button: the persistent root with every manager and the
+    // analytics start-up has run its first frame on return, and the lobby
+    // entry, which loads the config records, has begun. The gallery is shown
+    // without them.
     static constexpr int kStartFrames = 3;
     void Start();
+    // Only the first of those frames: the panel manager and the ad facade over
+    // the desktop's simulated ad network are made and the start scene is
+    // shown; the launch screen then waits for the player's tap.
+    void ShowStartScene();
     const std::string& startScene() const { return startScene_; }
 
 private:
-    void EnterGame();
+    void RegisterGameScenes();
 
     std::uint64_t seed_;
     std::string startScene_;

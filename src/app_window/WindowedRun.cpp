@@ -7,9 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/DemoWorld.h"
 #include "app/GameSession.h"
 #include "app_window/ClipboardShare.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiAutomation.h"
 #include "platform/share/PlatformShareManager.h"
 #include "sdl/SdlAssetFiles.h"
 #include "sdl/SdlEvents.h"
@@ -63,32 +64,41 @@ int RunWindowed(AppOptions options) {
     GameSession session(options, eng::sdl::WindowedAssetFiles(AssetRoot(options)));
     eng::Runtime& runtime = session.runtime();
     if (auto audio = eng::sdl::SdlMixerAudioOutput::Open()) runtime.SetAudioOutput(std::move(audio));
-    eng::sdl::SdlRenderer renderer(*window, runtime.render().sprites());
+    eng::sdl::SdlRenderer renderer(*window, runtime.render().sprites(), WG_GAME_FONT_FILE);
+    // Layout measures with the font the texts are drawn in; without a font
+    // (logged) texts keep the fixed advance and are not drawn.
+    runtime.ui().SetTextMetrics(renderer.textMetrics());
     eng::sdl::SdlEvents events(runtime, *window, &renderer);
     runtime.render().Install(&renderer);
     const int pump = runtime.AddInputHook([&events] { events.Pump(); });
 
-    session.Start();
-    // The gallery runs without the game's managers.
-    if (auto* share = PlatformShareManager::Instance()) share->SetNativeShare(std::make_unique<ClipboardShare>());
-    // Kept across the scene flow until the lobby and battle screens draw; the
-    // gallery is a screen of its own.
-    if (session.startScene() != kGalleryScene) DemoWorld::Create(runtime.scenes().persistent());
+    session.ShowStartScene();
+    // The share manager comes with the managers, when the player taps start.
+    bool shareInstalled = false;
     // Screenshots step at the fixed rate so that the same frames give the same picture.
     const bool screenshot = !options.screenshotPath.empty();
     FrameClock clock;
     for (int frame = 2; !events.quitRequested(); ++frame) {
         if (screenshot && frame == std::max(options.afterFrames, 2)) renderer.RequestScreenshot(options.screenshotPath);
+        for (const ScriptedClick& click : options.clicks) {
+            if (click.frame == frame && !eng::ui::UiAutomation().Click(click.element))
+                eng::Log::Error("点击失败，界面元素不存在或不可点击: {}", click.element);
+        }
         if (screenshot) {
             runtime.RunFrame();
         } else {
             runtime.RunFrame(clock.Tick());
+        }
+        if (!shareInstalled && PlatformShareManager::IsInstance()) {
+            PlatformShareManager::Instance()->SetNativeShare(std::make_unique<ClipboardShare>());
+            shareInstalled = true;
         }
         if (renderer.screenshotResult()) break;
     }
     if (events.quitRequested()) runtime.NotifyApplicationPause(true);  // quitting saves as going away does
     runtime.RemoveHook(pump);
     runtime.render().Uninstall(&renderer);
+    runtime.ui().SetTextMetrics(nullptr);  // they point into the renderer's inline images
     if (const auto written = renderer.screenshotResult()) {
         if (*written) fmt::print("screenshot written: {}\n", options.screenshotPath);
         return *written ? 0 : 1;

@@ -17,6 +17,13 @@ void GeometryBatch::AddQuad(const std::array<SDL_FPoint, 4>& corners, const std:
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+void GeometryBatch::AddTriangles(std::span<const SDL_Vertex> vertices) {
+    for (const SDL_Vertex& v : vertices) {
+        indices_.push_back(static_cast<int>(vertices_.size()));
+        vertices_.push_back(v);
+    }
+}
+
 void GeometryBatch::Flush() {
     if (!indices_.empty()) {
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),

@@ -11,7 +11,6 @@ namespace eng::sdl {
 namespace {
 
 constexpr int kPadding = 2;
-constexpr int kWhiteSize = 4;
 
 void Blit(const render::RgbaImage& image, const render::AtlasSlot& slot, std::vector<std::uint8_t>& page) {
     for (int y = 0; y < slot.height; ++y) {
@@ -32,7 +31,7 @@ bool SdlAtlas::Build(SDL_Renderer* renderer, const render::SpriteCatalogue& cata
     Release();
     const std::size_t count = catalogue.size();
     std::vector<render::RgbaImage> images;
-    images.reserve(count * 2 + 1);
+    images.reserve(count * 2);
     std::vector<render::AtlasSize> sizes;
     for (std::uint32_t i = 0; i < count; ++i) {
         images.push_back(render::Rasterise(catalogue.Get(render::SpriteId{i})));
@@ -42,10 +41,6 @@ bool SdlAtlas::Build(SDL_Renderer* renderer, const render::SpriteCatalogue& cata
         images.push_back(render::Silhouette(images[i]));
         sizes.push_back(sizes[i]);
     }
-    render::RgbaImage white(kWhiteSize, kWhiteSize);
-    std::fill(white.pixels.begin(), white.pixels.end(), std::uint8_t{255});
-    images.push_back(std::move(white));
-    sizes.push_back({kWhiteSize, kWhiteSize});
 
     const render::AtlasLayout layout = render::PackAtlas(sizes, kPageSize, kPadding);
     std::vector<std::vector<std::uint8_t>> pixels(layout.pageCount,
@@ -68,11 +63,6 @@ bool SdlAtlas::Build(SDL_Renderer* renderer, const render::SpriteCatalogue& cata
         sprites_.push_back(RegionOf(layout.slots[i]));
         flashes_.push_back(RegionOf(layout.slots[count + i]));
     }
-    // The middle of the white block, away from its filtered edges.
-    AtlasRegion white_region = RegionOf(layout.slots.back());
-    const float inset = 1.0f / static_cast<float>(kPageSize);
-    white_ = {white_region.page, white_region.u0 + inset, white_region.v0 + inset, white_region.u1 - inset,
-              white_region.v1 - inset};
     revision_ = catalogue.revision();
     return true;
 }

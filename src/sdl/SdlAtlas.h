@@ -2,7 +2,6 @@
 // Every catalogue sprite rasterised at start and packed into atlas textures.
 // Each sprite has two regions on the same page: its pixels, and its white
 // silhouette for the hit flash, so a flashing sprite stays in the batch.
-// A small white block serves flat-colour rectangles.
 #include <SDL.h>
 
 #include <vector>
@@ -32,14 +31,12 @@ public:
     bool IsCurrent(const render::SpriteCatalogue& catalogue) const { return revision_ == catalogue.revision(); }
     const AtlasRegion& Sprite(render::SpriteId id) const { return sprites_[id.value < sprites_.size() ? id.value : 0]; }
     const AtlasRegion& Flash(render::SpriteId id) const { return flashes_[id.value < flashes_.size() ? id.value : 0]; }
-    const AtlasRegion& White() const { return white_; }
     SDL_Texture* Page(int page) const { return pages_[page]; }
 
 private:
     std::vector<SDL_Texture*> pages_;  // owned; destroyed in Release
     std::vector<AtlasRegion> sprites_;
     std::vector<AtlasRegion> flashes_;
-    AtlasRegion white_;
     std::uint32_t revision_ = 0;
 };
 

@@ -5,16 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "sdl/SdlColor.h"
 
 namespace eng::sdl {
 namespace {
 
 // What dissolving sprites darken towards.
 constexpr Color kEmber{1.0f, 0.45f, 0.2f, 1.0f};
-
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-SDL_Color ToSdl(const Color& c, float alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)}; }
 
 Color Dissolved(const Color& tint, float amount) {
     const float k = amount * 0.6f;
@@ -34,10 +31,15 @@ SDL_Rect ToSdlRect(const Rect& r) {
             static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
 }
 
+// The part `uv` (of the sprite's own extent) of an atlas region.
+std::array<float, 4> SubRegion(const AtlasRegion& r, const render::SpriteUv& uv) {
+    return {Lerp(r.u0, r.u1, uv[0]), Lerp(r.v0, r.v1, uv[1]), Lerp(r.u0, r.u1, uv[2]), Lerp(r.v0, r.v1, uv[3])};
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SdlWindow& window, const render::SpriteCatalogue& catalogue)
-    : window_(window), catalogue_(catalogue) {
+SdlRenderer::SdlRenderer(SdlWindow& window, const render::SpriteCatalogue& catalogue, std::string_view subsetFont)
+    : window_(window), catalogue_(catalogue), text_(subsetFont, atlas_, catalogue), batch_(window.renderer()) {
     RebuildTextures();
 }
 
@@ -57,6 +59,7 @@ void SdlRenderer::MakeCanvas() {
 
 void SdlRenderer::RebuildTextures() {
     atlas_.Build(window_.renderer(), catalogue_);
+    text_.ReleaseTextures();
     MakeCanvas();
     for (auto& [id, texture] : captures_) {
         // Render textures keep their own size.
@@ -72,13 +75,13 @@ void SdlRenderer::Submit(const render::DrawList& list, Color clearColor) {
     SDL_Renderer* r = window_.renderer();
     const Letterbox canvasBox = Letterbox::Fit(kReferenceSize);
     const Letterbox windowBox = Letterbox::Fit(window_.OutputPixels());
-    GeometryBatch batch(r);
+    batch_.ResetDrawCalls();
 
     SDL_SetRenderTarget(r, canvas_);
     SDL_SetRenderDrawColor(r, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
     SDL_RenderClear(r);
-    DrawItems(list, true, canvasBox, batch);
-    batch.Flush();
+    DrawItems(list, true, canvasBox);
+    batch_.Flush();
     SDL_RenderSetClipRect(r, nullptr);
 
     SDL_SetRenderTarget(r, nullptr);
@@ -86,22 +89,23 @@ void SdlRenderer::Submit(const render::DrawList& list, Color clearColor) {
     SDL_RenderClear(r);
     const SDL_Rect viewport = ToSdlRect(windowBox.Viewport());
     SDL_RenderCopy(r, canvas_, nullptr, &viewport);
-    DrawItems(list, false, windowBox, batch);
-    batch.Flush();
+    DrawItems(list, false, windowBox);
+    batch_.Flush();
     SDL_RenderSetClipRect(r, nullptr);
-    lastDrawCalls_ = batch.drawCalls();
+    lastDrawCalls_ = batch_.drawCalls();
+    text_.EndFrame();
 
     if (!screenshotPath_.empty()) WriteScreenshot();
     SDL_RenderPresent(r);
 }
 
-void SdlRenderer::DrawItems(const render::DrawList& list, bool world, const Letterbox& box, GeometryBatch& batch) {
+void SdlRenderer::DrawItems(const render::DrawList& list, bool world, const Letterbox& box) {
     std::optional<Rect> clip;
     for (const render::DrawItem& item : list.items()) {
         const bool isWorld = item.layer != render::SortingLayer::ScreenUi;
         if (isWorld != world) continue;
         if (item.clip != clip) {
-            batch.Flush();
+            batch_.Flush();
             clip = item.clip;
             if (clip) {
                 const SDL_Rect rect = ClipRect(*clip, box);
@@ -110,46 +114,59 @@ void SdlRenderer::DrawItems(const render::DrawList& list, bool world, const Lett
                 SDL_RenderSetClipRect(window_.renderer(), nullptr);
             }
         }
+        if (item.kind == render::DrawItem::Kind::Text) {
+            text_.Draw(list, item, box, window_.renderer(), batch_);
+            continue;
+        }
+        if (item.vertexCount > 0) {
+            DrawShape(list, item, box);
+            continue;
+        }
         std::array<SDL_FPoint, 4> corners;
         for (int i = 0; i < 4; ++i) {
             const Vec2 p = box.ToWindow(item.corners[i]);
             corners[i] = {p.x, p.y};
         }
-        switch (item.kind) {
-            case render::DrawItem::Kind::Sprite:
-                DrawSprite(item, corners, batch);
-                break;
-            case render::DrawItem::Kind::Rect: {
-                const AtlasRegion& white = atlas_.White();
-                batch.Use(atlas_.Page(white.page));
-                const SDL_Color c = ToSdl(item.color, 1.0f);
-                batch.AddQuad(corners, {c, c, c, c}, {white.u0, white.v0, white.u1, white.v1});
-                break;
-            }
-            case render::DrawItem::Kind::Capture:
-                DrawCapture(item, corners, box, batch);
-                break;
-            case render::DrawItem::Kind::TextRun:
-                break;  // drawn by the text renderer, which is not part of this backend yet
+        if (item.kind == render::DrawItem::Kind::Capture) {
+            DrawCapture(item, corners, box);
+        } else if (item.kind == render::DrawItem::Kind::Sprite) {
+            DrawSprite(item, corners);
+        } else {
+            batch_.Use(nullptr);
+            const SDL_Color c = ToSdl(item.color, 1.0f);
+            batch_.AddQuad(corners, {c, c, c, c}, {0.0f, 0.0f, 0.0f, 0.0f});
         }
     }
 }
 
-void SdlRenderer::DrawSprite(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners,
-                             GeometryBatch& batch) {
+void SdlRenderer::DrawShape(const render::DrawList& list, const render::DrawItem& item, const Letterbox& box) {
+    const bool sprite = item.kind == render::DrawItem::Kind::Sprite;
     const AtlasRegion& region = atlas_.Sprite(item.sprite);
-    batch.Use(atlas_.Page(region.page));
+    batch_.Use(sprite ? atlas_.Page(region.page) : nullptr);
+    const SDL_Color c = ToSdl(item.color, 1.0f);
+    shapeScratch_.clear();
+    for (const render::ShapeVertex& v : list.vertices(item)) {
+        const Vec2 p = box.ToWindow(v.position);
+        const SDL_FPoint uv{Lerp(region.u0, region.u1, v.uv.x), Lerp(region.v0, region.v1, v.uv.y)};
+        shapeScratch_.push_back(SDL_Vertex{{p.x, p.y}, c, uv});
+    }
+    batch_.AddTriangles(shapeScratch_);
+}
+
+void SdlRenderer::DrawSprite(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners) {
+    const AtlasRegion& region = atlas_.Sprite(item.sprite);
+    batch_.Use(atlas_.Page(region.page));
     // Dissolve wipes from the top: the top edge is gone at half, the bottom at the end.
     const float top = Clamp(1.0f - 2.0f * item.dissolve, 0.0f, 1.0f);
     const float bottom = Clamp(2.0f - 2.0f * item.dissolve, 0.0f, 1.0f);
     const Color tint = Dissolved(item.color, item.dissolve);
     const SDL_Color t = ToSdl(tint, top), b = ToSdl(tint, bottom);
-    batch.AddQuad(corners, {b, t, t, b}, {region.u0, region.v0, region.u1, region.v1});
+    batch_.AddQuad(corners, {b, t, t, b}, SubRegion(region, item.uv));
     if (item.hitFlash <= 0.0f) return;
     const AtlasRegion& flash = atlas_.Flash(item.sprite);
     const Color white{1.0f, 1.0f, 1.0f, item.color.a * item.hitFlash};
     const SDL_Color ft = ToSdl(white, top), fb = ToSdl(white, bottom);
-    batch.AddQuad(corners, {fb, ft, ft, fb}, {flash.u0, flash.v0, flash.u1, flash.v1});
+    batch_.AddQuad(corners, {fb, ft, ft, fb}, SubRegion(flash, item.uv));
 }
 
 SDL_Texture* SdlRenderer::FindCapture(render::CaptureId capture) const {
@@ -158,20 +175,20 @@ SDL_Texture* SdlRenderer::FindCapture(render::CaptureId capture) const {
 }
 
 void SdlRenderer::DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners,
-                              const Letterbox& box, GeometryBatch& batch) {
+                              const Letterbox& box) {
     SDL_Texture* texture = FindCapture(item.capture);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (item.corners != render::Quad{}) {
         // A screen element's picture: the vertex colours tint it.
-        batch.Use(texture);
+        batch_.Use(texture);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         const SDL_Color c = ToSdl(item.color, 1.0f);
-        batch.AddQuad(corners, {c, c, c, c}, {0.0f, 0.0f, 1.0f, 1.0f});
+        batch_.AddQuad(corners, {c, c, c, c}, {0.0f, 0.0f, 1.0f, 1.0f});
         return;
     }
-    batch.Flush();
+    batch_.Flush();
     SDL_SetTextureColorMod(texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
     SDL_SetTextureAlphaMod(texture, Byte(item.color.a));
     const SDL_Rect viewport = ToSdlRect(box.Viewport());

@@ -10,21 +10,29 @@
 // strength (one more quad, same batch). Dissolve: the vertex colours wipe the
 // sprite out from the top down and darken it towards embers — one quad, no
 // shader, no alpha test, which SDL_Renderer does not have.
+//
+// Texts are drawn with the game font when one opens (SdlScreenText); the UI
+// measures with the same font through textMetrics().
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "sdl/GeometryBatch.h"
 #include "sdl/Letterbox.h"
 #include "sdl/SdlAtlas.h"
+#include "sdl/SdlScreenText.h"
 #include "sdl/SdlWindow.h"
 
 namespace eng::sdl {
 
 class SdlRenderer final : public render::Renderer {
 public:
-    SdlRenderer(SdlWindow& window, const render::SpriteCatalogue& catalogue);
+    // `subsetFont`: the game's font file (see SdlText::Create for the fall-back).
+    SdlRenderer(SdlWindow& window, const render::SpriteCatalogue& catalogue, std::string_view subsetFont = {});
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -46,19 +54,24 @@ public:
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     std::optional<bool> screenshotResult() const { return screenshotResult_; }
     std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+    // The font's metrics for the UI's layout; null when no font opened.
+    std::shared_ptr<const IGlyphMetrics> textMetrics() const { return text_.metrics(); }
 
 private:
     void MakeCanvas();
-    void DrawItems(const render::DrawList& list, bool world, const Letterbox& box, GeometryBatch& batch);
-    void DrawSprite(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, GeometryBatch& batch);
-    void DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, const Letterbox& box,
-                     GeometryBatch& batch);
+    void DrawItems(const render::DrawList& list, bool world, const Letterbox& box);
+    void DrawSprite(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners);
+    void DrawShape(const render::DrawList& list, const render::DrawItem& item, const Letterbox& box);
+    void DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, const Letterbox& box);
     SDL_Texture* FindCapture(render::CaptureId capture) const;
     void WriteScreenshot();
 
     SdlWindow& window_;
     const render::SpriteCatalogue& catalogue_;
     SdlAtlas atlas_;
+    SdlScreenText text_;
+    GeometryBatch batch_;
+    std::vector<SDL_Vertex> shapeScratch_;
     SDL_Texture* canvas_ = nullptr;  // owned: the world as the main camera sees it
     std::map<std::uint32_t, SDL_Texture*> captures_;  // owned: captures and render textures
     std::uint32_t nextCapture_ = 1;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/ArtParser.h"
 #include "sdl/SdlTestEnvironment.h"
 #include "support/TempDirectory.h"
 
@@ -21,12 +20,8 @@ protected:
     void SetUp() override {
         window_ = test::OpenHalfSizeWindow();
         ASSERT_NE(window_, nullptr);
-        for (auto& sprite : render::ParseArtFile(
-                 R"({"sprites": [{"id": "box", "size": [100, 100], "shapes": [{"rect": [0, 0, 100, 100], "fill": "#FF0000"}]}]})",
-                 "art/test")
-                 .sprites) {
-            catalogue_.Add(std::move(sprite));
-        }
+        test::AddArt(catalogue_,
+                     R"({"sprites": [{"id": "box", "size": [100, 100], "shapes": [{"rect": [0, 0, 100, 100], "fill": "#FF0000"}]}]})");
         renderer_ = std::make_unique<SdlRenderer>(*window_, catalogue_);
     }
     void TearDown() override {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ArtParser.h"
+#include "engine/render/SpriteCatalogue.h"
 #include "sdl/SdlWindow.h"
 
 namespace eng::sdl::test {
@@ -23,6 +25,11 @@ inline std::unique_ptr<SdlWindow> OpenHalfSizeWindow() {
     auto window = SdlWindow::Open("test", 360, 640, error);
     EXPECT_NE(window, nullptr) << error;
     return window;
+}
+
+// Adds the sprites of an art file's text to `catalogue`.
+inline void AddArt(render::SpriteCatalogue& catalogue, const char* artJson) {
+    for (auto& sprite : render::ParseArtFile(artJson, "art/test").sprites) catalogue.Add(std::move(sprite));
 }
 
 }  // namespace eng::sdl::test

@@ -183,6 +183,14 @@ bool ReadHeader(const Json& j, ArtSprite& sprite, Problem& problem) {
     if (!ReadFloat(j, "pixelsPerUnit", sprite.pixelsPerUnit) || sprite.pixelsPerUnit <= 0.0f) {
         return problem.Set("pixelsPerUnit must be above 0");
     }
+    if (const auto b = j.find("border"); b != j.end()) {
+        float* border = sprite.border.data();
+        if (!ReadNumbers(*b, 4, border) || std::any_of(border, border + 4, [](float v) { return v < 0.0f; }) ||
+            border[0] + border[2] > static_cast<float>(sprite.width) ||
+            border[1] + border[3] > static_cast<float>(sprite.height)) {
+            return problem.Set("border needs [left, top, right, bottom], at least 0 and within the size");
+        }
+    }
     return true;
 }
 

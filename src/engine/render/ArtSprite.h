@@ -3,6 +3,7 @@
 // `width` x `height` art pixels. Coordinates are art pixels with the origin at
 // the top-left corner and y down, as in any drawing program; the pivot is the
 // point (0..1 of the size, from the top-left) that sits on the node's position.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct ArtSprite {
     int height = 0;
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;  // art pixels per world unit
+    // Left, top, right, bottom art pixels that keep their size when a sliced
+    // screen image stretches (a panel's rounded corners); all 0: stretched whole.
+    std::array<float, 4> border{};
     std::vector<Shape> shapes;
 };
 

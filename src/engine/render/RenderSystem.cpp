@@ -66,8 +66,9 @@ void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera);
 void RenderSystem::Build(DrawList& out, Vec2 screenSize) {
     out.Clear();
     BuildWorld(out, screenSize);
-    const auto layers = screenLayers_;  // a layer may add or remove layers
-    for (const auto& [id, layer] : layers) layer(out);
+    // A layer may add or remove layers; the copy reuses its capacity.
+    layerScratch_.assign(screenLayers_.begin(), screenLayers_.end());
+    for (const auto& [id, layer] : layerScratch_) layer(out);
 }
 
 void RenderSystem::BuildWorld(DrawList& out, Vec2 screenSize) {

@@ -30,8 +30,9 @@ public:
     }
     Renderer* renderer() const { return renderer_; }
 
-    // Screen-space contributors (the screens), called in the order added after
-    // the world is in the list. Returns an id for RemoveScreenLayer.
+    // Screen-space contributors, called in the order added after the world is
+    // in the list; the runtime adds the UI canvases' layer first, so later
+    // layers draw over the screens. Returns an id for RemoveScreenLayer.
     int AddScreenLayer(ScreenLayer layer);
     void RemoveScreenLayer(int id);
 
@@ -61,6 +62,7 @@ private:
     std::vector<SpriteRenderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<std::pair<int, ScreenLayer>> screenLayers_;
+    std::vector<std::pair<int, ScreenLayer>> layerScratch_;
     std::vector<Sorted> scratch_;
     DrawList frame_;
     int nextLayerId_ = 1;

@@ -47,4 +47,13 @@ Vec2 SpriteCatalogue::WorldSize(SpriteId id) const {
             static_cast<float>(sprite.height) / sprite.pixelsPerUnit};
 }
 
+SpriteId SpriteNameCache::Resolve(const SpriteCatalogue& catalogue, const std::string& name) {
+    if (revision_ != catalogue.revision() || name_ != name) {
+        id_ = catalogue.Find(name);
+        name_ = name;
+        revision_ = catalogue.revision();
+    }
+    return id_;
+}
+
 }  // namespace eng::render

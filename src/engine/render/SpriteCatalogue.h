@@ -53,4 +53,16 @@ private:
     std::uint32_t revision_ = 1;
 };
 
+// A sprite name's id, looked up again only when the name or the catalogue
+// changed, so that a per-frame draw costs a string compare.
+class SpriteNameCache {
+public:
+    SpriteId Resolve(const SpriteCatalogue& catalogue, const std::string& name);
+
+private:
+    std::string name_;
+    std::uint32_t revision_ = 0;
+    SpriteId id_;
+};
+
 }  // namespace eng::render

@@ -4,14 +4,7 @@
 
 namespace eng::render {
 
-SpriteId SpriteRenderer::Resolve(const SpriteCatalogue& catalogue) {
-    if (resolvedRevision_ != catalogue.revision() || resolvedName_ != sprite) {
-        resolved_ = catalogue.Find(sprite);
-        resolvedName_ = sprite;
-        resolvedRevision_ = catalogue.revision();
-    }
-    return resolved_;
-}
+SpriteId SpriteRenderer::Resolve(const SpriteCatalogue& catalogue) { return resolved_.Resolve(catalogue, sprite); }
 
 void SpriteRenderer::OnEnable() { Runtime::Get().render().AddRenderer(*this); }
 

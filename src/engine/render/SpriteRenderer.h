@@ -34,9 +34,7 @@ protected:
 private:
     friend class RenderSystem;
     int registryIndex_ = -1;  // slot in the render system's list
-    std::string resolvedName_;
-    std::uint32_t resolvedRevision_ = 0;
-    SpriteId resolved_;
+    SpriteNameCache resolved_;
 };
 
 }  // namespace eng::render

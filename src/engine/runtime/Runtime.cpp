@@ -34,6 +34,7 @@ Runtime::Runtime(RuntimeOptions options)
     components_.Register<render::SpriteRenderer>("SpriteRenderer");
     components_.Register<render::VideoPlayer>("VideoPlayer");
     ui::RegisterUiComponents(components_);
+    render_.AddScreenLayer([this](render::DrawList& list) { uiDrawLayer_.Append(list, render_.sprites()); });
 }
 
 Runtime::~Runtime() {

@@ -32,6 +32,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiDrawLayer.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<Device> device_ = std::make_unique<Device>();
     std::unique_ptr<AudioOutput> audio_ = std::make_unique<SimulatedAudioOutput>();
     render::RenderSystem render_;
+    ui::UiDrawLayer uiDrawLayer_;  // the render system's first screen layer
     InputQueue input_;
     SceneManager scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;

@@ -5,8 +5,10 @@
 // progress bars, cool-down dials. An image with an empty sprite name is a
 // plain coloured rectangle (a dimming backdrop, or, fully transparent, an
 // input area).
+#include <optional>
 #include <string>
 
+#include "engine/render/SpriteCatalogue.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiReflect.h"
 
@@ -28,6 +30,9 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
+    // The sprite's catalogue id, looked up again only when the name changed;
+    // empty for a plain rectangle.
+    std::optional<render::SpriteId> ResolveSprite(const render::SpriteCatalogue& catalogue) const;
 
     ENG_REFLECT_MEMBERS(Image, sprite, color, raycastTarget, imageType, fillMethod, fillAmount)
 
@@ -40,6 +45,7 @@ private:
     ImageType imageType_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1.0f;
+    mutable render::SpriteNameCache resolved_;  // a drawing cache, not state
 };
 
 }  // namespace eng::ui

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "engine/runtime/Runtime.h"
-#include "engine/text/TextLayout.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
@@ -29,12 +28,17 @@ void Text::SetWrap(bool wrap) {
     MarkLayoutDirtyAt(gameObject());
 }
 
-std::vector<std::string> Text::Lines(float maxWidth) const {
+TextStyle Text::LayoutStyle() const {
     TextStyle style;
     style.fontSize = fontSize_;
     style.wrap = wrap_;
+    style.alignment = {LeadingFraction(alignment_, kAxisX), LeadingFraction(alignment_, kAxisY)};
+    return style;
+}
+
+std::vector<std::string> Text::Lines(float maxWidth) const {
     const TextLayout layout =
-        LayOutText(text_, style, {maxWidth, 0.0f}, Runtime::Get().ui().textMetrics());
+        LayOutText(text_, LayoutStyle(), {maxWidth, 0.0f}, Runtime::Get().ui().textMetrics());
     std::vector<std::string> out;
     const std::span<const TextElement> elements = layout.elements;
     for (const LineSpan& line : layout.lines)

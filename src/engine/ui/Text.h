@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
@@ -35,6 +36,8 @@ public:
     bool wrap() const { return wrap_; }
     void SetWrap(bool wrap);
 
+    // Font size, wrap and alignment as the text layout takes them.
+    TextStyle LayoutStyle() const;
     // The lines as laid out for `maxWidth` (ignored without wrap; 0 or less: no limit).
     std::vector<std::string> Lines(float maxWidth) const;
     // Width of the widest line and height of all lines at `maxWidth`.

@@ -15,8 +15,10 @@ void Collect(const GameObject& node, const Canvas& canvas, std::optional<Rect> c
     if (!node.activeInHierarchy() || node.IsDestroyed()) return;
     const RectTransform* rect = node.GetComponent<RectTransform>();
     if (rect == nullptr) return;
-    for (const Graphic* g : node.GetComponents<Graphic>()) {
-        if (!g->enabled() || g->DrawColor().a <= 0.0f) continue;
+    // Walked in place: a per-node list of graphics would allocate every frame.
+    for (const auto& component : node.components()) {
+        const auto* g = dynamic_cast<const Graphic*>(component.get());
+        if (g == nullptr || !g->enabled() || g->DrawColor().a <= 0.0f) continue;
         UiDrawItem item{g, {}, clip, canvas.sortingOrder()};
         const auto corners = rect->CanvasCorners();
         for (std::size_t i = 0; i < corners.size(); ++i) item.corners[i] = canvas.CanvasToScreen(corners[i]);
@@ -33,11 +35,13 @@ void Collect(const GameObject& node, const Canvas& canvas, std::optional<Rect> c
 
 std::vector<UiDrawItem> CollectUiDrawList() {
     std::vector<UiDrawItem> out;
-    for (Canvas* canvas : Runtime::Get().ui().BackToFront()) {
-        canvas->RebuildIfDirty();
-        Collect(canvas->gameObject(), *canvas, std::nullopt, out);
-    }
+    for (Canvas* canvas : Runtime::Get().ui().BackToFront()) AppendCanvasDrawItems(*canvas, out);
     return out;
+}
+
+void AppendCanvasDrawItems(Canvas& canvas, std::vector<UiDrawItem>& out) {
+    canvas.RebuildIfDirty();
+    Collect(canvas.gameObject(), canvas, std::nullopt, out);
 }
 
 }  // namespace eng::ui

@@ -25,7 +25,11 @@ struct UiDrawItem {
     int sortingOrder = 0;  // of the canvas
 };
 
+class Canvas;
+
 // Lays out dirty canvases first.
 std::vector<UiDrawItem> CollectUiDrawList();
+// One canvas's items appended to `out`, laid out first if dirty.
+void AppendCanvasDrawItems(Canvas& canvas, std::vector<UiDrawItem>& out);
 
 }  // namespace eng::ui

@@ -14,12 +14,20 @@ void UiSystem::RemoveCanvas(const Canvas& canvas) {
 
 std::vector<Canvas*> UiSystem::BackToFront() const {
     std::vector<Canvas*> out;
-    for (const Handle<Canvas>& h : canvases_) {
-        if (Canvas* c = h.Get()) out.push_back(c);
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    BackToFront(out);
     return out;
+}
+
+void UiSystem::BackToFront(std::vector<Canvas*>& out) const {
+    out.clear();
+    // Insertion keeps equal orders in enabling order without stable_sort's buffer; canvases are few.
+    for (const Handle<Canvas>& h : canvases_) {
+        Canvas* c = h.Get();
+        if (c == nullptr) continue;
+        auto at = out.end();
+        while (at != out.begin() && (*(at - 1))->sortingOrder() > c->sortingOrder()) --at;
+        out.insert(at, c);
+    }
 }
 
 std::vector<Canvas*> UiSystem::FrontToBack() const {

@@ -25,6 +25,8 @@ public:
     // order the one enabled later on top.
     std::vector<Canvas*> BackToFront() const;
     std::vector<Canvas*> FrontToBack() const;
+    // BackToFront into `out` (emptied first), keeping its capacity: the per-frame draw.
+    void BackToFront(std::vector<Canvas*>& out) const;
 
     // The installed metrics (the window backend's font), else the fixed advance.
     const IGlyphMetrics& textMetrics() const;

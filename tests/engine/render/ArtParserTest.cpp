@@ -13,7 +13,7 @@ namespace {
 
 TEST(ArtParserTest, ReadsShapesPaintsEffectsAndExpandsFrames) {
     const ParsedArt art = ParseArtFile(R"({"sprites": [
-        {"id": "slime", "size": [72, 64], "pivot": [0.5, 0.9], "pixelsPerUnit": 50,
+        {"id": "slime", "size": [72, 64], "pivot": [0.5, 0.9], "pixelsPerUnit": 50, "border": [8, 6, 8, 10],
          "shapes": [{"name": "body", "ellipse": [36, 40, 24, 20], "fill": {"linear": [0, 20, 0, 60],
                      "stops": [[1, "#000000"], [0, "#FFFFFF80"]]},
                      "outline": {"color": "#A5D66B", "width": 3}, "glow": {"color": "#FFFFFF", "radius": 4}},
@@ -27,6 +27,7 @@ TEST(ArtParserTest, ReadsShapesPaintsEffectsAndExpandsFrames) {
     EXPECT_EQ(second.id, "slime_1");
     EXPECT_EQ(second.width, 72);
     EXPECT_FLOAT_EQ(second.pixelsPerUnit, 50.0f);
+    EXPECT_EQ(second.border, (std::array<float, 4>{8.0f, 6.0f, 8.0f, 10.0f})) << "frames keep the slice borders";
     ASSERT_EQ(second.shapes.size(), 2u);
     const Shape& body = second.shapes[0];
     EXPECT_EQ(body.kind, Shape::Kind::Ellipse);
@@ -81,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSprite{"MissingFill", R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2]}])", "shape needs a fill"},
         BadSprite{"TwoPointPolygon", R"("size": [8, 8], "shapes": [{"polygon": [[0, 0], [1, 1]], "fill": "#FFFFFF"}])",
                   "polygon needs three or more points"},
+        BadSprite{"BordersWiderThanTheSprite",
+                  R"("size": [8, 8], "border": [5, 0, 4, 0], "shapes": [{"circle": [4, 4, 2], "fill": "#FFFFFF"}])",
+                  "border needs"},
         BadSprite{"FrameMovesUnknownShape",
                   R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": "#FFFFFF"}], "frames": [{"offsets": {"arm": [1, 0]}}])",
                   "frame moves unknown shape arm"}),
