@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -30,10 +31,16 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
 
 }  // namespace
 
+const std::vector<std::string_view>& StartScenes() {
+    static const std::vector<std::string_view> scenes{kLaunchScene, kGalleryScene};
+    return scenes;
+}
+
 std::string Usage() {
     return "usage: wasteland [--window WxH] [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
+           "                 [--scene LaunchScene|Gallery]\n"
            "  --window WxH        window size (default 540x960)\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
@@ -45,7 +52,9 @@ std::string Usage() {
            "  --fixed-dt SECONDS  headless frame step (default 0.0166667)\n"
            "  --data-dir DIR      where saves and settings live\n"
            "  --assets DIR        content directory\n"
-           "  --validate-content  check every content record and exit (1 on errors)\n";
+           "  --validate-content  check every content record and exit (1 on errors)\n"
+           "  --scene NAME        the scene to start in: LaunchScene (the game, default) or Gallery\n"
+           "                      (every widget kind and message panel on one screen, for developers)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -103,6 +112,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             }
         } else if (arg == "--data-dir") {
             if (!value(out.dataDir) || out.dataDir.empty()) return fail("--data-dir needs a directory");
+        } else if (arg == "--scene") {
+            if (!value(v)) return fail("--scene needs a scene name: LaunchScene or Gallery");
+            if (std::find(StartScenes().begin(), StartScenes().end(), v) == StartScenes().end()) {
+                return fail("unknown scene: " + v + " (scenes to start in: LaunchScene, Gallery)");
+            }
+            out.startScene = v;
         } else if (arg == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return fail("--assets needs a directory");
         } else {

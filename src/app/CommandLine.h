@@ -3,9 +3,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ui/SceneNames.h"
+
 namespace wg::app {
+
+// The developers' scene: every widget kind and message panel on one screen.
+inline constexpr std::string_view kGalleryScene = "Gallery";
+// The scenes a process can start in: the game's launch scene and the gallery.
+// The game's other scenes need the managers the launch scene creates.
+const std::vector<std::string_view>& StartScenes();
 
 // A tap on a named screen element before a frame of a windowed run, as a
 // player's would be (screenshots of the screens behind the launch screen).
@@ -29,6 +38,7 @@ struct AppOptions {
     int afterFrames = 0;
     std::vector<ScriptedClick> clicks;  // windowed
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
+    std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
 };
 
 enum class ParseStatus { Ok, Help, Error };

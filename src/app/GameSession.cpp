@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/GalleryScene.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/ui/UiAutomation.h"
@@ -52,7 +53,8 @@ eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t s
 
 GameSession::GameSession(const AppOptions& options, std::shared_ptr<const eng::IAssetFiles> assetFiles)
     : seed_(options.seed.value_or(
-          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))),
+      startScene_(options.startScene) {
     const std::string dataDir = DataDirectory(options);
     JsonSaveUtils::SetDataDirectory(dataDir);
     settings_ = std::make_unique<eng::Settings>(dataDir);
@@ -62,6 +64,7 @@ GameSession::GameSession(const AppOptions& options, std::shared_ptr<const eng::I
     runtimeOptions.assets.files = std::move(assetFiles);
     runtime_ = std::make_unique<eng::Runtime>(std::move(runtimeOptions));
     RegisterGameComponents(runtime_->components());
+    RegisterGalleryComponents(runtime_->components());
     // Headless runs need the sprite sizes too; only a renderer makes pixels of them.
     runtime_->render().sprites().LoadFromAssets(runtime_->assets());
 }
@@ -75,16 +78,30 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Start() {
-    ShowLaunchScreen();
+    ShowStartScene();
+    if (startScene_ == kGalleryScene) {
+        runtime_->RunFrames(kStartFrames - 1);
+        return;
+    }
     // The game starts the player's way: a tap on the start button.
     if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
     runtime_->RunFrame();  // the press creates the game entry in the next frame
     runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
 }
 
-void GameSession::ShowLaunchScreen() {
+void GameSession::ShowStartScene() {
     UIManager::CreateIns();
     CreateDesktopAds(*runtime_);
+    if (startScene_ == kGalleryScene) {
+        RegisterGalleryScene(runtime_->scenes());
+    } else {
+        RegisterGameScenes();
+    }
+    runtime_->scenes().LoadScene(startScene_);
+    runtime_->RunFrame();  // the scene is built at the end of the frame
+}
+
+void GameSession::RegisterGameScenes() {
     RegisterSceneBuilders(runtime_->scenes(), [] {
         auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
                           .AddComponent<GameEntry>();
@@ -94,8 +111,6 @@ void GameSession::ShowLaunchScreen() {
         TranslationManager::CreateIns(entry.gameObject());
         LoadSceneManager::CreateIns();
     });
-    runtime_->scenes().LoadScene(std::string(kLaunchScene));
-    runtime_->RunFrame();  // the launch scene is built at the end of the frame
 }
 
 }  // namespace wg::app

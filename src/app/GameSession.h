@@ -33,18 +33,24 @@ public:
     eng::Runtime& runtime() { return *runtime_; }
     std::uint64_t seed() const { return seed_; }
 
-    // Creates the panel manager and the ad facade over the desktop's simulated
-    // ad network, shows the launch scene and taps its start button
-    // (kStartFrames frames): the persistent root with every manager and the
+    // Shows the start scene and runs kStartFrames frames. In the launch scene
+    // it taps the start button: the persistent root with every manager and the
     // analytics start-up has run its first frame on return, and the lobby
-    // entry, which loads the config records, has begun.
+    // entry, which loads the config records, has begun. The gallery is shown
+    // without them.
     static constexpr int kStartFrames = 3;
     void Start();
-    // Only the first of those frames: the launch screen waits for the player's tap.
-    void ShowLaunchScreen();
+    // Only the first of those frames: the panel manager and the ad facade over
+    // the desktop's simulated ad network are made and the start scene is
+    // shown; the launch screen then waits for the player's tap.
+    void ShowStartScene();
+    const std::string& startScene() const { return startScene_; }
 
 private:
+    void RegisterGameScenes();
+
     std::uint64_t seed_;
+    std::string startScene_;
     std::unique_ptr<eng::Settings> settings_;
     std::unique_ptr<AnalyticsClient> analytics_;  // before any manager reports
     std::unique_ptr<eng::Runtime> runtime_;

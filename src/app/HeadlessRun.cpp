@@ -24,10 +24,15 @@ int RunHeadless(const AppOptions& options) {
         runtime.QueueApplicationPause(false);
         fmt::print("went to the background after frame {}\n", frame);
     }
-    const auto& config = *ConfigManager::Instance();
+    const ConfigManager* config = ConfigManager::Instance();
+    if (config == nullptr) {  // a scene shown without the game's managers
+        fmt::print("headless run finished: {} frames in {}, seed {}\n", options.frames, session.startScene(),
+                   session.seed());
+        return 0;
+    }
     fmt::print("headless run finished: {} frames, {} config records loaded{}, seed {}\n",
-               options.frames, config.RecordCount(),
-               config.AllConfigLoaded() ? "" : " (loading not finished)", session.seed());
+               options.frames, config->RecordCount(),
+               config->AllConfigLoaded() ? "" : " (loading not finished)", session.seed());
     return 0;
 }
 

@@ -7,7 +7,8 @@ namespace wg::app {
 
 // Starts the game, runs `options.frames` frames (going to the background and
 // back at `simulateBackgroundAt`) and prints one closing line with the frames
-// run and the config records loaded. Exit code 0.
+// run and the config records loaded (the scene, for one shown without the
+// game's managers). Exit code 0.
 int RunHeadless(const AppOptions& options);
 
 // Loads every content record and prints each error found, one per line, then

@@ -72,7 +72,7 @@ int RunWindowed(AppOptions options) {
     runtime.render().Install(&renderer);
     const int pump = runtime.AddInputHook([&events] { events.Pump(); });
 
-    session.ShowLaunchScreen();
+    session.ShowStartScene();
     // The share manager comes with the managers, when the player taps start.
     bool shareInstalled = false;
     // Screenshots step at the fixed rate so that the same frames give the same picture.

@@ -51,6 +51,9 @@ public:
     // A task completed since the flags were last read by the lobby (memory only).
     bool HasTaskComplete() const { return hasTaskComplete_; }
     bool HasActComplete() const { return hasActComplete_; }
+    // The notification clears each flag as it announces it, so a completion is announced once.
+    void ClearTaskComplete() { hasTaskComplete_ = false; }
+    void ClearActComplete() { hasActComplete_ = false; }
     DateTime LastRefreshDailyTaskTime() const {
         return TimeUtils::TimeStampToLocalDateTime(store_.data().lastRefreshDailyTaskTime);
     }

@@ -3,22 +3,6 @@
 #include <string>
 
 namespace wg {
-namespace {
-
-IPanelOpener* installed = nullptr;
-
-}  // namespace
-
-IPanelOpener* IPanelOpener::Install(IPanelOpener* opener) {
-    IPanelOpener* previous = installed;
-    installed = opener;
-    return previous;
-}
-
-IPanelOpener* IPanelOpener::Current() {
-    return installed;
-}
-
 namespace Panels {
 
 void OpenUI(std::string_view uiPath, std::any uiData) {

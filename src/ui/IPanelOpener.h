@@ -5,11 +5,13 @@
 #include <any>
 #include <string_view>
 
+#include "framework/Installable.h"
+
 namespace wg {
 
 inline constexpr std::string_view kMessageBoxPanel = "MessageBox_Panel";
 
-class IPanelOpener {
+class IPanelOpener : public Installable<IPanelOpener> {
 public:
     virtual ~IPanelOpener() = default;
     // `uiData` is the panel's argument, or empty.
@@ -17,10 +19,6 @@ public:
     // Closes the open panel of that name; nothing when none is open.
     virtual void CloseUI(std::string_view uiPath) = 0;
 
-    // Non-owning: an opener installs itself and reinstalls the previous one
-    // (usually null) before it dies. Returns the previous opener.
-    static IPanelOpener* Install(IPanelOpener* opener);
-    static IPanelOpener* Current();
 };
 
 namespace Panels {

@@ -2,6 +2,7 @@
 
 #include "ui/CommonOpenUI.h"
 #include "ui/DecCost.h"
+#include "ui/DingMsgItem.h"
 #include "ui/LaunchScene.h"
 #include "ui/LayoutAdapters.h"
 #include "ui/LobbyScene.h"
@@ -9,6 +10,7 @@
 #include "ui/TranslationManager.h"
 #include "ui/UIBase.h"
 #include "ui/UIBaseAnimation.h"
+#include "ui/UIDingMessage.h"
 #include "ui/UILoading.h"
 #include "ui/UIMap.h"
 #include "ui/UIMessage.h"
@@ -26,6 +28,8 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIMessage>("UIMessage");
     registry.Register<UIMessageBox>("UIMessageBox");
     registry.Register<UIMap>("UIMap");
+    registry.Register<UIDingMessage>("UIDingMessage");
+    registry.Register<DingMsgItem>("DingMsgItem");
     registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
     registry.Register<UILoading>("UILoading");

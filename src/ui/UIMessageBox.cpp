@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/PanelTweens.h"
 #include "ui/PanelWidgets.h"
 
 namespace wg {
@@ -23,29 +24,12 @@ void UIMessageBox::OnOpen(const std::any& uiData) {
     if (rect != nullptr) rect->SetAnchoredPosition({rect->anchoredPosition().x, 0.0f});
 
     const eng::Handle<UIMessageBox> self(this);
-    const eng::Handle<eng::ui::CanvasGroup> groupHandle(group);
-    const eng::Handle<eng::ui::RectTransform> rectHandle(rect);
     const eng::TweenTarget target{this, [self] { return self.IsAlive(); }};
-    auto fade = [&](float to, float seconds) {
-        return tweens.Alpha(
-            target, [groupHandle] { return groupHandle ? groupHandle->alpha() : 0.0f; },
-            [groupHandle](float a) {
-                if (groupHandle) groupHandle->SetAlpha(a);
-            },
-            to, seconds);
-    };
-    auto rise = tweens.To(
-        target, [rectHandle] { return rectHandle ? rectHandle->anchoredPosition().y : 0.0f; },
-        [rectHandle](float y) {
-            if (rectHandle) rectHandle->SetAnchoredPosition({rectHandle->anchoredPosition().x, y});
-        },
-        kRise, kLeaveSeconds);
-    seq_ = tweens.Sequence(target)
-               .Append(fade(1.0f, kFadeInSeconds))
-               .AppendInterval(kShowSeconds)
-               .Append(rise)
-               .Join(fade(0.0f, kLeaveSeconds))
-               .AppendCallback([self] {
+    auto sequence = tweens.Sequence(target);
+    sequence.Append(FadeGroup(target, *group, 1.0f, kFadeInSeconds)).AppendInterval(kShowSeconds);
+    sequence.Append(FadeGroup(target, *group, 0.0f, kLeaveSeconds));
+    if (rect != nullptr) sequence.Join(MoveAnchoredY(target, *rect, kRise, kLeaveSeconds));
+    seq_ = sequence.AppendCallback([self] {
                    if (UIMessageBox* box = self.Get()) {
                        box->seq_ = {};
                        box->CloseUI();

@@ -110,8 +110,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunArgumentsTest,
                                            BadArguments{"ScreenshotHeadless", "--headless --frames 3 --screenshot a.png --after-frames 3"},
                                            BadArguments{"WindowTooSmall", "--window 50x960"},
                                            BadArguments{"WindowNotASize", "--window big"},
-                                           BadArguments{"BackgroundInAWindow", "--simulate-background-at 3"}),
+                                           BadArguments{"BackgroundInAWindow", "--simulate-background-at 3"},
+                                           BadArguments{"SceneWithoutName", "--headless --frames 3 --scene"}),
                          test::kCaseName);
+
+TEST(HeadlessRunTest, UnknownSceneNamesTheScenesToStartIn) {
+    const RunResult run = RunWasteland("--headless --frames 3 --scene Lobby");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("unknown scene: Lobby (scenes to start in: LaunchScene, Gallery)"), std::string::npos)
+        << run.output;
+}
+
+TEST(HeadlessRunTest, GalleryRunsWithoutTheGamesManagersAndLogsNoError) {
+    eng::test::TempDirectory data;
+    const RunResult run = RunWasteland("--headless --scene Gallery --frames 400 --data-dir '" + data.path() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("400 frames in Gallery"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
 
 TEST(HeadlessRunTest, SimulatedBackgroundIsDeliveredAtItsFrameAndTheRunGoesOn) {
     eng::test::TempDirectory data;
