@@ -10,6 +10,7 @@
 #include "battle/SpawnContentChecks.h"
 #include "config/ConfigManager.h"
 #include "config/ContentCheck.h"
+#include "config/TemplateArtChecks.h"
 #include "engine/core/Log.h"
 #include "entity/BattleItemContentChecks.h"
 #include "meta/AccountContentChecks.h"
@@ -31,7 +32,7 @@ constexpr ContentRule kContentRules[] = {
     CheckTaskContent,       CheckPropContent,
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
-    CheckShareDeploymentContent,
+    CheckShareDeploymentContent, CheckTemplateArtContent,
 };
 
 // The record being read when a log line was written: the lines that follow a

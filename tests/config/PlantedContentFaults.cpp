@@ -347,6 +347,17 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          {{"deployment", "/share/landingPageUrl", R"("http://www.wastelandguard.cn/play")"}},
          "deployment: ShareDeployment -: 分享落地页应为 https 地址，已忽略 "
          "landingPageUrl=http://www.wastelandguard.cn/play"},
+        {"SpriteOfAScreenImage",
+         {{"UI/Planted_Panel", "",
+           R"({"name": "Planted", "components": [{"type": "Image", "sprite": "Nobody"}]})"}},
+         "UI/Planted_Panel: Template Planted: sprite 引用的美术资源不存在 Nobody"},
+        {"SpriteOfAClipFrame",
+         {{"Prefabs/UI/PlantedClip", "",
+           R"({"states": [{"name": "Show", "frames": [{"sprite": "Nobody", "duration": 1}]}]})"}},
+         "Prefabs/UI/PlantedClip: Template Show: sprite 引用的美术资源不存在 Nobody"},
+        {"TemplateThatIsNotJson",
+         {{"Scenes/Planted", "", "{ not json"}},
+         "Scenes/Planted: Template -: 模板文件无法读取或不是 JSON"},
     };
     return faults;
 }
