@@ -5,6 +5,14 @@
 #include <limits>
 
 namespace eng {
+namespace {
+
+// Seconds. Frame steps summed in single precision fall short of the exact
+// total (120 steps of 1/60 make 1.9999), which would end every tween one frame
+// late; a gap this small, far under any frame, counts as reached.
+constexpr float kReachedTolerance = 1e-5f;
+
+}  // namespace
 
 TweenBuilder TweenManager::CreateValue(TweenTarget target, std::function<Vec3()> get,
                                        std::function<void(Vec3)> set, Vec3 end, float duration,
@@ -231,11 +239,11 @@ void TweenManager::Advance(std::uint32_t index, float dt) {
         return;
     }
     if (t.delayLeft > 0.0f) {
-        if (t.delayLeft > dt) {
+        if (t.delayLeft - dt > kReachedTolerance) {
             t.delayLeft -= dt;
             return;
         }
-        dt -= t.delayLeft;
+        dt = std::max(dt - t.delayLeft, 0.0f);
         t.delayLeft = 0.0f;
     }
     if (!t.started) {
@@ -251,13 +259,13 @@ void TweenManager::Advance(std::uint32_t index, float dt) {
             SeekChildren(t, 0.0f);
         }
         const float remaining = t.duration - t.position;
-        if (dt < remaining) {
+        if (remaining - dt > kReachedTolerance) {
             t.position += dt;
             Render(index);
             return;
         }
         t.position = t.duration;
-        dt -= remaining;
+        dt = std::max(dt - remaining, 0.0f);
         if (!Render(index))
             return;
         if (t.IsFinite() && t.loop + 1 >= t.loops) {

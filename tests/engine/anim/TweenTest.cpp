@@ -26,6 +26,18 @@ TEST_F(TweenTest, PanelScaleOvershootsThenLandsExactlyOnItsEndAndCompletesOnce) 
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+// Summed 1/60 s steps fall just short of the whole seconds they add up to.
+TEST_F(TweenTest, TweensAndDelaysEndOnTheFrameTheirTimeIsReachedAtSixtyFramesASecond) {
+    int completed = 0;
+    Value(widget, 1.0f, 2.0f).SetDelay(0.5f).OnComplete([&] { ++completed; });
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int frame = 1; frame < 150; ++frame) Tick(kFrame);
+    EXPECT_EQ(completed, 0) << "one frame before 2.5 s";
+    Tick(kFrame);
+    EXPECT_EQ(completed, 1) << "on the 150th frame";
+    EXPECT_EQ(widget.value, 1.0f);
+}
+
 TEST_F(TweenTest, AlphaStaysWithinZeroAndOneEvenWithAnOvershootingCurve) {
     widget.alpha = 0.5f;
     Fade(widget, 1.0f, 1.0f).SetEase(Ease::OutBack);
