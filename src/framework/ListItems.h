@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -13,46 +14,52 @@
 
 namespace wg::CommonUtils {
 
-// The i-th item node of `itemList`, made from `itemTemplate` under `parent`
-// when the list has none yet or the one it had is gone (destroyed from outside).
-eng::GameObject& ListItemAt(std::vector<eng::Handle<eng::GameObject>>& itemList, std::size_t i,
-                            const eng::GameObject& itemTemplate, eng::GameObject& parent);
+namespace detail {
 
-// Shows only the first `count` items.
-void HideListItemsFrom(const std::vector<eng::Handle<eng::GameObject>>& itemList, std::size_t count);
-
-// Items as plain scene nodes.
-template <class Data>
-void InitListItem(const std::vector<Data>& dataList, std::vector<eng::Handle<eng::GameObject>>& itemList,
-                  const eng::GameObject& itemTemplate, eng::GameObject& parent,
-                  const std::function<void(const Data&, eng::GameObject&)>& setItemAction) {
-    for (std::size_t i = 0; i < dataList.size(); ++i) {
-        eng::GameObject& item = ListItemAt(itemList, i, itemTemplate, parent);
-        item.SetActive(true);
-        if (setItemAction) setItemAction(dataList[i], item);
-    }
-    HideListItemsFrom(itemList, dataList.size());
+inline eng::GameObject& NodeOf(eng::GameObject& node) { return node; }
+inline const eng::GameObject& NodeOf(const eng::GameObject& node) { return node; }
+template <class Item>
+eng::GameObject& NodeOf(Item& item) {
+    return item.gameObject();
+}
+template <class Item>
+const eng::GameObject& NodeOf(const Item& item) {
+    return item.gameObject();
 }
 
-// Items as components of type Item on the nodes (the list keeps the nodes;
-// `items` mirrors them as components for the caller).
+// A clone of the template's node under `parent`, as the list's item type.
+template <class Item>
+Item& MakeListItem(const Item& itemTemplate, eng::GameObject& parent) {
+    eng::GameObject& node = eng::Instantiate(NodeOf(itemTemplate), &parent);
+    if constexpr (std::is_same_v<Item, eng::GameObject>) {
+        return node;
+    } else {
+        Item* item = node.GetComponent<Item>();
+        assert(item != nullptr && "the list item template must carry the item component");
+        return *item;
+    }
+}
+
+}  // namespace detail
+
+// Items as plain scene nodes (Item = eng::GameObject) or as components of
+// type Item on them. An item destroyed from outside is made again in its place.
 template <class Data, class Item>
 void InitListItem(const std::vector<Data>& dataList, std::vector<eng::Handle<Item>>& itemList,
                   const Item& itemTemplate, eng::GameObject& parent,
                   const std::function<void(const Data&, Item&)>& setItemAction) {
-    std::vector<eng::Handle<eng::GameObject>> nodes;
-    nodes.reserve(itemList.size());
-    for (const auto& item : itemList) nodes.emplace_back(item.Get() != nullptr ? &item.Get()->gameObject() : nullptr);
-    InitListItem<Data>(dataList, nodes, itemTemplate.gameObject(), parent,
-                       [&](const Data& data, eng::GameObject& node) {
-                           Item* item = node.GetComponent<Item>();
-                           assert(item != nullptr && "the list item template must carry the item component");
-                           if (item != nullptr && setItemAction) setItemAction(data, *item);
-                       });
-    itemList.resize(nodes.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        eng::GameObject* node = nodes[i].Get();
-        itemList[i] = node != nullptr ? node->GetComponent<Item>() : nullptr;
+    if (itemList.size() < dataList.size()) itemList.resize(dataList.size());
+    for (std::size_t i = 0; i < dataList.size(); ++i) {
+        Item* item = itemList[i].Get();
+        if (item == nullptr) {
+            item = &detail::MakeListItem(itemTemplate, parent);
+            itemList[i] = item;
+        }
+        detail::NodeOf(*item).SetActive(true);
+        if (setItemAction) setItemAction(dataList[i], *item);
+    }
+    for (std::size_t i = dataList.size(); i < itemList.size(); ++i) {
+        if (Item* item = itemList[i].Get()) detail::NodeOf(*item).SetActive(false);
     }
 }
 

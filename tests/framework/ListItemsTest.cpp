@@ -69,4 +69,17 @@ TEST_F(ListItemsTest, AnItemDestroyedFromOutsideIsMadeAgainInItsPlace) {
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"c", "d"}));
 }
 
+TEST_F(ListItemsTest, PlainNodesFillAndHideTheSameWay) {
+    std::vector<eng::Handle<eng::GameObject>> nodes;
+    const auto fill = [&](const std::vector<int>& data) {
+        wg::CommonUtils::InitListItem<int, eng::GameObject>(data, nodes, rowTemplate->gameObject(), *list, {});
+    };
+    fill({1, 2});
+    fill({1});
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_TRUE(nodes[0].Get()->activeSelf());
+    EXPECT_FALSE(nodes[1].Get()->activeSelf());
+    EXPECT_EQ(list->childCount(), 2u);
+}
+
 }  // namespace
