@@ -3,7 +3,9 @@
 // order they were added, with the raiser's arguments.
 //
 // The listener list is an immutable snapshot: adding or removing builds a new
-// list and swaps it in, so add and remove are safe from any thread, and Invoke
+// list and swaps it in under a short lock (copy-on-write; portable to standard
+// libraries without atomic shared pointers), so add and remove are safe from
+// any thread, and Invoke
 // calls exactly the listeners of the list it read at its start (a listener
 // added during an invoke is first called by the next one; one removed during an
 // invoke is still called by the current one). Writers take turns; raising a
@@ -86,14 +88,13 @@ public:
 
     void RemoveAllListener() {
         const std::lock_guard lock(writeMutex_);
-        list_.store(nullptr);
-        listenerCount_.store(0, std::memory_order_release);
+        Publish(nullptr);
     }
 
     void Invoke(const Args&... args) const {
         if (listenerCount_.load(std::memory_order_acquire) == 0)
             return;
-        const std::shared_ptr<const List> list = list_.load();
+        const std::shared_ptr<const List> list = Snapshot();
         if (!list)
             return;
         for (const Listener& listener : *list)
@@ -112,17 +113,15 @@ private:
 
     void Add(const ListenerKey& key, Callback callback) {
         const std::lock_guard lock(writeMutex_);
-        const std::shared_ptr<const List> current = list_.load();
+        const std::shared_ptr<const List> current = Snapshot();
         auto built = current ? std::make_shared<List>(*current) : std::make_shared<List>();
         built->push_back({key, std::move(callback)});
-        const std::size_t count = built->size();
-        list_.store(std::move(built));
-        listenerCount_.store(count, std::memory_order_release);
+        Publish(std::move(built));
     }
 
     void Remove(const ListenerKey& key) {
         const std::lock_guard lock(writeMutex_);
-        const std::shared_ptr<const List> current = list_.load();
+        const std::shared_ptr<const List> current = Snapshot();
         if (!current)
             return;
         const auto found = std::find_if(current->rbegin(), current->rend(),
@@ -140,13 +139,28 @@ private:
             }
             next = std::move(built);
         }
+        Publish(std::move(next));
+    }
+
+    std::shared_ptr<const List> Snapshot() const {
+        const std::lock_guard lock(snapshotMutex_);
+        return list_;
+    }
+
+    // Called with writeMutex_ held, so writers never interleave.
+    void Publish(std::shared_ptr<const List> next) {
         const std::size_t count = next ? next->size() : 0;
-        list_.store(std::move(next));
+        {
+            const std::lock_guard lock(snapshotMutex_);
+            list_ = std::move(next);
+        }
         listenerCount_.store(count, std::memory_order_release);
     }
 
-    // Empty is stored as no list at all.
-    std::atomic<std::shared_ptr<const List>> list_;
+    // Empty is stored as no list at all. Guarded by snapshotMutex_, held only to
+    // copy or swap the pointer, never while a listener runs.
+    std::shared_ptr<const List> list_;
+    mutable std::mutex snapshotMutex_;
     // The current list's size, so an invoke can skip an empty channel cheaply.
     std::atomic<std::size_t> listenerCount_{0};
     std::mutex writeMutex_;
