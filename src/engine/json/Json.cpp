@@ -21,8 +21,19 @@ void ReadContext::TypeError(std::string_view expected) {
 }
 
 std::optional<Json> Parse(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return std::nullopt;
+    // Copying a parsed value recurses once per level (the ordered object's
+    // member vector copies when it grows), so a hostile document of a few
+    // hundred KB would overflow the stack. Deeper containers are discarded as
+    // they open, so nothing deep is ever built.
+    bool tooDeep = false;
+    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, Json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxParseDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    Json j = Json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
+    if (tooDeep || j.is_discarded()) return std::nullopt;
     return j;
 }
 

@@ -63,7 +63,12 @@ Json ToJson(const T& value);
 template <class T>
 void ReadValue(const Json& j, T& out, ReadContext& ctx);
 
-// Parses text without throwing; empty when the text is not valid JSON.
+// Containers nested deeper than this make a document unreadable. Authored
+// scenes nest a few dozen levels; saves and configs far fewer.
+inline constexpr int kMaxParseDepth = 128;
+
+// Parses text without throwing; empty when the text is not valid JSON or is
+// nested deeper than kMaxParseDepth.
 std::optional<Json> Parse(std::string_view text);
 // Compact text in key order.
 std::string Dump(const Json& j);
