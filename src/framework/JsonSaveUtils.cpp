@@ -20,13 +20,14 @@ std::string PathOf(std::string_view jsonName) {
     return std::string(JsonSaveUtils::ReadWritePath()).append(jsonName);
 }
 
-// The object held by `path`. A file that exists but is not a JSON object is
-// moved aside so the next save cannot overwrite what may still be recovered.
+// The object held by `path`. A file that exists but cannot be read (not a
+// regular file, too large) or is not a JSON object is moved aside so the next
+// save cannot overwrite what may still be recovered.
 std::optional<eng::json::Json> ReadObject(const std::string& path) {
     const auto text = eng::FileSystem::ReadFile(path);
-    if (!text)
+    if (!text && !eng::FileSystem::Exists(path))
         return std::nullopt;
-    auto document = eng::json::Parse(*text);
+    auto document = text ? eng::json::Parse(*text) : std::nullopt;
     if (document && document->is_object())
         return document;
     const auto moved = eng::FileSystem::MoveAside(path, ".corrupt");
