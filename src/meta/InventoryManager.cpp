@@ -36,6 +36,13 @@ void InventoryManager::InitInventory() {
     auto& store = store_.data();
     if (store.firstInit)
         return;
+    if (!store.dataList.empty()) {
+        // Balances only exist once granted: a lost flag must not grant twice.
+        eng::Log::Warning("库存存档缺少初始发放标记，已有余额，不再发放 {}", InventoryStoreKey);
+        store.firstInit = true;
+        SaveInventoryData();
+        return;
+    }
     const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
     if (config == nullptr) {
         // Granted at the next start that has the record.

@@ -177,8 +177,11 @@ TEST_P(InventoryFileTest, LoadsASoundBalance) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InventoryFileTest,
     ::testing::Values(
-        FileCase{"OlderBuildWithoutFirstInitIsGrantedAgain",
-                 R"({"dataList":[{"type":1,"count":20}]})", 520, 0, 2},
+        FileCase{"MissingFirstInitWithBalancesIsNotGrantedAgain",
+                 R"({"dataList":[{"type":1,"count":20}]})", 20, 0, 1},
+        FileCase{"FirstInitOfTheWrongTypeWithBalancesIsNotGrantedAgain",
+                 R"({"firstInit":"x","dataList":[{"type":1,"count":800}]})", 800, 0, 1},
+        FileCase{"MissingFirstInitWithoutBalancesIsGranted", R"({"dataList":[]})", 500, 0, 2},
         FileCase{"NegativeBalanceReadsZero",
                  R"({"firstInit":true,"dataList":[{"type":2,"count":-40}]})", 0, 0, 1},
         FileCase{

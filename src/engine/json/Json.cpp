@@ -20,6 +20,11 @@ void ReadContext::TypeError(std::string_view expected) {
     Log::Error("数据类型错误 {} {}: 应为 {}，保留默认值", source_, Path(), expected);
 }
 
+void ReadContext::ContainerTypeError(std::string_view expected) {
+    ++lostContainers_;
+    TypeError(expected);
+}
+
 std::optional<Json> Parse(std::string_view text) {
     // Copying a parsed value recurses once per level (the ordered object's
     // member vector copies when it grows), so a hostile document of a few
