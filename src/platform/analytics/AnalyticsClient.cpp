@@ -27,6 +27,7 @@ AnalyticsClient::AnalyticsClient(std::string journalPath,
                                  AnalyticsDeliveryOptions options)
     : transport_(std::move(transport)),
       maxQueuedEvents_(options.maxQueuedEvents),
+      maxEventBytes_(options.maxEventBytes),
       delivery_(std::move(journalPath), *transport_, options, JitterSource()),
       worker_([this](std::stop_token stop) { Run(stop); }) {
     assert(live == nullptr && "only one AnalyticsClient may live at a time; reach it via Live()");
@@ -45,6 +46,11 @@ AnalyticsClient* AnalyticsClient::Live() {
 }
 
 void AnalyticsClient::Track(std::string_view name, std::string properties) {
+    if (name.size() + properties.size() > maxEventBytes_) {
+        eng::Log::Warning("统计事件过大，已丢弃: {} ({} 字节，上限 {})", name, name.size() + properties.size(),
+                          maxEventBytes_);
+        return;
+    }
     AnalyticsEvent event;
     event.name = std::string(name);
     event.properties = std::move(properties);

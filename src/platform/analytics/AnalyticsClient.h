@@ -55,6 +55,7 @@ private:
 
     std::unique_ptr<AnalyticsTransport> transport_;
     std::size_t maxQueuedEvents_;
+    std::size_t maxEventBytes_;
     AnalyticsDelivery delivery_;  // the delivery thread's alone
 
     std::mutex mutex_;
