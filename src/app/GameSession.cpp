@@ -26,10 +26,6 @@ namespace {
 // Events not yet accepted by the analytics service, beside the saves.
 constexpr const char* kAnalyticsJournalName = "AnalyticsEvents.jsonl";
 
-std::string DataDirectory(const AppOptions& options) {
-    return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
-}
-
 // Desktop builds have no ad network SDK: rewarded videos are simulated.
 void CreateDesktopAds(eng::Runtime& runtime) {
     auto network = std::make_shared<DesktopRewardVideoNetwork>();
@@ -38,6 +34,10 @@ void CreateDesktopAds(eng::Runtime& runtime) {
 }
 
 }  // namespace
+
+std::string DataDirectory(const AppOptions& options) {
+    return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
+}
 
 std::string AssetRoot(const AppOptions& options) {
     return options.assetsDir.empty() ? std::string(WG_DEFAULT_ASSETS_DIR) : options.assetsDir;
@@ -77,16 +77,18 @@ GameSession::~GameSession() {
     settings_.reset();
 }
 
-void GameSession::Start() {
+bool GameSession::Start() {
     ShowStartScene();
     if (startScene_ == kGalleryScene) {
         runtime_->RunFrames(kStartFrames - 1);
-        return;
+        return true;
     }
     // The game starts the player's way: a tap on the start button.
-    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
+    const bool tapped = eng::ui::UiAutomation().Click("StartBtn");
+    if (!tapped) eng::Log::Error("启动界面没有开始按钮");
     runtime_->RunFrame();  // the press creates the game entry in the next frame
     runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
+    return tapped;
 }
 
 void GameSession::ShowStartScene() {

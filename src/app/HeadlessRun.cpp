@@ -2,47 +2,80 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
+#include "app/StopSignals.h"
 #include "config/ConfigManager.h"
 #include "config/ContentValidation.h"
 
 namespace wg::app {
+namespace {
+
+// fmt::print throws when the output is gone (a closed pipe); a run must go
+// on to its quit-time save whoever stopped reading.
+template <class... A>
+void Say(fmt::format_string<A...> format, A&&... args) {
+    const std::string line = fmt::format(format, std::forward<A>(args)...);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+// The closing line, or why the start failed (exit 1).
+int Finish(const GameSession& session, std::int64_t framesRun) {
+    const ConfigManager* config = ConfigManager::Instance();
+    if (config == nullptr) {  // a scene shown without the game's managers
+        Say("headless run finished: {} frames in {}, seed {}\n", framesRun, session.startScene(), session.seed());
+        return 0;
+    }
+    if (config->AllConfigLoaded() && config->RecordCount() == 0) {
+        std::fputs("wasteland: 启动失败，没有加载到任何配置记录\n", stderr);
+        return 1;
+    }
+    Say("headless run finished: {} frames, {} config records loaded{}, seed {}\n", framesRun, config->RecordCount(),
+        config->AllConfigLoaded() ? "" : " (loading not finished)", session.seed());
+    return 0;
+}
+
+}  // namespace
 
 int RunHeadless(const AppOptions& options) {
+    const DataDirectoryClaim claim = ClaimDataDirectory(options);
+    if (!claim.lock) return claim.exitCode;
+    const StopSignals stop;
     GameSession session(options);
-    session.Start();  // the first GameSession::kStartFrames frames
+    if (!session.Start()) {  // the first GameSession::kStartFrames frames
+        std::fprintf(stderr, "wasteland: 启动失败，启动界面无法显示: %s\n", session.startScene().c_str());
+        return 1;
+    }
     eng::Runtime& runtime = session.runtime();
-    for (int frame = GameSession::kStartFrames + 1; frame <= options.frames; ++frame) {
+    // 64 bits: a count of 2147483647 frames must end, not wrap.
+    std::int64_t frame = GameSession::kStartFrames;
+    for (; frame < options.frames && stop.received() == 0; ++frame) {
         runtime.RunFrame();
-        if (frame != options.simulateBackgroundAt) continue;
+        if (frame + 1 != options.simulateBackgroundAt) continue;
         // As the window's event filter does: at once, so the game saves now;
         // the return comes with the next frame.
         runtime.NotifyApplicationPause(true);
         runtime.QueueApplicationPause(false);
-        fmt::print("went to the background after frame {}\n", frame);
+        Say("went to the background after frame {}\n", frame + 1);
     }
-    const ConfigManager* config = ConfigManager::Instance();
-    if (config == nullptr) {  // a scene shown without the game's managers
-        fmt::print("headless run finished: {} frames in {}, seed {}\n", options.frames, session.startScene(),
-                   session.seed());
+    if (const int signal = stop.received(); signal != 0) {
+        runtime.NotifyApplicationPause(true);  // quitting saves as going away does
+        Say("headless run stopped by signal {} after {} frames\n", signal, frame);
         return 0;
     }
-    fmt::print("headless run finished: {} frames, {} config records loaded{}, seed {}\n",
-               options.frames, config->RecordCount(),
-               config->AllConfigLoaded() ? "" : " (loading not finished)", session.seed());
-    return 0;
+    return Finish(session, options.frames);
 }
 
 int RunContentValidation(const AppOptions& options) {
     // Only the asset root: a check must not touch the player's saves.
     eng::AssetLoader assets(RuntimeOptionsFor(options, options.seed.value_or(1)).assets);
     const ContentReport report = ValidateContent(assets);
-    for (const auto& issue : report.Issues())
-        fmt::print("{}\n", ContentReport::Line(issue));
-    fmt::print("content check: {} error(s)\n", report.Issues().size());
+    for (const auto& issue : report.Issues()) Say("{}\n", ContentReport::Line(issue));
+    Say("content check: {} error(s)\n", report.Issues().size());
     return report.HasIssues() ? 1 : 0;
 }
 

@@ -5,10 +5,13 @@
 
 namespace wg::app {
 
-// Starts the game, runs `options.frames` frames (going to the background and
-// back at `simulateBackgroundAt`) and prints one closing line with the frames
-// run and the config records loaded (the scene, for one shown without the
-// game's managers). Exit code 0.
+// Claims the data directory (exit 2 when another process holds it), starts
+// the game, runs `options.frames` frames (going to the background and back at
+// `simulateBackgroundAt`) and prints one closing line with the frames run and
+// the config records loaded (the scene, for one shown without the game's
+// managers). Exit code 0; 1 when the start failed (no launch screen, a data
+// directory that cannot be written, no config record at all). SIGTERM or
+// SIGINT end the run early with the quit-time save, exit code 0.
 int RunHeadless(const AppOptions& options);
 
 // Loads every content record and prints each error found, one per line, then

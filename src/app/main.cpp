@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "platform_desktop/CurlGlobal.h"
 
 int main(int argc, char** argv) {
+    // A reader that went away must not kill the game before its saves are
+    // written: writes to it fail instead.
+    std::signal(SIGPIPE, SIG_IGN);
     // Before any thread: libcurl's start-up is not thread-safe.
     const wg::CurlGlobal curl;
     using namespace wg::app;

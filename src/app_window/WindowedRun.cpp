@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
 #include "app_window/ClipboardShare.h"
 #include "engine/core/Log.h"
@@ -61,6 +62,8 @@ int RunWindowed(AppOptions options) {
         return 1;
     }
     if (options.dataDir.empty()) options.dataDir = PrefPath();
+    const DataDirectoryClaim claim = ClaimDataDirectory(options);
+    if (!claim.lock) return claim.exitCode;
     GameSession session(options, eng::sdl::WindowedAssetFiles(AssetRoot(options)));
     eng::Runtime& runtime = session.runtime();
     if (auto audio = eng::sdl::SdlMixerAudioOutput::Open()) runtime.SetAudioOutput(std::move(audio));
