@@ -27,6 +27,9 @@ bool IsCanonicalDecimal(std::string_view id) {
 
 // Far more entries than any schedule holds: a slip such as "1-100000000".
 constexpr int kMaxSpawnRangeLength = 100000;
+// Far more monsters than one wave or ring brings (tens): a slip such as
+// 1000000000 would stall the frame that spawns them.
+constexpr int kMaxMonstersPerSpawn = 2000;
 
 std::optional<SpawnIdRange> ReadRange(RecordCheck& record, const std::string& text,
                                       std::string_view field, std::string_view ownerId) {
@@ -127,8 +130,13 @@ void CheckRepeatEntry(const ContentCheck& check, const MonsterRepeatSpawnConfig&
     if (entry.perSpawnRange.size() != 2)
         record.Fail(fmt::format("perSpawnRange 应为 [最小, 最大] 两个数, 实为 {} 个",
                                 entry.perSpawnRange.size()));
+    else if (entry.perSpawnRange[0] < 0)
+        record.Fail(fmt::format("perSpawnRange 的最小值 {} 为负", entry.perSpawnRange[0]));
     else if (entry.perSpawnRange[0] > entry.perSpawnRange[1])
         record.Fail("perSpawnRange 的最小值大于最大值");
+    else if (entry.perSpawnRange[1] > kMaxMonstersPerSpawn)
+        record.Fail(fmt::format("perSpawnRange 的最大值 {} 超过上限 {}", entry.perSpawnRange[1],
+                                kMaxMonstersPerSpawn));
     if (entry.interval <= 0)
         record.Fail(fmt::format("interval {} 不是正数", entry.interval));
 }
@@ -179,6 +187,8 @@ void CheckOnceEntry(const ContentCheck& check, const MonsterOnceSpawnConfig& ent
         CheckFormation(check, record, entry);
     if (entry.spawnType == MonsterOnceSpawnType::Radius && entry.count <= 0)
         record.Fail(fmt::format("Radius 的 count {} 不是正数", entry.count));
+    if (entry.spawnType == MonsterOnceSpawnType::Radius && entry.count > static_cast<float>(kMaxMonstersPerSpawn))
+        record.Fail(fmt::format("Radius 的 count {} 超过上限 {}", entry.count, kMaxMonstersPerSpawn));
 }
 
 }  // namespace
@@ -198,6 +208,8 @@ void CheckSpawnEntryContent(const ContentCheck& check) {
 void CheckMonsterContent(const ContentCheck& check) {
     for (const auto& monster : check.config.MonsterConfigData().GetAll()) {
         RecordCheck record = check.About(*monster);
+        if (monster->hp < 0)
+            record.Fail(fmt::format("hp {} 为负", monster->hp));
         for (const auto& id : monster->skillIdList)
             record.ExpectRecord(check.config.SkillConfigData(), id, "skillIdList");
         for (const auto& drop : monster->dropList)

@@ -1,6 +1,7 @@
 #include "config/ConfigRegistry.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cassert>
 #include <string>
 #include <type_traits>
@@ -131,6 +132,12 @@ void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sou
         return;
     }
     const auto& kindName = kind->get_ref<const std::string&>();
+    const auto& kinds = Kinds();
+    if (std::none_of(kinds.begin(), kinds.end(), [&](const Kind& known) { return known.name == kindName; })) {
+        // A misspelt kind would otherwise drop a whole file of records unseen.
+        eng::Log::Error("配置文件的 kind 未知 {}: {}", kindName, sourceName);
+        return;
+    }
     for (std::size_t i = 0; i < records->size(); ++i) {
         if (beforeEach)
             beforeEach(kindName, (*records)[i]);
@@ -153,6 +160,13 @@ std::size_t ConfigRegistry::RecordCount() const {
     for (const auto& kind : Kinds())
         total += kind.count(*this);
     return total;
+}
+
+std::vector<std::string_view> ConfigRegistry::KindNames() {
+    std::vector<std::string_view> names;
+    for (const auto& kind : Kinds())
+        names.push_back(kind.name);
+    return names;
 }
 
 std::vector<std::string_view> ConfigRegistry::MissingSingleKinds() const {

@@ -91,7 +91,8 @@ public:
 
     // Stores one record of `kindName`: a single kind replaces its slot, a table
     // kind is added by id. Empty records and unknown kinds are skipped silently;
-    // field errors are logged with `sourceName`.
+    // field errors are logged with `sourceName`. (A document of an unknown
+    // kind is logged by DispatchDocument.)
     void Dispatch(std::string_view kindName, const eng::json::Json& record,
                   std::string_view sourceName);
     // Dispatches every record of one content document, in order.
@@ -106,6 +107,8 @@ public:
 
     // Names of the single-record kinds whose slot is still empty, in kind order.
     std::vector<std::string_view> MissingSingleKinds() const;
+    // Every kind a content document may name, in kind order.
+    static std::vector<std::string_view> KindNames();
 
 private:
     struct Kind;

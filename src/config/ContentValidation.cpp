@@ -17,6 +17,7 @@
 #include "meta/HeroContentChecks.h"
 #include "platform/share/ShareContentChecks.h"
 #include "skill/SkillContentChecks.h"
+#include "ui/SceneContentChecks.h"
 
 namespace wg {
 namespace {
@@ -33,6 +34,7 @@ constexpr ContentRule kContentRules[] = {
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
+    CheckSceneContent,
 };
 
 // The record being read when a log line was written: the lines that follow a
@@ -82,8 +84,16 @@ void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, Content
         if (lines[i].level >= eng::LogLevel::Error)
             report.AddAt(marks[mark].file, marks[mark].kind, marks[mark].id, lines[i].message);
     }
-    for (const auto kind : config.MissingSingleKinds())
-        report.Add(kind, noId, fmt::format("缺少配置 {}", kind));
+    // A kind of which no file had a record: its file is missing, moved, or
+    // not a file (a directory in its place). Its conventional file is named.
+    for (const auto kind : ConfigRegistry::KindNames()) {
+        if (report.SourceOf(kind, noId) == noId)
+            report.AddAt(fmt::format("config/{}", kind), kind, noId, fmt::format("缺少配置 {}", kind));
+    }
+    for (const auto kind : config.MissingSingleKinds()) {
+        if (report.SourceOf(kind, noId) != noId)
+            report.Add(kind, noId, fmt::format("缺少配置 {}", kind));
+    }
 }
 
 ContentReport ValidateContent(const eng::AssetLoader& assets) {

@@ -187,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocumentCase{"NoRecords", R"({"kind":"MonsterConfig"})",
                         "配置文件缺少 records 数组 Monster.json"},
         BadDocumentCase{"RecordsNotAList", R"({"kind":"MonsterConfig","records":{"id":"1"}})",
-                        "配置文件缺少 records 数组 Monster.json"}),
+                        "配置文件缺少 records 数组 Monster.json"},
+        BadDocumentCase{"UnknownKind", R"({"kind":"MonstreConfig","records":[{"id":"1"}]})",
+                        "配置文件的 kind 未知 MonstreConfig: Monster.json"}),
     ::test::kCaseName);
 
 // --- missing single kinds ---
