@@ -1,10 +1,13 @@
-// Feeds arbitrary bytes to the save-file loaders. The first byte picks the
-// save file; the rest is its content. A load must never crash, and what a
-// loaded record writes must read back to the same text (a save that cannot
-// be read again would lose the player's progress at the next start).
+// Feeds arbitrary bytes to the loaders of the files the game keeps in its data
+// directory: the saves, the device settings and the analytics journal. The
+// first byte picks the file; the rest is its content. A load must never
+// crash, and what a loaded file writes must read back to the same content (a
+// file that cannot be read again would lose the player's progress at the next
+// start).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "battle/BattleData.h"
 #include "engine/core/Log.h"
+#include "engine/io/Settings.h"
 #include "framework/JsonSaveUtils.h"
 #include "meta/CommonData.h"
 #include "meta/ExchangeCodeDataStore.h"
@@ -21,6 +25,7 @@
 #include "meta/PropDataStore.h"
 #include "meta/TaskDataStore.h"
 #include "platform/ShareDataStore.h"
+#include "platform/analytics/AnalyticsJournal.h"
 #include "skill/SkillDataStore.h"
 
 namespace {
@@ -66,12 +71,47 @@ void LoadSaveReload(std::string_view name, std::string_view content) {
     RemoveLeftovers(name);
 }
 
+// Settings keep every value they read; a changed value is written at once and
+// must read back.
+void LoadSettingsReload(std::string_view content) {
+    WriteFile("settings.json", content);
+    int audio = 0;
+    {
+        eng::Settings settings(DataDirectory());
+        settings.GetInt("Music", 1);
+        settings.GetString("CustomGUID", "");
+        settings.SetInt("Audio", settings.GetInt("Audio", 1) == 0 ? 1 : 0);
+        audio = settings.GetInt("Audio", 1);
+    }
+    {
+        const eng::Settings reloaded(DataDirectory());
+        if (reloaded.GetInt("Audio", 1) != audio) std::abort();
+    }
+    RemoveLeftovers("settings.json");
+}
+
+std::string JournalText(const std::deque<wg::AnalyticsEvent>& events) {
+    std::string text;
+    for (const auto& event : events) text += eng::json::Dump(eng::json::ToJson(event)) + "\n";
+    return text;
+}
+
+// The journal puts itself right on load: loading again gives the same events.
+void LoadJournalReload(std::string_view content) {
+    constexpr std::string_view kJournal = "AnalyticsEvents.jsonl";
+    WriteFile(kJournal, content);
+    const std::string path = DataDirectory() + "/" + std::string(kJournal);
+    const std::string first = JournalText(wg::AnalyticsJournal(path).Load());
+    if (JournalText(wg::AnalyticsJournal(path).Load()) != first) std::abort();
+    RemoveLeftovers(kJournal);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 10) {
+    switch (data[0] % 12) {
         case 0: LoadSaveReload<wg::BattleData>(wg::BattleDataStoreKey, content); break;
         case 1: LoadSaveReload<wg::CommonData>(wg::CommonDataStoreKey, content); break;
         case 2: LoadSaveReload<wg::ExchangeCodeDataStore>(wg::ExchangeCodeDataStoreKey, content); break;
@@ -81,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 6: LoadSaveReload<wg::PropDataStore>(wg::PropDataStoreKey, content); break;
         case 7: LoadSaveReload<wg::ShareDataStore>(wg::ShareDataStoreKey, content); break;
         case 8: LoadSaveReload<wg::SkillDataStore>(wg::SkillDataStoreKey, content); break;
-        default: LoadSaveReload<wg::TaskDataStore>(wg::TaskDataStoreKey, content); break;
+        case 9: LoadSaveReload<wg::TaskDataStore>(wg::TaskDataStoreKey, content); break;
+        case 10: LoadSettingsReload(content); break;
+        default: LoadJournalReload(content); break;
     }
     return 0;
 }
