@@ -6,7 +6,7 @@
 #include "battle/ManagerBattleAccount.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/BattleEvent.h"
-#include "ui/IPanelOpener.h"
+#include "framework/IPanelOpener.h"
 
 namespace wg {
 

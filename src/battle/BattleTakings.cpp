@@ -6,8 +6,8 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "framework/BattleEvent.h"
+#include "framework/IPanelOpener.h"
 #include "meta/LevelManager.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg {
 

@@ -3,11 +3,11 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "framework/Constant.h"
+#include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "platform/WatchAdChannel.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg::HeroPurchase {
 namespace {

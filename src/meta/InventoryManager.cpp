@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
 #include "engine/text/CsFormat.h"
+#include "framework/IPanelOpener.h"
 #include "framework/LobbyEvent.h"
 #include "meta/CommonDataManager.h"
 #include "platform/WatchAdChannel.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg {
 
