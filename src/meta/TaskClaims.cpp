@@ -7,9 +7,9 @@
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
+#include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
 #include "skill/SkillDataManager.h"
-#include "ui/UIRewardData.h"
 
 namespace wg::TaskClaims {
 namespace {

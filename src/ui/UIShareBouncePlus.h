@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "meta/CurrencyType.h"
+#include "meta/UIShareBounceData.h"
 #include "ui/UIBase.h"
-#include "ui/UIShareBounceData.h"
 
 namespace wg {
 

@@ -8,11 +8,11 @@
 #include "framework/LobbyEvent.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/UILimitData.h"
 #include "platform/WatchAdChannel.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
-#include "ui/UILimitData.h"
 
 namespace {
 
