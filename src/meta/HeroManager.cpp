@@ -6,8 +6,8 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
-#include "framework/Constant.h"
 #include "framework/LobbyEvent.h"
+#include "meta/Constant.h"
 #include "meta/ExchangeCodeManager.h"
 
 namespace wg {
