@@ -2,10 +2,10 @@
 
 #include <cassert>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattlePanelNames.h"
 #include "battle/ManagerBattleAccount.h"
 #include "engine/runtime/Runtime.h"
-#include "framework/BattleEvent.h"
 #include "framework/IPanelOpener.h"
 
 namespace wg {
