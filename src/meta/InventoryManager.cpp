@@ -8,8 +8,8 @@
 #include "engine/core/Saturating.h"
 #include "engine/text/CsFormat.h"
 #include "framework/IPanelOpener.h"
-#include "framework/LobbyEvent.h"
 #include "meta/CommonDataManager.h"
+#include "meta/LobbyEvent.h"
 #include "platform/WatchAdChannel.h"
 
 namespace wg {

@@ -8,7 +8,7 @@
 #include "battle/BattleEvent.h"
 #include "framework/CustomEvent.h"
 #include "framework/JoystickEvent.h"
-#include "framework/LobbyEvent.h"
+#include "meta/LobbyEvent.h"
 
 namespace {
 

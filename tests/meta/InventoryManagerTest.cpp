@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/LobbyEvent.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/LobbyEvent.h"
 #include "meta/UILimitData.h"
 #include "platform/WatchAdChannel.h"
 #include "support/CaseName.h"

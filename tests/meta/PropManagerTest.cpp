@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/LobbyEvent.h"
 #include "meta/InventoryManager.h"
+#include "meta/LobbyEvent.h"
 #include "meta/PropManager.h"
 #include "meta/UILimitData.h"
 #include "support/CaseName.h"
