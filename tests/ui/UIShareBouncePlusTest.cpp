@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "meta/InventoryManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsJournal.h"
