@@ -19,7 +19,6 @@ namespace {
 
 // The screen style's palette.
 constexpr eng::Color kCover{0.0f, 0.0f, 0.0f, 0.92f};
-constexpr eng::Color kPanel{0x1E / 255.0f, 0x24 / 255.0f, 0x30 / 255.0f, 0.94f};
 constexpr eng::Color kPrimaryText{0xF2 / 255.0f, 0xF4 / 255.0f, 0xF8 / 255.0f, 1.0f};
 constexpr eng::Color kSecondaryText{0xAE / 255.0f, 0xB6 / 255.0f, 0xC6 / 255.0f, 1.0f};
 constexpr eng::Color kWarningText{0xFF / 255.0f, 0x5A / 255.0f, 0x4F / 255.0f, 1.0f};
@@ -86,7 +85,7 @@ void RewardVideoOverlay::Awake() {
     screen_ = eng::Handle<eng::GameObject>(screen.gameObject());
 
     eng::ui::RectTransform& video = Place(screen.gameObject(), "Video", kCentre, {0.0f, 0.0f}, {600.0f, 420.0f});
-    AddImage(video, "ui_panel_frame", kPanel).SetImageType(eng::ui::ImageType::Sliced);
+    AddImage(video, "ui_panel_frame", eng::Color::White()).SetImageType(eng::ui::ImageType::Sliced);
     AddImage(Place(video.gameObject(), "AdMark", kTopLeft, {24.0f, -24.0f}, {40.0f, 40.0f}), "icon_ad",
              eng::Color::White())
         .SetRaycastTarget(false);
@@ -97,7 +96,7 @@ void RewardVideoOverlay::Awake() {
 
     eng::ui::RectTransform& countdownBox =
         Place(screen.gameObject(), "CountdownBox", kTopLeft, {32.0f, -40.0f}, {440.0f, 88.0f});
-    AddImage(countdownBox, "ui_panel_frame", kPanel).SetImageType(eng::ui::ImageType::Sliced);
+    AddImage(countdownBox, "ui_panel_frame", eng::Color::White()).SetImageType(eng::ui::ImageType::Sliced);
     eng::ui::RectTransform& countdown = eng::ui::CreateElement(countdownBox.gameObject(), "Countdown");
     countdown.SetStretch({24.0f, 0.0f}, {24.0f, 0.0f});
     countdown_ = eng::Handle<eng::ui::Text>(
