@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ContentValidation.h"
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
 #include "app/StopSignals.h"
 #include "config/ConfigManager.h"
-#include "config/ContentValidation.h"
 
 namespace wg::app {
 namespace {

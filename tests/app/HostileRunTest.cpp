@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/RunWasteland.h"
-#include "config/PlantedContentFaults.h"
+#include "app/PlantedContentFaults.h"
 #include "engine/io/DirectoryLock.h"
 #include "support/CaseName.h"
 #include "support/TempDirectory.h"

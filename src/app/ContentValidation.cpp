@@ -1,11 +1,15 @@
-#include "config/ContentValidation.h"
+#include "app/ContentValidation.h"
 
 #include <fmt/format.h>
 
 #include <string>
 #include <vector>
 
+#include "app/GameConfigKinds.h"
 #include "audio/AudioContentChecks.h"
+#include "audio/LobbyAudioConfig.h"
+#include "battle/BattleConfig.h"
+#include "battle/BattleItemConfig.h"
 #include "battle/MapContentChecks.h"
 #include "battle/SpawnContentChecks.h"
 #include "config/ConfigManager.h"
@@ -16,6 +20,7 @@
 #include "meta/AccountContentChecks.h"
 #include "meta/HeroContentChecks.h"
 #include "platform/share/ShareContentChecks.h"
+#include "skill/SkillConfig.h"
 #include "skill/SkillContentChecks.h"
 #include "ui/SceneContentChecks.h"
 
@@ -23,6 +28,15 @@ namespace wg {
 namespace {
 
 using ContentRule = void (*)(const ContentCheck&);
+
+// The kinds that carry sounds.
+void CheckAudioContent(const ContentCheck& check) {
+    JudgedSounds judged;
+    ExpectSingleSounds(check, check.config.Single<LobbyAudioConfig>(), judged);
+    ExpectSingleSounds(check, check.config.Single<BattleConfig>(), judged);
+    ExpectTableSounds(check, check.config.Table<BattleItemConfig>(), judged);
+    ExpectTableSounds(check, check.config.Table<SkillConfig>(), judged);
+}
 
 constexpr ContentRule kContentRules[] = {
     CheckLevelContent,      CheckSpawnEntryContent,
@@ -86,7 +100,7 @@ void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, Content
     }
     // A kind of which no file had a record: its file is missing, moved, or
     // not a file (a directory in its place). Its conventional file is named.
-    for (const auto kind : ConfigRegistry::KindNames()) {
+    for (const auto kind : config.KindNames()) {
         if (report.SourceOf(kind, noId) == noId)
             report.AddAt(fmt::format("config/{}", kind), kind, noId, fmt::format("缺少配置 {}", kind));
     }
@@ -99,6 +113,7 @@ void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, Content
 ContentReport ValidateContent(const eng::AssetLoader& assets) {
     ContentReport report;
     ConfigRegistry config;
+    AddGameConfigKinds(config);
     LoadContent(assets, config, report);
     const ContentCheck check{config, assets, report};
     for (const ContentRule rule : kContentRules)
