@@ -22,7 +22,8 @@ struct LoadedRegistry {
         wg::AddGameConfigKinds(registry);
         for (int i = 0; i < kRecords; ++i) {
             ids.push_back(std::to_string(i + 1));
-            registry.Dispatch("MonsterOnceSpawnConfig", eng::json::Json{{"id", ids.back()}}, "bench");
+            registry.Dispatch("MonsterOnceSpawnConfig", eng::json::Json{{"id", ids.back()}},
+                              "bench");
         }
     }
 };

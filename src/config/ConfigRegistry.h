@@ -138,7 +138,7 @@ private:
         return static_cast<const Store&>(*kind->store);
     }
 
-    std::vector<Kind> kinds_;  // test order
+    std::vector<Kind> kinds_;              // test order
     std::vector<std::size_t> kindByType_;  // type number -> index in kinds_, or kNoKind
     static constexpr std::size_t kNoKind = static_cast<std::size_t>(-1);
     bool allConfigLoaded_ = false;

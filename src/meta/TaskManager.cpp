@@ -20,8 +20,10 @@ void TaskManager::Start() {
     for (std::size_t i = 0; i < list.size(); ++i) taskDataDict_.emplace(list[i].id, i);
     ConfigManager::Instance()->AddAllConfigLoadedCb([this] { InitTaskData(); });
     AdsManager::OnRewardVideoWatched().AddListener(this, [this] { RecordTask(TaskCondition::WatchAdCount, 1); });
-    PlatformShareManager::OnMessageShared().AddListener(this, [this] { RecordTask(TaskCondition::ShareCount, 1); });
-    PlatformShareManager::OnVideoShared().AddListener(this, [this] { RecordTask(TaskCondition::RecordShareCount, 1); });
+    PlatformShareManager::OnMessageShared().AddListener(
+        this, [this] { RecordTask(TaskCondition::ShareCount, 1); });
+    PlatformShareManager::OnVideoShared().AddListener(
+        this, [this] { RecordTask(TaskCondition::RecordShareCount, 1); });
 }
 
 void TaskManager::OnDestroyIns() {
