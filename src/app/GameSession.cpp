@@ -34,7 +34,7 @@ std::string DataDirectory(const AppOptions& options) {
 void CreateDesktopAds(eng::Runtime& runtime) {
     auto network = std::make_shared<DesktopRewardVideoNetwork>();
     AdsManager::CreateIns(network, AdIdConfig::Load(runtime.assets()));
-    AdsManager::Instance()->gameObject().AddComponent<RewardVideoOverlay>(std::move(network));
+    RewardVideoOverlay::Create(runtime.scenes().persistent(), std::move(network));
 }
 
 }  // namespace
