@@ -51,6 +51,9 @@ void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float
     rows_ = static_cast<int>(std::floor(height / cell)) + 1;
     const auto cells = static_cast<std::uint32_t>(columns_ * rows_);
 
+    // Room for the largest grid this many points can make, so a crowd that
+    // spreads out does not reallocate.
+    for (auto* perCell : {&cellStart_, &cursor_, &obstacleStart_}) perCell->reserve(maxCells + 1);
     cellStart_.assign(cells + 1, 0);
     pointCell_.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -27,7 +27,6 @@ Vec2 Crowd::SweepObstacles(std::uint32_t k, Vec2 delta) const {
     const std::uint32_t cell = grid_.CellOfSorted(k);
     const std::uint32_t begin = grid_.ObstacleBegin(cell);
     const std::uint32_t end = grid_.ObstacleEnd(cell);
-    if (begin == end) return delta;
     const std::vector<std::uint32_t>& list = grid_.ObstacleList();
     const float radius = sRadius_[k];
     const float start[2] = {sPosX_[k], sPosY_[k]};

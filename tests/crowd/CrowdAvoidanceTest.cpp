@@ -123,6 +123,14 @@ TEST(CrowdAvoidance, DenseCrowdChasingOnePointSpreadsOut) {
     EXPECT_LT(nearestToHero, 0.5f) << "the crowd never closed in";
 }
 
+TEST(CrowdAvoidance, MonstersSpawnedOnOnePointMoveApart) {
+    CrowdWorld world;
+    std::vector<AgentId> pile;
+    for (int i = 0; i < 20; ++i) pile.push_back(world.Add({3.0f, -2.0f}, 0.4f));
+    world.Run(3.0f);
+    EXPECT_GT(world.ClosestPair(pile, pile), 0.5f * 0.8f) << "a pile spawned on one point never came apart";
+}
+
 TEST(CrowdAvoidance, SameInputsGiveBitIdenticalPositions) {
     auto run = [] {
         CrowdWorld world;
