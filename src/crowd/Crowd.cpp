@@ -12,14 +12,20 @@ constexpr std::uint32_t kNone = SlotTable<AgentId>::kNone;
 
 // How much an agent gives way: locked agents nothing; priority 1 still a
 // little, so two top-priority agents share a collision evenly.
-float GiveOf(float priority, bool locked) { return locked ? 0.0f : 1.05f - priority; }
+float GiveOf(float priority, bool locked) {
+    return locked ? 0.0f : 1.05f - priority;
+}
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float Clamp01(float v) {
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
 
 // Agents standing exactly on one point part along one of these, picked by the
 // pair, so the pair always gets opposite directions.
-constexpr float kSplitX[8] = {1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f, 0.0f, 0.70710677f};
-constexpr float kSplitY[8] = {0.0f, 0.70710677f, 1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f};
+constexpr float kSplitX[8] = {1.0f,  0.70710677f,  0.0f, -0.70710677f,
+                              -1.0f, -0.70710677f, 0.0f, 0.70710677f};
+constexpr float kSplitY[8] = {0.0f, 0.70710677f,  1.0f,  0.70710677f,
+                              0.0f, -0.70710677f, -1.0f, -0.70710677f};
 
 }  // namespace
 
@@ -45,18 +51,23 @@ AgentId Crowd::AddAgent(const AgentParams& params) {
 
 void Crowd::RemoveAgent(AgentId id) {
     const auto removal = agents_.Remove(id);
-    if (removal.freed == kNone) return;
+    if (removal.freed == kNone)
+        return;
     ForEachAgentColumn([&](auto& column) {
-        if (removal.moved != kNone) column[removal.freed] = column[removal.moved];
+        if (removal.moved != kNone)
+            column[removal.freed] = column[removal.moved];
         column.pop_back();
     });
 }
 
-bool Crowd::Contains(AgentId id) const { return agents_.Find(id) != kNone; }
+bool Crowd::Contains(AgentId id) const {
+    return agents_.Find(id) != kNone;
+}
 
 void Crowd::SetPosition(AgentId id, Vec2 position) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone) return;
+    if (i == kNone)
+        return;
     posX_[i] = position.x;
     posY_[i] = position.y;
 }
@@ -71,27 +82,36 @@ Vec2 Crowd::Read(AgentId id, const std::vector<float>& xs, const std::vector<flo
     return i == kNone ? Vec2{} : Vec2{xs[i], ys[i]};
 }
 
-Vec2 Crowd::Position(AgentId id) const { return Read(id, posX_, posY_); }
+Vec2 Crowd::Position(AgentId id) const {
+    return Read(id, posX_, posY_);
+}
 
 void Crowd::SetRadius(AgentId id, float radius) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone) radius_[i] = std::max(radius, 0.0f);
+    if (i != kNone)
+        radius_[i] = std::max(radius, 0.0f);
 }
 
-float Crowd::Radius(AgentId id) const { return Read(id, radius_); }
+float Crowd::Radius(AgentId id) const {
+    return Read(id, radius_);
+}
 
 void Crowd::SetPriority(AgentId id, float priority) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone) return;
+    if (i == kNone)
+        return;
     priority_[i] = Clamp01(priority);
     RefreshGive(i);
 }
 
-float Crowd::Priority(AgentId id) const { return Read(id, priority_); }
+float Crowd::Priority(AgentId id) const {
+    return Read(id, priority_);
+}
 
 void Crowd::SetLocked(AgentId id, bool locked) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone) return;
+    if (i == kNone)
+        return;
     locked_[i] = locked ? 1 : 0;
     RefreshGive(i);
     if (locked) {
@@ -105,11 +125,14 @@ bool Crowd::IsLocked(AgentId id) const {
     return i != kNone && locked_[i] != 0;
 }
 
-void Crowd::RefreshGive(std::uint32_t i) { give_[i] = GiveOf(priority_[i], locked_[i] != 0); }
+void Crowd::RefreshGive(std::uint32_t i) {
+    give_[i] = GiveOf(priority_[i], locked_[i] != 0);
+}
 
 void Crowd::SetTarget(AgentId id, Vec2 target, float speed, float maxSpeed) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone) return;
+    if (i == kNone)
+        return;
     wish_[i] = Wish::Target;
     wishX_[i] = target.x;
     wishY_[i] = target.y;
@@ -119,7 +142,8 @@ void Crowd::SetTarget(AgentId id, Vec2 target, float speed, float maxSpeed) {
 
 void Crowd::Move(AgentId id, Vec2 velocity) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone) return;
+    if (i == kNone)
+        return;
     wish_[i] = Wish::Velocity;
     wishX_[i] = velocity.x;
     wishY_[i] = velocity.y;
@@ -127,17 +151,24 @@ void Crowd::Move(AgentId id, Vec2 velocity) {
 
 void Crowd::Stop(AgentId id) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone) wish_[i] = Wish::None;
+    if (i != kNone)
+        wish_[i] = Wish::None;
 }
 
-Vec2 Crowd::Velocity(AgentId id) const { return Read(id, velX_, velY_); }
+Vec2 Crowd::Velocity(AgentId id) const {
+    return Read(id, velX_, velY_);
+}
 
-Vec2 Crowd::MovementDelta(AgentId id) const { return Read(id, deltaX_, deltaY_); }
+Vec2 Crowd::MovementDelta(AgentId id) const {
+    return Read(id, deltaX_, deltaY_);
+}
 
 Vec2 Crowd::CalculateMovementDelta(AgentId id, float dt) const {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone) return {};
-    if (dt == lastDt_) return {deltaX_[i], deltaY_[i]};
+    if (i == kNone)
+        return {};
+    if (dt == lastDt_)
+        return {deltaX_[i], deltaY_[i]};
     return {velX_[i] * dt, velY_[i] * dt};
 }
 
@@ -150,12 +181,16 @@ ObstacleId Crowd::AddObstacle(Rect rect) {
 
 void Crowd::RemoveObstacle(ObstacleId id) {
     const auto removal = obstacles_.Remove(id);
-    if (removal.freed == kNone) return;
-    if (removal.moved != kNone) obstacleRects_[removal.freed] = obstacleRects_[removal.moved];
+    if (removal.freed == kNone)
+        return;
+    if (removal.moved != kNone)
+        obstacleRects_[removal.freed] = obstacleRects_[removal.moved];
     obstacleRects_.pop_back();
 }
 
-bool Crowd::Contains(ObstacleId id) const { return obstacles_.Find(id) != kNone; }
+bool Crowd::Contains(ObstacleId id) const {
+    return obstacles_.Find(id) != kNone;
+}
 
 Rect Crowd::Obstacle(ObstacleId id) const {
     const std::uint32_t i = obstacles_.Find(id);
@@ -201,10 +236,10 @@ void Crowd::GatherSorted(float dt) {
         sWish_[k] = wish_[i];
         sWishX_[k] = wishX_[i];
         sWishY_[k] = wishY_[i];
+        // A locked agent wishes nothing.
+        const bool free = locked_[i] == 0;
         float px = 0.0f, py = 0.0f;
-        if (locked_[i] != 0) {
-            // stands
-        } else if (wish_[i] == Wish::Target) {
+        if (free && wish_[i] == Wish::Target) {
             const float dx = wishX_[i] - posX_[i];
             const float dy = wishY_[i] - posY_[i];
             const float distance = std::sqrt(dx * dx + dy * dy);
@@ -214,7 +249,7 @@ void Crowd::GatherSorted(float dt) {
                 px = dx / distance * speed;
                 py = dy / distance * speed;
             }
-        } else if (wish_[i] == Wish::Velocity) {
+        } else if (free && wish_[i] == Wish::Velocity) {
             px = wishX_[i];
             py = wishY_[i];
         }
@@ -227,9 +262,11 @@ void Crowd::Step(float dt) {
     assert(dt > 0.0f && "Crowd::Step needs a positive frame time");
     lastDt_ = dt;
     const std::uint32_t n = agents_.Size();
-    if (n == 0) return;
-    for (auto* column : {&cap_, &reach_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_, &sPrefY_, &sCap_,
-                         &sReach_, &sWishX_, &sWishY_, &sOutX_, &sOutY_}) {
+    if (n == 0)
+        return;
+    for (auto* column :
+         {&cap_, &reach_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_,
+          &sPrefY_, &sCap_, &sReach_, &sWishX_, &sWishY_, &sOutX_, &sOutY_}) {
         column->resize(n);
     }
     sLocked_.resize(n);
@@ -240,7 +277,8 @@ void Crowd::Step(float dt) {
     const float largestReach = ComputeCaps(dt);
     // Two agents can matter to each other when their gap could close this
     // frame: one cell then holds every pair within reach of its 3 x 3 block.
-    const auto maxCells = std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
+    const auto maxCells =
+        std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
     grid_.Build(posX_.data(), posY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
     grid_.BindObstacles(obstacleRects_, largestReach);
     GatherSorted(dt);
@@ -268,7 +306,8 @@ void Crowd::Step(float dt) {
 
 void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
     const float giveSum = sGive_[k] + sGive_[j];
-    if (giveSum == 0.0f) return;  // two locked agents: nothing to share
+    if (giveSum == 0.0f)
+        return;  // two locked agents: nothing to share
     const float dx = sPosX_[k] - sPosX_[j];
     const float dy = sPosY_[k] - sPosY_[j];
     const float d2 = dx * dx + dy * dy;
@@ -300,7 +339,8 @@ void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
 
 void Crowd::File(std::uint32_t k, const Contact& contact) {
     std::uint8_t& count = contactCount_[k];
-    if (count < kMaxContacts) contacts_[static_cast<std::size_t>(k) * kMaxContacts + count++] = contact;
+    if (count < kMaxContacts)
+        contacts_[static_cast<std::size_t>(k) * kMaxContacts + count++] = contact;
 }
 
 void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
@@ -331,7 +371,8 @@ void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
                 near[count] = j;
                 count += dx * dx + dy * dy < both * both ? 1u : 0u;
             }
-            for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
+            for (std::uint32_t c = 0; c < count; ++c)
+                MeetPair(k, near[c], inverseDt);
         }
     };
     const auto rowBase = static_cast<std::uint32_t>(row * columns);
@@ -368,7 +409,8 @@ void Crowd::SolveAgent(std::uint32_t k, float dt) {
     // Yielding to one neighbour can lean into another; the later passes settle
     // that, which keeps a packed crowd calm instead of jostling.
     for (int pass = 1; pass < settings_.avoidancePasses; ++pass) {
-        for (int c = 0; c < count; ++c) yield(contacts[c]);
+        for (int c = 0; c < count; ++c)
+            yield(contacts[c]);
     }
     const float cap = sCap_[k];
     const float speed2 = vx * vx + vy * vy;
