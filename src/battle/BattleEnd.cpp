@@ -1,6 +1,7 @@
 // The end of a run: payout, records and the end-of-battle task reports.
 #include "battle/BattleManager.h"
 #include "config/ConfigManager.h"
+#include "engine/core/Log.h"
 #include "framework/BattleEvent.h"
 #include "meta/LevelManager.h"
 
@@ -19,6 +20,11 @@ TaskConditionParam Param(SetFields setFields) {
 }  // namespace
 
 void BattleManager::EndBattle() {
+    // A second call (a double tap on the confirm) would pay and count the run again.
+    if (battleStatus_ == BattleStatus::GameOver) {
+        eng::Log::Warning("战斗已结算，忽略重复结算: {}", levelId_);
+        return;
+    }
     battleStatus_ = BattleStatus::GameOver;
     account_->AddCurrencyCount(CurrencyType::Coin, coin_);
     account_->AddCurrencyCount(CurrencyType::Fragment, heroFragmentCount_);
