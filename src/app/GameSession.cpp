@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/GalleryScene.h"
+#include "app/GameComponents.h"
+#include "app/GameEntry.h"
 #include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
-#include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/TapTapManager.h"
@@ -39,7 +39,7 @@ std::string DataDirectory(const AppOptions& options) {
 void CreateDesktopAds(eng::Runtime& runtime) {
     auto network = std::make_shared<DesktopRewardVideoNetwork>();
     AdsManager::CreateIns(network, AdIdConfig::Load(runtime.assets()));
-    AdsManager::Instance()->gameObject().AddComponent<RewardVideoOverlay>(std::move(network));
+    RewardVideoOverlay::Create(runtime.scenes().persistent(), std::move(network));
 }
 
 }  // namespace

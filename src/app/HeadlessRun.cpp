@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ContentValidation.h"
 #include "app/GameSession.h"
 #include "config/ConfigManager.h"
-#include "config/ContentValidation.h"
 
 namespace wg::app {
 

@@ -3,13 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "framework/IPanelOpener.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
+#include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
-#include "skill/SkillDataManager.h"
-#include "ui/IPanelOpener.h"
-#include "ui/UIRewardData.h"
 
 namespace wg::TaskClaims {
 namespace {
@@ -50,7 +49,7 @@ void Pay(const Reward& reward, HeroGrant grant) {
             Panels::OpenUI(kHeroRewardPanel, reward.heroId);
             return;
         case TaskRewardType::Skill:
-            SkillDataManager::Instance()->UnlockSkill(reward.skillId);
+            TaskManager::OnSkillRewarded().Invoke(reward.skillId);
             Panels::OpenUI(kNewSkillPanel, reward.skillId);
             return;
     }

@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/LobbyEvent.h"
+#include "meta/LobbyEvent.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/MetaGameTest.h"
 #include "meta/TaskClaims.h"
 #include "meta/TaskManager.h"
+#include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
 #include "platform/ads/AdsManager.h"
-#include "ui/UIRewardData.h"
+#include "platform/share/PlatformShareManager.h"
 #include "skill/SkillDataManager.h"
 
 namespace {
@@ -109,6 +110,20 @@ TEST_F(TaskManagerTest, EveryRewardedVideoCountsForTheWatchedAdTasks) {
     EXPECT_EQ(CountOf("3"), 2) << "the quit manager stopped listening; the new one counts once";
     wg::AdsManager::OnRewardVideoWatched().Invoke();
     EXPECT_EQ(StateOf("3"), TaskState::Complete);
+}
+
+TEST_F(TaskManagerTest, SharedMessagesAndRecordingsCountForTheShareTasks) {
+    AddConfig("TaskConfig", R"({"id":"12","taskType":3,"condition":13,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":5}})");
+    Start();
+    auto& share = *wg::PlatformShareManager::Instance();
+    share.ShareMsgByTemplateId("", {}, {}, {});
+    EXPECT_EQ(StateOf("11"), TaskState::Complete);
+    share.ShareVideo({}, {}, {});
+    EXPECT_EQ(StateOf("12"), TaskState::UnComplete) << "nothing recorded, nothing shared";
+    share.ManualRecordVideo();
+    share.StopRecordVideo({}, {});
+    share.ShareVideo({}, {}, {});
+    EXPECT_EQ(StateOf("12"), TaskState::Complete);
 }
 
 TEST_F(TaskManagerTest, CurrencyTaskCountsOnlyItsCurrencyAcrossBattles) {
