@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/ContentValidation.h"
@@ -41,7 +42,28 @@ int Finish(const GameSession& session, std::int64_t framesRun) {
 
 }  // namespace
 
+namespace {
+
+// Prints what is wrong with the asset root; true when it holds the game.
+bool AssetRootUsable(const AppOptions& options) {
+    const std::string problem = AssetDirectoryProblem(options);
+    if (!problem.empty()) fmt::print(stderr, "wasteland: {}\n", problem);
+    return problem.empty();
+}
+
+// The content check reports what an asset directory lacks; without one there is nothing to check.
+bool AssetDirectoryExists(const AppOptions& options) {
+    std::error_code error;
+    if (std::filesystem::is_directory(AssetRoot(options), error)) return true;
+    fmt::print(stderr, "wasteland: no asset directory at '{}'; give --assets the game's assets directory\n",
+               AssetRoot(options));
+    return false;
+}
+
+}  // namespace
+
 int RunHeadless(const AppOptions& options) {
+    if (!AssetRootUsable(options)) return 2;
     const DataDirectoryClaim claim = ClaimDataDirectory(options);
     if (!claim.lock) return claim.exitCode;
     const StopSignals stop;
@@ -71,6 +93,7 @@ int RunHeadless(const AppOptions& options) {
 }
 
 int RunContentValidation(const AppOptions& options) {
+    if (!AssetDirectoryExists(options)) return 2;
     // Only the asset root: a check must not touch the player's saves.
     eng::AssetLoader assets(RuntimeOptionsFor(options, options.seed.value_or(1)).assets);
     const ContentReport report = ValidateContent(assets);

@@ -10,12 +10,14 @@ namespace wg::app {
 // `simulateBackgroundAt`) and prints one closing line with the frames run and
 // the config records loaded (the scene, for one shown without the game's
 // managers). Exit code 0; 1 when the start failed (no launch screen, a data
-// directory that cannot be written, no config record at all). SIGTERM or
-// SIGINT end the run early with the quit-time save, exit code 0.
+// directory that cannot be written, no config record at all); 2 when the
+// asset root does not hold the game. SIGTERM or SIGINT end the run early with
+// the quit-time save, exit code 0.
 int RunHeadless(const AppOptions& options);
 
 // Loads every content record and prints each error found, one per line, then
-// a summary. Exit code 1 when errors were found, else 0.
+// a summary. Exit code 1 when errors were found, else 0; 2 when there is no
+// asset directory.
 int RunContentValidation(const AppOptions& options);
 
 }  // namespace wg::app

@@ -31,8 +31,6 @@ bool IsCanonicalDecimal(std::string_view id) {
     return true;
 }
 
-// Far more entries than any schedule holds: a slip such as "1-100000000".
-constexpr int kMaxSpawnRangeLength = 100000;
 // Far more monsters than one wave or ring brings (tens): a slip such as
 // 1000000000 would stall the frame that spawns them.
 constexpr int kMaxMonstersPerSpawn = 2000;
@@ -41,7 +39,7 @@ std::optional<SpawnIdRange> ReadRange(RecordCheck& record, const std::string& te
                                       std::string_view field, std::string_view ownerId) {
     std::optional<SpawnIdRange> range;
     record.ExpectNoLoggedErrors([&] { range = ParseSpawnIdRange(text, ownerId); });
-    if (range && range->last - range->first >= kMaxSpawnRangeLength) {
+    if (range && range->Length() > kMaxSpawnRangeLength) {
         record.Fail(fmt::format("{} 范围过大 \"{}\"", field, text));
         return std::nullopt;
     }
