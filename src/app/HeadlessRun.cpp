@@ -11,18 +11,20 @@
 
 namespace wg::app {
 
+void SimulateBackground(eng::Runtime& runtime, int frame) {
+    // At once, so the game saves now; the return comes with the next frame.
+    runtime.NotifyApplicationPause(true);
+    runtime.QueueApplicationPause(false);
+    fmt::print("went to the background after frame {}\n", frame);
+}
+
 int RunHeadless(const AppOptions& options) {
     GameSession session(options);
     session.Start();  // the first GameSession::kStartFrames frames
     eng::Runtime& runtime = session.runtime();
     for (int frame = GameSession::kStartFrames + 1; frame <= options.frames; ++frame) {
         runtime.RunFrame();
-        if (frame != options.simulateBackgroundAt) continue;
-        // As the window's event filter does: at once, so the game saves now;
-        // the return comes with the next frame.
-        runtime.NotifyApplicationPause(true);
-        runtime.QueueApplicationPause(false);
-        fmt::print("went to the background after frame {}\n", frame);
+        if (frame == options.simulateBackgroundAt) SimulateBackground(runtime, frame);
     }
     const ConfigManager* config = ConfigManager::Instance();
     if (config == nullptr) {  // a scene shown without the game's managers

@@ -4,8 +4,10 @@
 
 #include "battle/BattlePanelNames.h"
 #include "battle/ManagerBattleAccount.h"
+#include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/BattleEvent.h"
+#include "framework/SceneFlow.h"
 #include "ui/IPanelOpener.h"
 
 namespace wg {
@@ -44,7 +46,15 @@ void BattleManager::ResetTakings() {
     battleStatus_ = BattleStatus::Prepare;
 }
 
+void BattleManager::SeedRun() {
+    eng::Random& random = eng::Random::Shared();
+    runSeed_ = nextRunSeed_ ? *nextRunSeed_ : random.NextU32();
+    nextRunSeed_.reset();
+    random.Seed(runSeed_);
+}
+
 void BattleManager::PrestartBattle() {
+    SeedRun();
     ResetTakings();
     playerData_.emplace();
     playerData_->InitHero(heroId_);
@@ -55,6 +65,7 @@ void BattleManager::PrestartBattle() {
 
 void BattleManager::ResumeLastBattle() {
     const BattleData& record = resumeBattleData_.data();
+    SeedRun();
     ResetTakings();
     for (const WeaponHurtData& hurt : record.weaponHurtList) {
         if (WeaponHurtData* known = FindWeaponHurtData(hurt.skillId)) {
@@ -109,7 +120,14 @@ void BattleManager::EndBattleNow() {
     PauseBattle();
     hasWatchAdRelive_ = true;
     hasUseSuperRelife_ = true;
-    Panels::OpenUI(kGameOverPanel);
+    Panels::OpenUIOrSkip(kGameOverPanel, {}, [] {
+        if (BattleManager* battle = Instance()) battle->EndBattleToLobby();
+    });
+}
+
+void BattleManager::EndBattleToLobby() {
+    EndBattle();
+    SceneFlow::EnterLobbyScene();
 }
 
 void BattleManager::SaveResumeBattleData() {

@@ -23,6 +23,7 @@ LoadSceneManager& LoadSceneManager::CreateIns() {
 }
 
 void LoadSceneManager::OnAwake() {
+    previousFlow_ = ISceneFlow::Install(this);
     eng::GameObject* screen = InstantiateNow(kLoadingTemplate, &gameObject());
     UILoading* loading = screen != nullptr ? screen->GetComponent<UILoading>() : nullptr;
     if (loading == nullptr) {
@@ -32,6 +33,10 @@ void LoadSceneManager::OnAwake() {
     if (auto* canvas = screen->GetComponent<eng::ui::Canvas>()) canvas->SetSortingOrder(kLoadingSortingOrder);
     loadingGo_ = eng::Handle<UILoading>(loading);
     loading->Hide();
+}
+
+void LoadSceneManager::OnDestroyIns() {
+    if (ISceneFlow::Current() == this) ISceneFlow::Install(previousFlow_);
 }
 
 void LoadSceneManager::FirstEnterLobbyScene() {
