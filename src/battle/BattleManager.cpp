@@ -2,13 +2,13 @@
 
 #include <cassert>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattlePanelNames.h"
 #include "battle/ManagerBattleAccount.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
-#include "framework/BattleEvent.h"
+#include "framework/IPanelOpener.h"
 #include "framework/SceneFlow.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg {
 

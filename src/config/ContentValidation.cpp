@@ -13,6 +13,7 @@
 #include "config/TemplateArtChecks.h"
 #include "engine/core/Log.h"
 #include "entity/BattleItemContentChecks.h"
+#include "entity/EnemyContentChecks.h"
 #include "meta/AccountContentChecks.h"
 #include "meta/HeroContentChecks.h"
 #include "platform/share/ShareContentChecks.h"
@@ -25,7 +26,8 @@ using ContentRule = void (*)(const ContentCheck&);
 
 constexpr ContentRule kContentRules[] = {
     CheckLevelContent,      CheckSpawnEntryContent,
-    CheckMonsterContent,    CheckMapContent,
+    CheckMonsterContent,    CheckMonsterTemplateContent,
+    CheckMapContent,        CheckBuffContent,
     CheckBattleItemContent, CheckBattleConfigContent,
     CheckSkillContent,      CheckSuperWeaponTestContent,
     CheckHeroContent,       CheckWakeUpPoolContent,

@@ -58,6 +58,7 @@ void CheckBattleConfigContent(const ContentCheck& check) {
     record.ExpectRecord(check.config.BattleItemConfigData(), battle->dropFragmentId,
                         "dropFragmentId");
     record.ExpectRecord(check.config.SkillConfigData(), battle->loopAdSkillId, "loopAdSkillId");
+    record.ExpectAsset(battle->enemyHitEffectPrefab.address(), "enemyHitEffectPrefab");
 }
 
 }  // namespace wg

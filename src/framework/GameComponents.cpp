@@ -6,6 +6,7 @@
 #include "battle/MonsterFormation.h"
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
+#include "entity/EntityComponents.h"
 #include "framework/AnimEndPutPool.h"
 #include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
     registry.Register<MonsterFormation>("MonsterFormation");
+    RegisterEntityComponents(registry);
     RegisterPanelComponents(registry);
 }
 

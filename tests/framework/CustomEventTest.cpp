@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "framework/BattleEvent.h"
+#include "battle/BattleEvent.h"
 #include "framework/CustomEvent.h"
 #include "framework/JoystickEvent.h"
-#include "framework/LobbyEvent.h"
+#include "meta/LobbyEvent.h"
 
 namespace {
 
