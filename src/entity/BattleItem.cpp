@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/MapManager.h"
 #include "collision/QuadTreeColliderBox.h"
@@ -49,7 +50,7 @@ void BattleItem::InitItem(std::string_view id, int value) {
     hasInit_ = true;
     itemId = std::string(id);
     itemValue = value;
-    itemConfig_ = ConfigManager::Instance()->BattleItemConfigData().Get(id);
+    itemConfig_ = ConfigManager::Instance()->Table<BattleItemConfig>().Get(id);
     if (const MapManager* map = MapManager::Instance())
         mapCell_ = map->GetMapCell(transform().position().xy());
     const bool bossDoor = itemConfig_ != nullptr && itemConfig_->type == BattleItemType::BossDoor;
@@ -99,7 +100,7 @@ void BattleItem::FlyTo(eng::GameObject& target, std::function<void()> endCb) {
     eng::Runtime::Get().tweens().Kill(scatter_);
     flyTo_ = target.handle();
     flyEndCb_ = std::move(endCb);
-    if (const BattleConfig* config = ConfigManager::Instance()->BattleConfig())
+    if (const BattleConfig* config = ConfigManager::Instance()->Single<BattleConfig>())
         accelConfig_ = config->battleItemAccelConfig;
     curVelocity_ = accelConfig_.firstVelocity;
     if (eng::render::SpriteRenderer* sprite = sprite_.Get()) sprite->sortingLayer = eng::render::SortingLayer::Effects;
@@ -138,7 +139,7 @@ void BattleItem::OpenItem() {
         const BattleRandomItemElementConfig* drawn = table.RandomItem();
         const BattleItemConfig* extra =
             drawn != nullptr && !drawn->battleItemId.empty()
-                ? ConfigManager::Instance()->BattleItemConfigData().Get(drawn->battleItemId)
+                ? ConfigManager::Instance()->Table<BattleItemConfig>().Get(drawn->battleItemId)
                 : nullptr;
         const BattleManager* battle = BattleManager::Instance();
         IItemWorld* world = IItemWorld::Current();

@@ -10,11 +10,10 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Vec2Int.h"
+#include "battle/BattleItemAccelConfig.h"
+#include "battle/BattleItemConfig.h"
+#include "battle/MapPickup.h"
 #include "engine/json/Reflect.h"
-#include "engine/scene/Component.h"
-#include "entity/BattleItemAccelConfig.h"
-#include "entity/BattleItemConfig.h"
 
 namespace eng::render {
 class SpriteRenderer;
@@ -24,7 +23,7 @@ namespace wg {
 
 class QuadTreeColliderBox;
 
-class BattleItem : public eng::Component {
+class BattleItem : public MapPickup {
 public:
     static constexpr std::string_view kMagnetTag = "MagnetSkill";
 
@@ -54,8 +53,7 @@ public:
 
     const BattleItemConfig* ItemConfig() const { return itemConfig_; }
     int ItemValue() const { return itemValue; }
-    eng::Vec2Int MapCell() const { return mapCell_; }
-    bool AutoRecycle() const { return itemConfig_ != nullptr && itemConfig_->autoRecycle; }
+    bool AutoRecycle() const override { return itemConfig_ != nullptr && itemConfig_->autoRecycle; }
 
 protected:
     void Awake() override;
@@ -71,7 +69,6 @@ private:
 
     // Non-owning: config records live, unchanged, for the whole process.
     const BattleItemConfig* itemConfig_ = nullptr;
-    eng::Vec2Int mapCell_;
     eng::Handle<QuadTreeColliderBox> colliderBox_;
     eng::Handle<eng::render::SpriteRenderer> sprite_;
     BattleItemAccelConfig accelConfig_;

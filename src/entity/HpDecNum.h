@@ -7,7 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/json/Reflect.h"
 #include "entity/FloatingRise.h"
-#include "entity/HpDecNumType.h"
+#include "battle/HpDecNumType.h"
 
 namespace wg {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
-#include "entity/HpDecNumType.h"
+#include "battle/HpDecNumType.h"
 #include "framework/Installable.h"
 
 namespace eng {

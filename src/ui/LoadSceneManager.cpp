@@ -13,6 +13,7 @@
 #include "ui/SceneNames.h"
 #include "ui/TemplateUtils.h"
 #include "ui/UILoading.h"
+#include "world/BattleScene.h"
 
 namespace wg {
 
@@ -152,7 +153,11 @@ eng::Coroutine LoadSceneManager::LoadFirstLobbyUI(LoadProgress& entry) {
 }
 
 eng::Coroutine LoadSceneManager::PrestartBattle(LoadProgress& entry) {
-    // The battle scene of this build has nothing to prepare before the run.
+    if (BattleScene* scene = BattleScene::Instance()) {
+        scene->PrestartBattle();
+    } else {
+        eng::Log::Error("战斗场景不存在: {}", entry.tip);
+    }
     entry.Complete();
     co_return;
 }

@@ -1,4 +1,4 @@
-#include "framework/GameComponents.h"
+#include "app/GameComponents.h"
 
 #include "audio/AudioSettingBtn.h"
 #include "battle/JoystickControl.h"
@@ -11,6 +11,7 @@
 #include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform/share/RecordBtn.h"
+#include "world/WorldComponents.h"
 
 namespace wg {
 
@@ -25,6 +26,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
     registry.Register<MonsterFormation>("MonsterFormation");
     RegisterEntityComponents(registry);
+    RegisterWorldComponents(registry);
     RegisterPanelComponents(registry);
 }
 
