@@ -16,7 +16,7 @@
 #include "entity/Buff.h"
 #include "entity/EnemyAnim.h"
 #include "entity/IEnemyWorld.h"
-#include "framework/BattleEvent.h"
+#include "battle/BattleEvent.h"
 #include "framework/RandomWeight.h"
 #include "meta/TaskManager.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -41,6 +41,9 @@ const BattleConfig* CurrentBattleConfig() {
     const ConfigManager* configs = ConfigManager::Instance();
     return configs != nullptr ? configs->BattleConfig() : nullptr;
 }
+
+crowd::Vec2 ToCrowd(eng::Vec2 v) { return {v.x, v.y}; }
+eng::Vec3 FromCrowd(crowd::Vec2 v) { return {v.x, v.y, 0.0f}; }
 
 bool Overlaps(const eng::Rect& a, const eng::Rect& b) {
     const eng::Rect both = a.Overlap(b);
@@ -98,9 +101,9 @@ void Enemy::OnDisable() {
 void Enemy::OnDestroy() { ReleaseAgent(); }
 
 void Enemy::ReleaseAgent() {
-    if (agentId_ == kNoCrowdAgent) return;
+    if (agentId_.IsNull()) return;
     if (IEnemyWorld* world = IEnemyWorld::Current()) world->Crowd().RemoveAgent(agentId_);
-    agentId_ = kNoCrowdAgent;
+    agentId_ = {};
 }
 
 void Enemy::Init() {
@@ -121,8 +124,12 @@ void Enemy::InitEnemy() {
     needCheckOutCamera_ = config.recoveryOutCamera;
     needCheckLifeRecovery_ = config.recoveryTime > 0;
     ReleaseAgent();
-    agentId_ = World().Crowd().AddAgent(transform().position().xy(), agentRadius,
-                                        eng::Clamp(config.priority, 0.0f, 1.0f));
+    crowd::AgentParams agent;
+    agent.position = ToCrowd(transform().position().xy());
+    agent.radius = agentRadius;
+    agent.priority = eng::Clamp(config.priority, 0.0f, 1.0f);
+    agent.maxSpeed = maxMoveSpeed_;
+    agentId_ = World().Crowd().AddAgent(agent);
     UpdateMoveDir();
 }
 
@@ -168,13 +175,13 @@ void Enemy::AddForce(const ForceVelocity& force) {
 void Enemy::Move(float dt) {
     if (frozen_) return;
     if (forceCount_ == 0) {
-        IMonsterCrowd& crowd = World().Crowd();
+        crowd::Crowd& crowd = World().Crowd();
         if (monsterConfig_->moveRule == MonsterMoveRule::MoveToPlayerDir)
-            crowd.Move(agentId_, lastMoveDir_.xy() * moveSpeed_);
+            crowd.Move(agentId_, ToCrowd(lastMoveDir_.xy() * moveSpeed_));
         else
-            crowd.SetTarget(agentId_, World().HeroPosition().xy(), moveSpeed_, maxMoveSpeed_);
-        transform().Translate(eng::Vec3(crowd.CalculateMovementDelta(agentId_, dt)));
-        crowd.SetAgentPosition(agentId_, transform().position().xy());
+            crowd.SetTarget(agentId_, ToCrowd(World().HeroPosition().xy()), moveSpeed_, maxMoveSpeed_);
+        transform().Translate(FromCrowd(crowd.CalculateMovementDelta(agentId_, dt)));
+        crowd.SetPosition(agentId_, ToCrowd(transform().position().xy()));
         return;
     }
     MoveByForces(dt);
@@ -194,7 +201,8 @@ void Enemy::MoveByForces(float dt) {
         ++i;
     }
     transform().Translate(sum * dt);
-    World().Crowd().SetAgentPosition(agentId_, transform().position().xy());
+    // The crowd learns where the push left the monster.
+    World().Crowd().SetPosition(agentId_, ToCrowd(transform().position().xy()));
 }
 
 // --- The frame step ---

@@ -16,9 +16,9 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "entity/HitResult.h"
-#include "skill/AdditionCount.h"
+#include "types/AdditionCount.h"
 #include "skill/AdditionTable.h"
-#include "skill/AdditionType.h"
+#include "types/AdditionType.h"
 
 namespace eng {
 class GameObject;

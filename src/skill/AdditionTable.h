@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "skill/AdditionCount.h"
-#include "skill/AdditionType.h"
+#include "types/AdditionCount.h"
+#include "types/AdditionType.h"
 
 namespace wg {
 
