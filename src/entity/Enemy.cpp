@@ -45,6 +45,9 @@ const BattleConfig* CurrentBattleConfig() {
     return configs != nullptr ? configs->Single<BattleConfig>() : nullptr;
 }
 
+crowd::Vec2 ToCrowd(eng::Vec2 v) { return {v.x, v.y}; }
+eng::Vec3 FromCrowd(crowd::Vec2 v) { return {v.x, v.y, 0.0f}; }
+
 bool Overlaps(const eng::Rect& a, const eng::Rect& b) {
     const eng::Rect both = a.Overlap(b);
     return both.width > 0.0f && both.height > 0.0f;
@@ -101,9 +104,9 @@ void Enemy::OnDisable() {
 void Enemy::OnDestroy() { ReleaseAgent(); }
 
 void Enemy::ReleaseAgent() {
-    if (agentId_ == kNoCrowdAgent) return;
+    if (agentId_.IsNull()) return;
     if (IEnemyWorld* world = IEnemyWorld::Current()) world->Crowd().RemoveAgent(agentId_);
-    agentId_ = kNoCrowdAgent;
+    agentId_ = {};
 }
 
 void Enemy::Init() {
@@ -124,8 +127,12 @@ void Enemy::InitEnemy() {
     needCheckOutCamera_ = config.recoveryOutCamera;
     needCheckLifeRecovery_ = config.recoveryTime > 0;
     ReleaseAgent();
-    agentId_ = World().Crowd().AddAgent(transform().position().xy(), agentRadius,
-                                        eng::Clamp(config.priority, 0.0f, 1.0f));
+    crowd::AgentParams agent;
+    agent.position = ToCrowd(transform().position().xy());
+    agent.radius = agentRadius;
+    agent.priority = eng::Clamp(config.priority, 0.0f, 1.0f);
+    agent.maxSpeed = maxMoveSpeed_;
+    agentId_ = World().Crowd().AddAgent(agent);
     UpdateMoveDir();
 }
 
@@ -171,13 +178,13 @@ void Enemy::AddForce(const ForceVelocity& force) {
 void Enemy::Move(float dt) {
     if (frozen_) return;
     if (forceCount_ == 0) {
-        IMonsterCrowd& crowd = World().Crowd();
+        crowd::Crowd& crowd = World().Crowd();
         if (monsterConfig_->moveRule == MonsterMoveRule::MoveToPlayerDir)
-            crowd.Move(agentId_, lastMoveDir_.xy() * moveSpeed_);
+            crowd.Move(agentId_, ToCrowd(lastMoveDir_.xy() * moveSpeed_));
         else
-            crowd.SetTarget(agentId_, World().HeroPosition().xy(), moveSpeed_, maxMoveSpeed_);
-        transform().Translate(eng::Vec3(crowd.CalculateMovementDelta(agentId_, dt)));
-        crowd.SetAgentPosition(agentId_, transform().position().xy());
+            crowd.SetTarget(agentId_, ToCrowd(World().HeroPosition().xy()), moveSpeed_, maxMoveSpeed_);
+        transform().Translate(FromCrowd(crowd.CalculateMovementDelta(agentId_, dt)));
+        crowd.SetPosition(agentId_, ToCrowd(transform().position().xy()));
         return;
     }
     MoveByForces(dt);
@@ -197,7 +204,8 @@ void Enemy::MoveByForces(float dt) {
         ++i;
     }
     transform().Translate(sum * dt);
-    World().Crowd().SetAgentPosition(agentId_, transform().position().xy());
+    // The crowd learns where the push left the monster.
+    World().Crowd().SetPosition(agentId_, ToCrowd(transform().position().xy()));
 }
 
 // --- The frame step ---

@@ -17,7 +17,7 @@
 #include "engine/json/Reflect.h"
 #include "entity/Entity.h"
 #include "entity/ForceVelocity.h"
-#include "entity/IMonsterCrowd.h"
+#include "crowd/CrowdTypes.h"
 
 namespace eng::render {
 class SpriteRenderer;
@@ -83,7 +83,7 @@ public:
     int ForceCount() const { return forceCount_; }
     // The hero while its body box touches this monster's box.
     Entity* hitPlayer() const { return hitPlayer_.Get(); }
-    CrowdAgentId agentId() const { return agentId_; }
+    crowd::AgentId agentId() const { return agentId_; }
     // Identifies this monster object in boss hp reports.
     int UniqueId() const;
 
@@ -122,7 +122,7 @@ private:
     eng::Vec3 lastMoveDir_{1.0f, 0.0f, 0.0f};
     std::array<ForceVelocity, MaxForceCount> forceList_{};
     int forceCount_ = 0;
-    CrowdAgentId agentId_ = kNoCrowdAgent;
+    crowd::AgentId agentId_;  // null until Init
     float lifeTime_ = 0.0f;
     float outCameraTime_ = 0.0f;
     float damageDt_ = 0.0f;

@@ -2,11 +2,16 @@
 // The battle scene as the monsters see it: the hero they chase and touch, the
 // camera they leave, the crowd they walk in, and where their deaths and hits
 // show. The battle scene installs itself while it lives; tests install a fake.
+//
+// The world owns the crowd and steps it once per frame, before the monsters.
+// A monster adds its agent at Init and removes it when its object is
+// destroyed, through the world installed then: a world uninstalls itself
+// before its crowd goes away.
 #include <string_view>
 
+#include "crowd/Crowd.h"
 #include "engine/core/Math.h"
 #include "battle/HpDecNumType.h"
-#include "entity/IMonsterCrowd.h"
 #include "framework/Installable.h"
 
 namespace wg {
@@ -23,7 +28,7 @@ public:
     virtual eng::Vec3 HeroPosition() const = 0;
     // The camera's world rectangle of this frame.
     virtual eng::Rect CameraBound() const = 0;
-    virtual IMonsterCrowd& Crowd() = 0;
+    virtual crowd::Crowd& Crowd() = 0;
 
     // Lists the monster for removal at the next safe point and destroys its object.
     virtual void RemoveMonster(Enemy& enemy) = 0;

@@ -1,5 +1,6 @@
 #include "entity/StaticEntity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
@@ -17,12 +18,19 @@ std::array<eng::Vec3, 4> StaticEntity::LocalOutline() const {
     return outline;
 }
 
-void StaticEntity::CreateObstacles(IMonsterCrowd& crowd) {
+void StaticEntity::CreateObstacles(crowd::Crowd& crowd) {
     if (HasObstacle()) crowd.RemoveObstacle(obstacle_);
     const std::array<eng::Vec3, 4> local = LocalOutline();
-    std::array<eng::Vec2, 4> world;
-    for (std::size_t i = 0; i < local.size(); ++i) world[i] = transform().TransformPoint(local[i]).xy();
-    obstacle_ = crowd.AddObstacle(world);
+    const eng::Vec2 first = transform().TransformPoint(local[0]).xy();
+    crowd::Rect bounds{first.x, first.y, first.x, first.y};
+    for (const eng::Vec3& corner : local) {
+        const eng::Vec2 at = transform().TransformPoint(corner).xy();
+        bounds.minX = std::min(bounds.minX, at.x);
+        bounds.minY = std::min(bounds.minY, at.y);
+        bounds.maxX = std::max(bounds.maxX, at.x);
+        bounds.maxY = std::max(bounds.maxY, at.y);
+    }
+    obstacle_ = crowd.AddObstacle(bounds);
 }
 
 void StaticEntity::Register() {
@@ -37,7 +45,7 @@ void StaticEntity::Start() { Register(); }
 void StaticEntity::OnDisable() {
     if (!HasObstacle()) return;
     if (IEnemyWorld* world = IEnemyWorld::Current()) world->Crowd().RemoveObstacle(obstacle_);
-    obstacle_ = kNoCrowdObstacle;
+    obstacle_ = {};
 }
 
 }  // namespace wg

@@ -1,13 +1,14 @@
 #pragma once
 // A fixed obstacle on a map object that the monsters' crowd walks around: a
 // rectangle of `size` centred at `center` in the node's local space. It is an
-// obstacle while its object is shown.
+// obstacle while its object is shown; the crowd keeps axis-aligned
+// rectangles, so a turned node gives the rectangle round its turned outline.
 #include <array>
 
 #include "engine/core/Math.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
-#include "entity/IMonsterCrowd.h"
+#include "crowd/Crowd.h"
 
 namespace wg {
 
@@ -18,9 +19,10 @@ public:
 
     // The four corners in local space: (+,-), (+,+), (-,+), (-,-) around `center`.
     std::array<eng::Vec3, 4> LocalOutline() const;
-    // Registers the outline, placed by the node, with the crowd.
-    void CreateObstacles(IMonsterCrowd& crowd);
-    bool HasObstacle() const { return obstacle_ != kNoCrowdObstacle; }
+    // Registers the rectangle holding the outline, placed by the node, with the crowd.
+    void CreateObstacles(crowd::Crowd& crowd);
+    bool HasObstacle() const { return !obstacle_.IsNull(); }
+    crowd::ObstacleId obstacleId() const { return obstacle_; }
 
     ENG_REFLECT(StaticEntity, size, center)
 
@@ -32,7 +34,7 @@ protected:
 
 private:
     void Register();
-    CrowdObstacleId obstacle_ = kNoCrowdObstacle;
+    crowd::ObstacleId obstacle_;
 };
 
 }  // namespace wg

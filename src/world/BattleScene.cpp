@@ -46,7 +46,7 @@ void BattleScene::OnAwake() {
     colliderScene_ = eng::Handle<ColliderScene>(root.GetComponent<ColliderScene>());
     if (eng::GameObject* background = backgroundLayer_.Get())
         ground_ = eng::Handle<GroundTiles>(background->GetComponent<GroundTiles>());
-    crowd_ = std::make_unique<MonsterCrowd>();
+    crowd_ = std::make_unique<crowd::Crowd>();
     spawner_ = std::make_unique<MonsterSpawner>(static_cast<ISpawnWorld&>(*this));
     if (MapManager* map = MapManager::Instance()) map->SetWorld(*this);
     ReadCamera();
@@ -278,10 +278,11 @@ void BattleScene::Update() {
     UpdateCameraBound();
     if (ColliderScene* collisions = colliderScene_.Get()) collisions->OnUpdate(cameraBound_);
     FlushRemovals();
+    // The monsters read the step's displacements in their own update.
+    if (dt > 0.0f) crowd_->Step(dt);
     for (std::size_t i = 0; i < enemyList_.size(); ++i) {
         if (Enemy* enemy = enemyList_[i].Get()) enemy->OnUpdate(dt);
     }
-    crowd_->Step(dt);
     FlushRemovals();
 }
 

@@ -26,7 +26,7 @@
 #include "entity/IItemWorld.h"
 #include "framework/MonoSingleton.h"
 #include "skill/ISkillWorld.h"
-#include "world/MonsterCrowd.h"
+#include "crowd/Crowd.h"
 
 namespace eng {
 class Template;
@@ -97,7 +97,6 @@ public:
     const eng::Rect& cameraBound() const { return cameraBound_; }
     eng::Vec2 mainCameraSize() const { return mainCameraSize_; }
     const ZoneEnemyCount& zoneEnemyCount() const { return spawner_->zoneEnemyCount(); }
-    MonsterCrowd& crowd() { return *crowd_; }
     bool HasHpDecNumPool() const { return !hpDecNumPoolName_.empty(); }
 
     // IBattleWorld
@@ -126,7 +125,7 @@ public:
 
     // IEnemyWorld
     Entity* HeroEntity() override;
-    IMonsterCrowd& Crowd() override { return *crowd_; }
+    crowd::Crowd& Crowd() override { return *crowd_; }
     void RemoveMonster(Enemy& enemy) override;
     void DropBattleItem(eng::Vec3 pos, std::string_view itemId, int count, int value) override;
     void CreateEnemyHitEffect(eng::Vec3 pos) override;
@@ -179,7 +178,7 @@ private:
     eng::Handle<Player> player_;
     eng::Handle<ColliderScene> colliderScene_;
     eng::Handle<GroundTiles> ground_;
-    std::unique_ptr<MonsterCrowd> crowd_;
+    std::unique_ptr<crowd::Crowd> crowd_;
     std::unique_ptr<MonsterSpawner> spawner_;
     std::vector<eng::Handle<Enemy>> enemyList_;
     std::vector<eng::Handle<Enemy>> tempEnemyList_;

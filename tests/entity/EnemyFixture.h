@@ -95,9 +95,13 @@ protected:
     static eng::render::SpriteRenderer& Picture(wg::Enemy& enemy) {
         return *enemy.gameObject().Find("Picture")->GetComponent<eng::render::SpriteRenderer>();
     }
-    // Steps the monster as the battle scene does, `n` times by `dt`.
-    static void Step(wg::Enemy& enemy, float dt, int n = 1) {
-        for (int i = 0; i < n; ++i) enemy.OnUpdate(dt);
+    // Frames of the battle scene, `n` times by `dt`: the crowd steps, then the
+    // monster. A monster's wish of one frame moves it in the next.
+    void Step(wg::Enemy& enemy, float dt, int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            combat.crowd.Step(dt);
+            enemy.OnUpdate(dt);
+        }
     }
     bool Removed(const wg::Enemy& enemy) const {
         return std::find(combat.removed.begin(), combat.removed.end(), &enemy) != combat.removed.end();

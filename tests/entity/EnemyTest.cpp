@@ -22,18 +22,18 @@ TEST_F(EnemyTest, SpeedAndHpComeFromTheRecordAndTheLevel) {
         EXPECT_FLOAT_EQ(enemy.maxMoveSpeed(), c.expectedMaxSpeed) << "speed " << c.speed;
         EXPECT_EQ(enemy.MaxHp(), c.expectedHp) << "ratio " << c.hpRatio;
         EXPECT_EQ(enemy.Hp(), enemy.MaxHp());
-        EXPECT_FLOAT_EQ(combat.crowd.At(enemy.agentId()).priority, 1.0f) << "priority is clamped into [0, 1]";
+        EXPECT_FLOAT_EQ(combat.crowd.Priority(enemy.agentId()), 1.0f) << "priority is clamped into [0, 1]";
     }
 }
 
 TEST_F(EnemyTest, ChaserWalksAtTheHeroAndFacesIt) {
     AddMonster("m", R"("speed": 2)");
     wg::Enemy& enemy = Spawn("m", {4, 0, 0});
-    Step(enemy, 0.5f);
+    Step(enemy, 0.5f, 2);
     EXPECT_FLOAT_EQ(enemy.transform().position().x, 3.0f);
     EXPECT_FALSE(enemy.IsFaceRight());
     EXPECT_LT(Picture(enemy).transform().localScale().x, 0.0f) << "mirrored when facing left";
-    EXPECT_FLOAT_EQ(combat.crowd.At(enemy.agentId()).position.x, 3.0f) << "the crowd learns where it stands";
+    EXPECT_FLOAT_EQ(combat.crowd.Position(enemy.agentId()).x, 3.0f) << "the crowd learns where it stands";
 }
 
 TEST_F(EnemyTest, SwarmerKeepsItsSpawnDirection) {
@@ -41,7 +41,7 @@ TEST_F(EnemyTest, SwarmerKeepsItsSpawnDirection) {
     wg::Enemy& enemy = Spawn("m", {4, 0, 0});
     enemy.SetMoveDir({0, -3, 0});
     combat.hero->transform().SetPosition({10, 10, 0});
-    Step(enemy, 1.0f);
+    Step(enemy, 1.0f, 2);
     EXPECT_NEAR(enemy.transform().position().x, 4.0f, 1e-5f);
     EXPECT_NEAR(enemy.transform().position().y, -2.0f, 1e-5f);
     EXPECT_EQ(enemy.gameObject().GetComponent<wg::EnemyAnim>()->curEnemyAnim(), wg::EnemyAnimEnum::FrontMove);
@@ -272,10 +272,10 @@ TEST_F(EnemyTest, KillToWinPaysItsLootExceptChestsAndEndsTheBattle) {
 TEST_F(EnemyTest, RemovingADestroyedMonsterReleasesItsCrowdAgent) {
     AddMonster("m");
     wg::Enemy& enemy = Spawn("m");
-    EXPECT_EQ(combat.crowd.LiveAgentCount(), 1);
+    EXPECT_EQ(combat.crowd.AgentCount(), 1u);
     enemy.RemoveSelfNow();
     Frames(1);
-    EXPECT_EQ(combat.crowd.LiveAgentCount(), 0);
+    EXPECT_EQ(combat.crowd.AgentCount(), 0u);
 }
 
 }  // namespace

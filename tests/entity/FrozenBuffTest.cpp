@@ -42,14 +42,14 @@ TEST_F(FrozenBuffTest, FrozenMonsterStandsStillButStillHurtsTheHero) {
     enemy.AddForce(wg::ForceVelocity(1, 0, 3.0f, 1.0f));
     enemy.AddBuff(Freeze(3.0f));
     EXPECT_TRUE(enemy.IsFrozen());
-    EXPECT_TRUE(combat.crowd.At(enemy.agentId()).locked);
+    EXPECT_TRUE(combat.crowd.IsLocked(enemy.agentId()));
     Touch(enemy);
     Step(enemy, 0.5f, 4);
     EXPECT_FLOAT_EQ(enemy.transform().position().x, 0.5f);
     EXPECT_EQ(hero->hits.size(), 2u);
     Step(enemy, 0.5f, 2);  // the freeze ends after 3 s
     EXPECT_FALSE(enemy.IsFrozen());
-    EXPECT_FALSE(combat.crowd.At(enemy.agentId()).locked);
+    EXPECT_FALSE(combat.crowd.IsLocked(enemy.agentId()));
     Step(enemy, 0.5f);
     EXPECT_GT(enemy.transform().position().x, 0.5f) << "the paused push moves it once thawed";
 }
@@ -83,7 +83,7 @@ TEST_F(FrozenBuffTest, DeathEndsTheFreezeTheSameWay) {
     hit.damage = 5;
     enemy.OnDamage(hit);
     EXPECT_FALSE(ice.IsAlive());
-    EXPECT_FALSE(combat.crowd.At(enemy.agentId()).locked);
+    EXPECT_FALSE(combat.crowd.IsLocked(enemy.agentId()));
     EXPECT_TRUE(enemy.BuffList().empty());
 }
 

@@ -31,13 +31,24 @@ TEST_F(StaticEntityTest, OutlineIsTheRectangleAroundItsCentreWhateverTheSizesSig
 }
 
 TEST_F(StaticEntityTest, ShownObstacleIsRegisteredWhereItsNodeStandsAndLeavesWhenHidden) {
-    wg::StaticEntity& obstacle = Obstacle({2, 2}, {0, 0}, {10, 5, 0});
-    ASSERT_EQ(world.crowd.obstacles.size(), 1u);
-    const std::array<eng::Vec2, 4> expected{eng::Vec2(11, 4), eng::Vec2(11, 6), eng::Vec2(9, 6), eng::Vec2(9, 4)};
-    EXPECT_EQ(world.crowd.obstacles[0], expected);
+    wg::StaticEntity& obstacle = Obstacle({2, 4}, {1, 0}, {10, 5, 0});
+    ASSERT_EQ(world.crowd.ObstacleCount(), 1u);
+    EXPECT_EQ(world.crowd.Obstacle(obstacle.obstacleId()), (crowd::Rect{10, 3, 12, 7}));
     obstacle.gameObject().SetActive(false);
-    EXPECT_EQ(world.crowd.removedObstacles, std::vector<wg::CrowdObstacleId>{0});
+    EXPECT_EQ(world.crowd.ObstacleCount(), 0u);
     EXPECT_FALSE(obstacle.HasObstacle());
+}
+
+TEST_F(StaticEntityTest, TurnedNodeBlocksTheRectangleRoundItsTurnedOutline) {
+    eng::GameObject& node = scene().CreateObject("Log");
+    node.transform().SetRotation(90.0f);
+    node.SetActive(false);
+    auto& obstacle = node.AddComponent<wg::StaticEntity>();
+    obstacle.size = {4, 2};
+    node.SetActive(true);
+    const crowd::Rect rect = world.crowd.Obstacle(obstacle.obstacleId());
+    EXPECT_NEAR(rect.maxX - rect.minX, 2.0f, 1e-4f);
+    EXPECT_NEAR(rect.maxY - rect.minY, 4.0f, 1e-4f);
 }
 
 }  // namespace

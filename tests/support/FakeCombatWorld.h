@@ -1,63 +1,18 @@
 #pragma once
 // The battle world as monsters and skills see it, for tests: a hero entity at
-// a settable point, a camera rectangle, a crowd that walks every agent
-// straight at its goal (no avoidance) and stops locked ones, and notes of the
-// removals, drops, numbers and sparks it was asked for. It installs itself as
-// both worlds while it lives.
-#include <algorithm>
-#include <array>
+// a settable point, a camera rectangle, a real crowd that the test steps, and
+// notes of the removals, drops, numbers and sparks it was asked for. It
+// installs itself as both worlds while it lives.
 #include <string>
 #include <vector>
 
+#include "crowd/Crowd.h"
 #include "engine/scene/GameObject.h"
 #include "entity/Enemy.h"
 #include "entity/IEnemyWorld.h"
 #include "skill/ISkillWorld.h"
 
 namespace test {
-
-class FakeCrowd final : public wg::IMonsterCrowd {
-public:
-    struct Agent {
-        eng::Vec2 position;
-        float radius = 0.0f;
-        float priority = 0.0f;
-        eng::Vec2 velocity;  // what the last SetTarget or Move asked for
-        bool locked = false;
-        bool removed = false;
-    };
-
-    wg::CrowdAgentId AddAgent(eng::Vec2 position, float radius, float priority) override {
-        agents.push_back({position, radius, priority, {}, false, false});
-        return static_cast<wg::CrowdAgentId>(agents.size() - 1);
-    }
-    void RemoveAgent(wg::CrowdAgentId agent) override { At(agent).removed = true; }
-    void SetAgentPosition(wg::CrowdAgentId agent, eng::Vec2 position) override { At(agent).position = position; }
-    void SetLocked(wg::CrowdAgentId agent, bool locked) override { At(agent).locked = locked; }
-    void SetTarget(wg::CrowdAgentId agent, eng::Vec2 target, float speed, float /*maxSpeed*/) override {
-        Agent& a = At(agent);
-        a.velocity = (target - a.position).Normalized() * speed;
-    }
-    void Move(wg::CrowdAgentId agent, eng::Vec2 velocity) override { At(agent).velocity = velocity; }
-    eng::Vec2 CalculateMovementDelta(wg::CrowdAgentId agent, float dt) override {
-        const Agent& a = At(agent);
-        return a.locked ? eng::Vec2{} : a.velocity * dt;
-    }
-    wg::CrowdObstacleId AddObstacle(const std::array<eng::Vec2, 4>& outline) override {
-        obstacles.push_back(outline);
-        return static_cast<wg::CrowdObstacleId>(obstacles.size() - 1);
-    }
-    void RemoveObstacle(wg::CrowdObstacleId obstacle) override { removedObstacles.push_back(obstacle); }
-
-    Agent& At(wg::CrowdAgentId agent) { return agents.at(static_cast<std::size_t>(agent)); }
-    int LiveAgentCount() const {
-        return static_cast<int>(std::count_if(agents.begin(), agents.end(), [](const Agent& a) { return !a.removed; }));
-    }
-
-    std::vector<Agent> agents;
-    std::vector<std::array<eng::Vec2, 4>> obstacles;
-    std::vector<wg::CrowdObstacleId> removedObstacles;
-};
 
 class FakeCombatWorld final : public wg::IEnemyWorld, public wg::ISkillWorld {
 public:
@@ -88,7 +43,7 @@ public:
         return h != nullptr ? h->transform().position() : heroPosition;
     }
     eng::Rect CameraBound() const override { return camera; }
-    wg::IMonsterCrowd& Crowd() override { return crowd; }
+    crowd::Crowd& Crowd() override { return crowd; }
     void RemoveMonster(wg::Enemy& enemy) override {
         removed.push_back(&enemy);
         eng::Destroy(enemy.gameObject());
@@ -108,7 +63,7 @@ public:
     eng::Vec3 heroPosition;  // used while there is no hero entity
     // A 10 x 16 view centred on the origin.
     eng::Rect camera{-5.0f, -8.0f, 10.0f, 16.0f};
-    FakeCrowd crowd;
+    crowd::Crowd crowd;
     eng::Handle<wg::Entity> nearest;
     eng::Handle<eng::GameObject> effectLayer;
 
