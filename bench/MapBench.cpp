@@ -20,7 +20,7 @@ public:
 
     eng::GameObject& BackgroundLayer() override { return *background; }
     eng::GameObject& EntityLayer() override { return *entities; }
-    eng::Vec2 HeroPosition() const override { return hero; }
+    eng::Vec3 HeroPosition() const override { return eng::Vec3(hero); }
     eng::Rect CameraBound() const override { return {hero.x - 6.0f, hero.y - 8.0f, 12.0f, 16.0f}; }
     bool IsInPlay() const override { return true; }
     void SetGroundLook(eng::Vec3, eng::Color) override {}

@@ -12,6 +12,15 @@ packages=(
   libcurl4-openssl-dev
 )
 
+# `deps.sh arm64`: also the cross compiler, the arm64 libraries the battle
+# determinism check links, and the emulator that runs it.
+if [ "${1:-}" = "arm64" ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture arm64; else sudo dpkg --add-architecture arm64; fi
+  fi
+  packages+=(g++-12-aarch64-linux-gnu qemu-user libfmt-dev:arm64 libcurl4-openssl-dev:arm64)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -17,6 +17,7 @@
 #include "config/TemplateArtChecks.h"
 #include "engine/core/Log.h"
 #include "entity/BattleItemContentChecks.h"
+#include "entity/EnemyContentChecks.h"
 #include "meta/AccountContentChecks.h"
 #include "meta/HeroContentChecks.h"
 #include "platform/share/ShareContentChecks.h"
@@ -40,7 +41,8 @@ void CheckAudioContent(const ContentCheck& check) {
 
 constexpr ContentRule kContentRules[] = {
     CheckLevelContent,      CheckSpawnEntryContent,
-    CheckMonsterContent,    CheckMapContent,
+    CheckMonsterContent,    CheckMonsterTemplateContent,
+    CheckMapContent,        CheckBuffContent,
     CheckBattleItemContent, CheckBattleConfigContent,
     CheckSkillContent,      CheckSuperWeaponTestContent,
     CheckHeroContent,       CheckWakeUpPoolContent,

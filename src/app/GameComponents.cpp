@@ -6,10 +6,12 @@
 #include "battle/MonsterFormation.h"
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
+#include "entity/EntityComponents.h"
 #include "framework/AnimEndPutPool.h"
 #include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform/share/RecordBtn.h"
+#include "world/WorldComponents.h"
 
 namespace wg {
 
@@ -23,6 +25,8 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<QuadTreeColliderBox>(std::string(QuadTreeColliderBox::kTypeName));
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
     registry.Register<MonsterFormation>("MonsterFormation");
+    RegisterEntityComponents(registry);
+    RegisterWorldComponents(registry);
     RegisterPanelComponents(registry);
 }
 

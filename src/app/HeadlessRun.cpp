@@ -62,6 +62,14 @@ bool AssetDirectoryExists(const AppOptions& options) {
 
 }  // namespace
 
+void SimulateBackground(eng::Runtime& runtime, std::int64_t frame) {
+    // As the window's event filter does: at once, so the game saves now; the
+    // return comes with the next frame.
+    runtime.NotifyApplicationPause(true);
+    runtime.QueueApplicationPause(false);
+    Say("went to the background after frame {}\n", frame);
+}
+
 int RunHeadless(const AppOptions& options) {
     if (!AssetRootUsable(options)) return 2;
     const DataDirectoryClaim claim = ClaimDataDirectory(options);
@@ -77,12 +85,7 @@ int RunHeadless(const AppOptions& options) {
     std::int64_t frame = GameSession::kStartFrames;
     for (; frame < options.frames && stop.received() == 0; ++frame) {
         runtime.RunFrame();
-        if (frame + 1 != options.simulateBackgroundAt) continue;
-        // As the window's event filter does: at once, so the game saves now;
-        // the return comes with the next frame.
-        runtime.NotifyApplicationPause(true);
-        runtime.QueueApplicationPause(false);
-        Say("went to the background after frame {}\n", frame + 1);
+        if (frame + 1 == options.simulateBackgroundAt) SimulateBackground(runtime, frame + 1);
     }
     if (const int signal = stop.received(); signal != 0) {
         runtime.NotifyApplicationPause(true);  // quitting saves as going away does

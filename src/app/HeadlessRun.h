@@ -1,7 +1,13 @@
 #pragma once
 // The two windowless ways to run the game: a fixed number of frames of the
 // game loop, and a check of the content records.
+#include <cstdint>
+
 #include "app/CommandLine.h"
+
+namespace eng {
+class Runtime;
+}
 
 namespace wg::app {
 
@@ -14,6 +20,17 @@ namespace wg::app {
 // asset root does not hold the game. SIGTERM or SIGINT end the run early with
 // the quit-time save, exit code 0.
 int RunHeadless(const AppOptions& options);
+
+// From the lobby straight into a run of `options.battleLevelId` (see
+// CommandLine.h), played with the input of `options.inputFile` if any and
+// recorded to `options.recordFile` if asked. Prints one closing line with the
+// battle time, kills, hero hp and level, coins, the run's seed and the state
+// hash. Exit code 2 for a bad level or hero id or an unreadable input file.
+int RunHeadlessBattle(const AppOptions& options);
+
+// The application goes to the background now, as the window's event filter
+// sends it, and comes back with the next frame.
+void SimulateBackground(eng::Runtime& runtime, std::int64_t frame);
 
 // Loads every content record and prints each error found, one per line, then
 // a summary. Exit code 1 when errors were found, else 0; 2 when there is no

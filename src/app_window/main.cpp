@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.validateContent) return RunContentValidation(options);
+    if (options.headless && !options.battleLevelId.empty()) return RunHeadlessBattle(options);
     if (options.headless) return RunHeadless(options);
     return RunWindowed(options);
 }

@@ -80,7 +80,7 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
         case BattleItemType::Lighting:
             break;  // the pickup acts by itself
         case BattleItemType::AddSkill:
-            World().Hero().AddOrUpgradeSkill(config->skillId);
+            World().Hero().GainOrUpgradeSkill(config->skillId);
             break;
         case BattleItemType::HeroFragment:
             AddHeroFragment();

@@ -30,7 +30,8 @@ public:
     // Heals up to the maximum; with `recordAddHp` the full value counts
     // towards the battle's healing statistic.
     virtual void AddHp(int value, bool recordAddHp) = 0;
-    virtual void AddOrUpgradeSkill(const std::string& skillId) = 0;
+    // Gains the skill at level 1 or raises it one level (the skill pickup).
+    virtual void GainOrUpgradeSkill(const std::string& skillId) = 0;
     virtual eng::Vec3 Position() const = 0;
     virtual void SetPosition(eng::Vec3 position) = 0;
     // Every skill the hero holds, all kinds, with its level.

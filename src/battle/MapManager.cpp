@@ -75,7 +75,7 @@ void MapManager::Update() {
 void MapManager::CheckPlayerPosCell() {
     if (levelMapConfig_ == nullptr)
         return;
-    const eng::Vec2 hero = World().HeroPosition();
+    const eng::Vec2 hero = World().HeroPosition().xy();
     const eng::Vec2 min = hero - halfCameraBoundSize_;
     const eng::Vec2 max = hero + halfCameraBoundSize_;
     CheckMapItemExistByPos({min.x, min.y});
@@ -136,7 +136,7 @@ void MapManager::OnMapPrefabLoaded(eng::Vec2Int cell, const MapConfig& config, C
     // door has moved the hero to the origin; measuring from where the hero
     // still is would recycle the arena at once.
     const eng::Vec2Int heroCell =
-        role == CellRole::BossArena ? eng::Vec2Int{0, 0} : GetMapCell(World().HeroPosition());
+        role == CellRole::BossArena ? eng::Vec2Int{0, 0} : GetMapCell(World().HeroPosition().xy());
     CheckMapItemRedundancy(heroCell);
 }
 

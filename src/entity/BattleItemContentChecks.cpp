@@ -64,6 +64,7 @@ void CheckBattleConfigContent(const ContentCheck& check) {
     record.ExpectRecord(check.config.Table<BattleItemConfig>(), battle->dropFragmentId,
                         "dropFragmentId");
     record.ExpectRecord(check.config.Table<SkillConfig>(), battle->loopAdSkillId, "loopAdSkillId");
+    record.ExpectAsset(battle->enemyHitEffectPrefab.address(), "enemyHitEffectPrefab");
 }
 
 }  // namespace wg

@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "skill/AdditionTable.h"
+#include "skill/SkillTypes.h"
+
 namespace wg {
 namespace {
 
@@ -35,6 +38,15 @@ void CheckSkillContent(const ContentCheck& check) {
         record.ExpectSortedBy(
             skill->additionCountList, [](const AdditionCount& a) { return a.lv; },
             "additionCountList", "lv");
+        // Passive skills run as PassiveSkill whatever their type.
+        if (!skill->isPassiveSkill && !IsKnownSkillType(skill->skillType))
+            record.Fail(fmt::format("skillType {} 不是已知的技能类型, 只会按基础技能运行",
+                                    static_cast<int>(skill->skillType)));
+        for (const AdditionCount& addition : skill->additionCountList) {
+            if (!AdditionTable::IsKnown(addition.type))
+                record.Fail(fmt::format("additionCountList 的 type {} 不是已知的 AdditionType",
+                                        static_cast<int>(addition.type)));
+        }
     }
 }
 

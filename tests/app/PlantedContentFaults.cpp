@@ -15,11 +15,15 @@ std::string PathOf(const std::string& root, const std::string& address) {
     return root + "/" + address + ".json";
 }
 
-// The id of the record that `pointer` ("/records/N/...") points into.
+// The id of the record that `pointer` ("/records/N/...") points into; "-" for
+// an edit of a template or of a whole file.
 std::string RecordIdAt(const std::string& root, const ContentEdit& edit) {
+    const std::string records = "/records/";
+    if (edit.pointer.rfind(records, 0) != 0)
+        return "-";
     const auto document = eng::json::Parse(eng::test::ReadText(PathOf(root, edit.file)));
-    const auto third = edit.pointer.find('/', std::string("/records/").size());
-    if (!document || edit.pointer.empty())
+    const auto third = edit.pointer.find('/', records.size());
+    if (!document)
         return "-";
     const std::string record = edit.pointer.substr(0, third);
     return document->value(Json::json_pointer(record + "/id"), std::string("-"));
@@ -77,6 +81,34 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/BattleItemConfig: BattleItemConfig {id}: extraDropRandom battleItemId 引用的 "
          "BattleItemConfig 不存在 "
          "Nothing"},
+        {"MonsterTemplateMissing",
+         {{"config/MonsterConfig", "/records/5/enemyPrefab", R"("Prefabs/Enemy/Nobody")"}},
+         "config/MonsterConfig: MonsterConfig {id}: enemyPrefab 的资源不存在 Prefabs/Enemy/Nobody"},
+        {"MonsterTemplateWithoutEnemy",
+         {{"Prefabs/Enemy/Zombie", "/components/2/type", R"("Spin")"}},
+         "config/MonsterConfig: MonsterConfig 1: enemyPrefab Prefabs/Enemy/Zombie 的根节点缺少 Enemy"},
+        {"MonsterBoxOffTheEnemyLayer",
+         {{"Prefabs/Enemy/Hyena", "/components/0/colliderLayerEnum", "1"}},
+         "config/MonsterConfig: MonsterConfig 2: enemyPrefab Prefabs/Enemy/Hyena 的根节点缺少 Enemy 层 (3) "
+         "的 QuadTreeColliderBox"},
+        {"MonsterShadowPath",
+         {{"Prefabs/Enemy/IronLizard", "/components/2/shadowGo", R"("Nowhere")"}},
+         "config/MonsterConfig: MonsterConfig 3: enemyPrefab 的 Enemy.shadowGo 节点不存在 Nowhere"},
+        {"MonsterWalkClipState",
+         {{"Prefabs/Enemy/SandWormClips", "/states/1/name", R"("Walk")"}},
+         "config/MonsterConfig: MonsterConfig 4: enemyPrefab 的动画 Prefabs/Enemy/SandWormClips 缺少状态 BackMove"},
+        {"MonsterContactInterval",
+         {{"config/MonsterConfig", "/records/0/damageInterval", "0"}},
+         "config/MonsterConfig: MonsterConfig {id}: damageInterval 0 不是正数"},
+        {"BuffEffectTemplate",
+         {{"config/SkillConfig", "/records/2/buffList/0/buffPrefab", R"("Prefabs/Effect/Nothing")"}},
+         "config/SkillConfig: SkillConfig {id}: buffList buffPrefab 的资源不存在 Prefabs/Effect/Nothing"},
+        {"SkillOfUnknownType",
+         {{"config/SkillConfig", "/records/0/skillType", "42"}},
+         "config/SkillConfig: SkillConfig {id}: skillType 42 不是已知的技能类型, 只会按基础技能运行"},
+        {"HitSparkTemplate",
+         {{"config/BattleConfig", "/records/0/enemyHitEffectPrefab", R"("Prefabs/Effect/Nothing")"}},
+         "config/BattleConfig: BattleConfig -: enemyHitEffectPrefab 的资源不存在 Prefabs/Effect/Nothing"},
         {"HeroStartingSkill",
          {{"config/HeroConfig", "/records/0/skillIdList/0", R"("NoSkill")"}},
          "config/HeroConfig: HeroConfig {id}: skillIdList 引用的 SkillConfig 不存在 NoSkill"},

@@ -32,7 +32,7 @@ public:
         hp += value;
         log_.Add(fmt::format("heal {}{}", value, recordAddHp ? " recorded" : ""));
     }
-    void AddOrUpgradeSkill(const std::string& skillId) override { log_.Add("skill " + skillId); }
+    void GainOrUpgradeSkill(const std::string& skillId) override { log_.Add("skill " + skillId); }
     eng::Vec3 Position() const override { return position; }
     void SetPosition(eng::Vec3 p) override {
         position = p;

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -16,7 +17,9 @@ void Button::OnPointerDown(const PointerEventData&) {
 void Button::OnPointerUp(const PointerEventData&) { Release(); }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick_.Invoke();
+    if (!IsInteractable()) return;
+    Runtime::Get().ui().NotifyClick(gameObject());
+    onClick_.Invoke();
 }
 
 void Button::Release() {
