@@ -3,6 +3,9 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 SANITIZE ?= OFF
+TSAN ?= OFF
+# Further cache settings for the configure step, e.g. a toolchain file.
+CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 FRAMES ?= 600
 
@@ -13,7 +16,7 @@ deps:
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DWG_WERROR=$(WERROR) -DWG_SANITIZE=$(SANITIZE) > /dev/null
+	  -DWG_WERROR=$(WERROR) -DWG_SANITIZE=$(SANITIZE) -DWG_TSAN=$(TSAN) $(CMAKE_ARGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

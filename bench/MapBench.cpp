@@ -2,12 +2,13 @@
 // and, amortised, the cells made ahead of the view and recycled behind it.
 #include <benchmark/benchmark.h>
 
+#include "app/GameComponents.h"
+#include "app/GameConfigKinds.h"
 #include "battle/IMapWorld.h"
 #include "battle/MapManager.h"
 #include "config/ConfigManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameComponents.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void MapFrame(benchmark::State& state) {
     world.background = &scene.CreateObject("Background");
     world.entities = &scene.CreateObject("Entities");
     auto& configs = scene.CreateObject("ConfigManager").AddComponent<wg::ConfigManager>();
+    wg::AddGameConfigKinds(configs);
     configs.Dispatch("LevelMapConfig",
                      *eng::json::Parse(R"({"id": "1", "cellSize": {"x": 24, "y": 24},
                                                              "randomMapList": [{"mapPrefab": "map/Cell"}]})"),

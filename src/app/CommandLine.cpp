@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <string_view>
+
+#include "engine/core/ParseDecimal.h"
 
 namespace wg::app {
 namespace {
 
-template <class T>
+template <std::integral T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseNumber(std::string_view text, float& out) {
+    const auto value = eng::ParseFloat(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 constexpr int kMinWindowSide = 100;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/GalleryScene.h"
+#include "app/GameComponents.h"
+#include "app/GameEntry.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
-#include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/TapTapManager.h"
@@ -34,7 +34,7 @@ std::string DataDirectory(const AppOptions& options) {
 void CreateDesktopAds(eng::Runtime& runtime) {
     auto network = std::make_shared<DesktopRewardVideoNetwork>();
     AdsManager::CreateIns(network, AdIdConfig::Load(runtime.assets()));
-    AdsManager::Instance()->gameObject().AddComponent<RewardVideoOverlay>(std::move(network));
+    RewardVideoOverlay::Create(runtime.scenes().persistent(), std::move(network));
 }
 
 }  // namespace

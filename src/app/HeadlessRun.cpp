@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ContentValidation.h"
 #include "app/GameSession.h"
 #include "config/ConfigManager.h"
-#include "config/ContentValidation.h"
 
 namespace wg::app {
 

@@ -1,9 +1,58 @@
 #pragma once
-// Content rule of the sounds: every sound a record names is an asset.
+// Content rule of the sounds: every sound a record names is an asset. The
+// game's content check lists the kinds that carry sounds.
+#include <fmt/format.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "audio/AudioClipConfig.h"
 #include "config/ContentCheck.h"
 
 namespace wg {
+namespace sound_checks {
 
-void CheckAudioContent(const ContentCheck& check);
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// Walks every field of `value`, however deep, for the sounds it names.
+template <class T>
+void ExpectSounds(RecordCheck& record, const T& value, const std::string& field) {
+    if constexpr (std::is_same_v<T, AudioClipConfig>) {
+        // An empty path plays nothing, on purpose.
+        if (!value.audioPath.empty())
+            record.ExpectAsset(value.audioPath, field + " audioPath");
+    } else if constexpr (eng::json::Reflected<T>) {
+        eng::json::ForEachField(value, [&](std::string_view name, const auto& member) {
+            ExpectSounds(record, member,
+                         field.empty() ? std::string(name) : fmt::format("{} {}", field, name));
+        });
+    } else if constexpr (IsVector<T>::value) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            ExpectSounds(record, value[i], fmt::format("{}[{}]", field, i));
+    }
+}
+
+}  // namespace sound_checks
+
+// Every sound named anywhere in the table's records, or in the single record.
+template <class T>
+void ExpectTableSounds(const ContentCheck& check, const ConfigData<T>& table) {
+    for (const auto& row : table.GetAll()) {
+        RecordCheck record = check.About(*row);
+        sound_checks::ExpectSounds(record, *row, "");
+    }
+}
+
+template <class T>
+void ExpectSingleSounds(const ContentCheck& check, const T* single) {
+    if (single == nullptr)
+        return;
+    RecordCheck record = check.AboutSingle(T::ReflectName());
+    sound_checks::ExpectSounds(record, *single, "");
+}
 
 }  // namespace wg

@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "battle/BattleEvent.h"
+#include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "framework/IPanelOpener.h"
-#include "meta/LevelManager.h"
 
 namespace wg {
 
@@ -47,7 +47,8 @@ void BattleManager::AddHitEnemyCount() {
 }
 
 void BattleManager::AddItem(std::string_view itemId, int value) {
-    const BattleItemConfig* config = ConfigManager::Instance()->BattleItemConfigData().Get(itemId);
+    const BattleItemConfig* config =
+        ConfigManager::Instance()->Table<BattleItemConfig>().Get(itemId);
     if (config == nullptr) {
         eng::Log::Error("Item Config 不存在 {}", itemId);
         return;
@@ -93,7 +94,7 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
 
 void BattleManager::RecordKillFinalBoss() {
     isKillFinalBoss_ = true;
-    LevelManager::Instance()->RecordKillBoss(levelId_);
+    account_->RecordKillBoss(levelId_);
 }
 
 void BattleManager::RecordAddSkill(std::string_view id) {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "battle/MonsterOnceSpawnConfig.h"
+#include "battle/MonsterRepeatSpawnConfig.h"
 #include "battle/SpawnIdRange.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "meta/LevelConfig.h"
 
 namespace wg {
 
@@ -39,16 +42,16 @@ void TakeDue(std::deque<const Entry*>& list, int time, bool checkToEnd, MakeCurr
 void LevelData::InitLevelId(std::string_view levelId) {
     id_ = std::string(levelId);
     const auto& configs = *ConfigManager::Instance();
-    levelConfig_ = configs.LevelConfigData().Get(levelId);
+    levelConfig_ = configs.Table<wg::LevelConfig>().Get(levelId);
     if (levelConfig_ == nullptr) {
         eng::Log::Error("关卡配置不存在 {}", levelId);
         return;
     }
     monsterRepeatSpawnList_.clear();
     monsterOnceSpawnList_.clear();
-    AppendRange(configs.MonsterRepeatSpawnConfigData(), levelConfig_->repeatSpawnConfig, levelId,
+    AppendRange(configs.Table<MonsterRepeatSpawnConfig>(), levelConfig_->repeatSpawnConfig, levelId,
                 monsterRepeatSpawnList_);
-    AppendRange(configs.MonsterOnceSpawnConfigData(), levelConfig_->onceSpawnConfig, levelId,
+    AppendRange(configs.Table<MonsterOnceSpawnConfig>(), levelConfig_->onceSpawnConfig, levelId,
                 monsterOnceSpawnList_);
     CheckNextRepeatSpawnConfig(0, false);
     CheckNextOnceSpawnConfig(0, false);

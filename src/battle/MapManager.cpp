@@ -6,13 +6,14 @@
 
 #include "battle/IMapWorld.h"
 #include "battle/LevelMapCheck.h"
+#include "battle/LevelMapConfig.h"
 #include "battle/MapItem.h"
+#include "battle/MapPickup.h"
 #include "config/ConfigManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "entity/BattleItem.h"
 
 namespace wg {
 
@@ -22,7 +23,7 @@ IMapWorld& MapManager::World() const {
 }
 
 void MapManager::InitLevelConfig(std::string_view configId) {
-    levelMapConfig_ = ConfigManager::Instance()->LevelMapConfigData().Get(configId);
+    levelMapConfig_ = ConfigManager::Instance()->Table<wg::LevelMapConfig>().Get(configId);
     if (levelMapConfig_ == nullptr) {
         eng::Log::Error("关卡地图配置不存在 {}", configId);
         return;
@@ -205,12 +206,12 @@ void MapManager::CreateBossMap(std::string_view id) {
     CreateMapItem(origin, *arena, CellRole::BossArena);
 }
 
-void MapManager::AddBattleItemToMap(BattleItem& item) {
+void MapManager::AddBattleItemToMap(MapPickup& item) {
     if (MapItem* cell = GetMapItem(item.MapCell()))
         cell->AddBattleItem(item);
 }
 
-void MapManager::RemoveBattleItemToMap(const BattleItem& item) {
+void MapManager::RemoveBattleItemToMap(const MapPickup& item) {
     if (MapItem* cell = GetMapItem(item.MapCell()))
         cell->RemoveBattleItem(item);
 }

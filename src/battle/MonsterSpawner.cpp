@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/MonsterFormation.h"
+#include "battle/MonsterOnceSpawnConfig.h"
 #include "config/ConfigManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -72,7 +73,7 @@ void MonsterSpawner::CreateOnceSpawn(const MonsterOnceSpawnConfig& entry) {
 
 void MonsterSpawner::CreateOnceSpawnById(std::string_view id) {
     const MonsterOnceSpawnConfig* entry =
-        ConfigManager::Instance()->MonsterOnceSpawnConfigData().Get(id);
+        ConfigManager::Instance()->Table<MonsterOnceSpawnConfig>().Get(id);
     if (entry == nullptr) {
         eng::Log::Error("Once Create Config 不存在, id: {}", id);
         return;

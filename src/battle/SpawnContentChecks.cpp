@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleItemConfig.h"
+#include "battle/LevelMapConfig.h"
+#include "battle/MonsterConfig.h"
 #include "battle/MonsterFormation.h"
+#include "battle/MonsterOnceSpawnConfig.h"
+#include "battle/MonsterRepeatSpawnConfig.h"
 #include "battle/SpawnIdRange.h"
 #include "engine/assets/Template.h"
+#include "meta/LevelConfig.h"
 
 namespace wg {
 namespace {
@@ -61,7 +67,7 @@ void ExpectRangeFilled(RecordCheck& record, const ConfigData<T>& table, SpawnIdR
 // The entry the schedule starts with: the first of the range that exists.
 const MonsterRepeatSpawnConfig* FirstRepeatEntry(const ConfigRegistry& config, SpawnIdRange range) {
     for (std::int64_t k = range.first; k <= range.last; ++k) {
-        if (const auto* entry = config.MonsterRepeatSpawnConfigData().Get(std::to_string(k)))
+        if (const auto* entry = config.Table<MonsterRepeatSpawnConfig>().Get(std::to_string(k)))
             return entry;
     }
     return nullptr;
@@ -73,7 +79,7 @@ void ExpectOnceEntriesInTimeOrder(const ContentCheck& check, RecordCheck& record
                                   SpawnIdRange range) {
     const MonsterOnceSpawnConfig* previous = nullptr;
     for (std::int64_t k = range.first; k <= range.last; ++k) {
-        const auto* entry = check.config.MonsterOnceSpawnConfigData().Get(std::to_string(k));
+        const auto* entry = check.config.Table<MonsterOnceSpawnConfig>().Get(std::to_string(k));
         if (entry == nullptr)
             continue;
         if (previous != nullptr && entry->spawnTime <= previous->spawnTime)
@@ -87,13 +93,13 @@ void ExpectOnceEntriesInTimeOrder(const ContentCheck& check, RecordCheck& record
 void CheckLevel(const ContentCheck& check, const LevelConfig& level) {
     RecordCheck record = check.About(level);
     const std::string mapId = std::to_string(level.level);
-    if (check.config.LevelMapConfigData().Get(mapId) == nullptr)
+    if (check.config.Table<LevelMapConfig>().Get(mapId) == nullptr)
         record.Fail(fmt::format("level {} 没有地图配置 LevelMapConfig {}", level.level, mapId));
-    record.ExpectRecord(check.config.MonsterConfigData(), level.finalBossId, "finalBossId");
+    record.ExpectRecord(check.config.Table<MonsterConfig>(), level.finalBossId, "finalBossId");
 
     if (const auto repeat =
             ReadRange(record, level.repeatSpawnConfig, "repeatSpawnConfig", level.id)) {
-        ExpectRangeFilled(record, check.config.MonsterRepeatSpawnConfigData(), *repeat,
+        ExpectRangeFilled(record, check.config.Table<MonsterRepeatSpawnConfig>(), *repeat,
                           "repeatSpawnConfig");
         // The first wave is created before the clock runs and needs a current entry.
         const auto* first = FirstRepeatEntry(check.config, *repeat);
@@ -105,7 +111,7 @@ void CheckLevel(const ContentCheck& check, const LevelConfig& level) {
                                     first->spawnTime));
     }
     if (const auto once = ReadRange(record, level.onceSpawnConfig, "onceSpawnConfig", level.id)) {
-        ExpectRangeFilled(record, check.config.MonsterOnceSpawnConfigData(), *once,
+        ExpectRangeFilled(record, check.config.Table<MonsterOnceSpawnConfig>(), *once,
                           "onceSpawnConfig");
         ExpectOnceEntriesInTimeOrder(check, record, *once);
     }
@@ -116,7 +122,7 @@ void ExpectMonsters(const ContentCheck& check, RecordCheck& record,
     if (ids.empty())
         record.Fail(fmt::format("{} 为空", field));
     for (const auto& id : ids)
-        record.ExpectRecord(check.config.MonsterConfigData(), id, field);
+        record.ExpectRecord(check.config.Table<MonsterConfig>(), id, field);
 }
 
 void CheckRepeatEntry(const ContentCheck& check, const MonsterRepeatSpawnConfig& entry) {
@@ -156,7 +162,7 @@ void CheckFormation(const ContentCheck& check, RecordCheck& record,
     if (formation.posList.empty())
         record.Fail(fmt::format("阵型模板没有成员位置 {}", address));
     for (const auto& id : formation.monsterIds)
-        record.ExpectRecord(check.config.MonsterConfigData(), id,
+        record.ExpectRecord(check.config.Table<MonsterConfig>(), id,
                             fmt::format("{} monsterIds", address));
 }
 
@@ -168,7 +174,7 @@ void CheckOnceEntry(const ContentCheck& check, const MonsterOnceSpawnConfig& ent
         if (entry.itemIds.empty())
             record.Fail("itemIds 为空");
         for (const auto& id : entry.itemIds)
-            record.ExpectRecord(check.config.BattleItemConfigData(), id, "itemIds");
+            record.ExpectRecord(check.config.Table<BattleItemConfig>(), id, "itemIds");
         // Items are placed only at an offset from the hero; any other pattern drops nothing.
         if (entry.spawnType != MonsterOnceSpawnType::PlayerOffset)
             record.Fail("物品只能以 PlayerOffset 方式生成");
@@ -184,24 +190,24 @@ void CheckOnceEntry(const ContentCheck& check, const MonsterOnceSpawnConfig& ent
 }  // namespace
 
 void CheckLevelContent(const ContentCheck& check) {
-    for (const auto& level : check.config.LevelConfigData().GetAll())
+    for (const auto& level : check.config.Table<LevelConfig>().GetAll())
         CheckLevel(check, *level);
 }
 
 void CheckSpawnEntryContent(const ContentCheck& check) {
-    for (const auto& entry : check.config.MonsterRepeatSpawnConfigData().GetAll())
+    for (const auto& entry : check.config.Table<MonsterRepeatSpawnConfig>().GetAll())
         CheckRepeatEntry(check, *entry);
-    for (const auto& entry : check.config.MonsterOnceSpawnConfigData().GetAll())
+    for (const auto& entry : check.config.Table<MonsterOnceSpawnConfig>().GetAll())
         CheckOnceEntry(check, *entry);
 }
 
 void CheckMonsterContent(const ContentCheck& check) {
-    for (const auto& monster : check.config.MonsterConfigData().GetAll()) {
+    for (const auto& monster : check.config.Table<MonsterConfig>().GetAll()) {
         RecordCheck record = check.About(*monster);
         for (const auto& id : monster->skillIdList)
-            record.ExpectRecord(check.config.SkillConfigData(), id, "skillIdList");
+            record.ExpectRecord(check.config, "SkillConfig", id, "skillIdList");
         for (const auto& drop : monster->dropList)
-            record.ExpectRecord(check.config.BattleItemConfigData(), drop.dropId,
+            record.ExpectRecord(check.config.Table<BattleItemConfig>(), drop.dropId,
                                 "dropList dropId");
     }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "audio/AudioManager.h"
+#include "battle/BattleConfig.h"
+#include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "config/ConfigManager.h"
@@ -39,7 +41,7 @@ const LevelConfig* CurrentLevelConfig() {
 
 const BattleConfig* CurrentBattleConfig() {
     const ConfigManager* configs = ConfigManager::Instance();
-    return configs != nullptr ? configs->BattleConfig() : nullptr;
+    return configs != nullptr ? configs->Single<BattleConfig>() : nullptr;
 }
 
 crowd::Vec2 ToCrowd(eng::Vec2 v) { return {v.x, v.y}; }
@@ -386,12 +388,12 @@ void Enemy::DropBattleItem(bool gainNow) {
     const ConfigManager* configs = ConfigManager::Instance();
     BattleManager* battle = BattleManager::Instance();
     if (configs == nullptr || battle == nullptr) return;
-    const BattleConfig* battleConfig = configs->BattleConfig();
+    const BattleConfig* battleConfig = configs->Single<BattleConfig>();
     const LevelConfig* level = CurrentLevelConfig();
     for (const DropItemCount& drop : monsterConfig_->dropList) {
         if (gainNow && battleConfig != nullptr && drop.dropId == battleConfig->dropBoxId) continue;
         if (drop.countRateList.empty()) continue;
-        const BattleItemConfig* item = configs->BattleItemConfigData().Get(drop.dropId);
+        const BattleItemConfig* item = configs->Table<BattleItemConfig>().Get(drop.dropId);
         if (item == nullptr) {
             eng::Log::Error("掉落道具配置表不存在, id: {}", drop.dropId);
             continue;

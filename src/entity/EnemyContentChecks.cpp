@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "battle/MonsterConfig.h"
 #include "collision/ColliderLayerEnum.h"
 #include "engine/json/Json.h"
 #include "entity/EnemyAnim.h"
+#include "skill/SkillConfig.h"
 
 namespace wg {
 namespace {
@@ -135,7 +137,7 @@ void CheckNumbers(RecordCheck& record, const MonsterConfig& monster) {
 }  // namespace
 
 void CheckMonsterTemplateContent(const ContentCheck& check) {
-    for (const auto& monster : check.config.MonsterConfigData().GetAll()) {
+    for (const auto& monster : check.config.Table<MonsterConfig>().GetAll()) {
         RecordCheck record = check.About(*monster);
         CheckNumbers(record, *monster);
         CheckTemplate(check, record, *monster);
@@ -143,7 +145,7 @@ void CheckMonsterTemplateContent(const ContentCheck& check) {
 }
 
 void CheckBuffContent(const ContentCheck& check) {
-    for (const auto& skill : check.config.SkillConfigData().GetAll()) {
+    for (const auto& skill : check.config.Table<SkillConfig>().GetAll()) {
         RecordCheck record = check.About(*skill);
         for (const BuffConfig& buff : skill->buffList) {
             if (buff.GetBuffStartAction() == nullptr)

@@ -25,7 +25,7 @@ eng::Handle<eng::GameObject> FindAuthoredChild(eng::GameObject& self, const std:
 
 const SkillConfig* FindSkillConfig(const std::string& id) {
     const ConfigManager* configs = ConfigManager::Instance();
-    return configs != nullptr ? configs->SkillConfigData().Get(id) : nullptr;
+    return configs != nullptr ? configs->Table<SkillConfig>().Get(id) : nullptr;
 }
 
 void Unlist(Entity::SkillList& list, const BaseSkill& skill) {

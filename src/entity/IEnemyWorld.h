@@ -11,7 +11,7 @@
 
 #include "crowd/Crowd.h"
 #include "engine/core/Math.h"
-#include "entity/HpDecNumType.h"
+#include "battle/HpDecNumType.h"
 #include "framework/Installable.h"
 
 namespace wg {

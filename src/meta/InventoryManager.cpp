@@ -9,6 +9,7 @@
 #include "engine/text/CsFormat.h"
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
+#include "meta/CurrencyConfig.h"
 #include "meta/LobbyEvent.h"
 #include "platform/WatchAdChannel.h"
 
@@ -36,7 +37,7 @@ void InventoryManager::InitInventory() {
     auto& store = store_.data();
     if (store.firstInit)
         return;
-    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
     if (config == nullptr) {
         // Granted at the next start that has the record.
         eng::Log::Error("配置表不存在 CurrencyConfig");
@@ -101,7 +102,7 @@ bool InventoryManager::SpendCurrencyCount(const CurrencyCount& cost, bool onlySh
 }
 
 void InventoryManager::ShowGainCurrencyCountTip(CurrencyType type, int count) {
-    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
     const std::string name = config ? config->GetCurrencyName(type) : std::string();
     Panels::OpenMsgBox(eng::CsFormat("获得{0}x{1}", name, count));
 }
@@ -129,7 +130,7 @@ void InventoryManager::ShowCurrencyCountNotEnough(CurrencyType type, bool onlySh
 }
 
 bool InventoryManager::DailyClaimsUsedUp(CurrencyType type) const {
-    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
     const int shareMaxCount = config ? config->shareMaxCount : 0;
     return CommonDataManager::Instance()->GetShareCount(type) >= shareMaxCount;
 }

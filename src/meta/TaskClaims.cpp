@@ -9,7 +9,6 @@
 #include "meta/TaskManager.h"
 #include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
-#include "skill/SkillDataManager.h"
 
 namespace wg::TaskClaims {
 namespace {
@@ -50,7 +49,7 @@ void Pay(const Reward& reward, HeroGrant grant) {
             Panels::OpenUI(kHeroRewardPanel, reward.heroId);
             return;
         case TaskRewardType::Skill:
-            SkillDataManager::Instance()->UnlockSkill(reward.skillId);
+            TaskManager::OnSkillRewarded().Invoke(reward.skillId);
             Panels::OpenUI(kNewSkillPanel, reward.skillId);
             return;
     }

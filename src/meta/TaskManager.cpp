@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
+#include "engine/core/NoDestructor.h"
 #include "framework/CommonUtils.h"
 #include "meta/TaskCompletion.h"
+#include "meta/TaskConfig.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/share/PlatformShareManager.h"
 
 namespace wg {
 
@@ -17,17 +20,23 @@ void TaskManager::Start() {
     for (std::size_t i = 0; i < list.size(); ++i) taskDataDict_.emplace(list[i].id, i);
     ConfigManager::Instance()->AddAllConfigLoadedCb([this] { InitTaskData(); });
     AdsManager::OnRewardVideoWatched().AddListener(this, [this] { RecordTask(TaskCondition::WatchAdCount, 1); });
+    PlatformShareManager::OnMessageShared().AddListener(
+        this, [this] { RecordTask(TaskCondition::ShareCount, 1); });
+    PlatformShareManager::OnVideoShared().AddListener(
+        this, [this] { RecordTask(TaskCondition::RecordShareCount, 1); });
 }
 
 void TaskManager::OnDestroyIns() {
     AdsManager::OnRewardVideoWatched().RemoveListener(this);
+    PlatformShareManager::OnMessageShared().RemoveListener(this);
+    PlatformShareManager::OnVideoShared().RemoveListener(this);
     store_.Flush();
 }
 
 void TaskManager::InitTaskData() {
     auto& list = store_.data().taskDataList;
     bool created = false;
-    for (const auto& config : ConfigManager::Instance()->TaskConfigData().GetAll()) {
+    for (const auto& config : ConfigManager::Instance()->Table<TaskConfig>().GetAll()) {
         auto found = taskDataDict_.find(config->id);
         if (found == taskDataDict_.end()) {
             found = taskDataDict_.emplace(config->id, list.size()).first;
@@ -158,6 +167,11 @@ const TaskData* TaskManager::GetTaskData(std::string_view id) const {
 const TaskConfig* TaskManager::GetTaskConfig(std::string_view id) const {
     const Entry* entry = FindEntry(id);
     return entry == nullptr ? nullptr : entry->config;
+}
+
+CustomEvent<std::string>& TaskManager::OnSkillRewarded() {
+    static eng::NoDestructor<CustomEvent<std::string>> channel;
+    return *channel;
 }
 
 CustomEvent<>& TaskManager::OnUpdateState(std::string_view taskId) {

@@ -1,5 +1,8 @@
 #include "skill/SkillContentChecks.h"
 
+#include "skill/SkillConfig.h"
+#include "skill/SuperWeaponTestConfig.h"
+
 #include <fmt/format.h>
 
 #include "skill/AdditionTable.h"
@@ -10,19 +13,19 @@ namespace {
 
 void ExpectSuperSkill(const ContentCheck& check, RecordCheck& record, const std::string& id,
                       std::string_view field) {
-    if (!record.ExpectRecord(check.config.SkillConfigData(), id, field))
+    if (!record.ExpectRecord(check.config.Table<SkillConfig>(), id, field))
         return;
-    if (!check.config.SkillConfigData().Get(id)->isSuper)
+    if (!check.config.Table<SkillConfig>().Get(id)->isSuper)
         record.Fail(fmt::format("{} 引用的技能不是超级武器 {}", field, id));
 }
 
 }  // namespace
 
 void CheckSkillContent(const ContentCheck& check) {
-    for (const auto& skill : check.config.SkillConfigData().GetAll()) {
+    for (const auto& skill : check.config.Table<SkillConfig>().GetAll()) {
         RecordCheck record = check.About(*skill);
         if (skill->skillSynthesis.canSynthesis) {
-            record.ExpectRecord(check.config.SkillConfigData(), skill->skillSynthesis.needSkillId,
+            record.ExpectRecord(check.config.Table<SkillConfig>(), skill->skillSynthesis.needSkillId,
                                 "skillSynthesis needSkillId");
             ExpectSuperSkill(check, record, skill->skillSynthesis.resultSkillId,
                              "skillSynthesis resultSkillId");
@@ -48,7 +51,7 @@ void CheckSkillContent(const ContentCheck& check) {
 }
 
 void CheckSuperWeaponTestContent(const ContentCheck& check) {
-    const SuperWeaponTestConfig* offers = check.config.SuperWeaponTestConfig();
+    const SuperWeaponTestConfig* offers = check.config.Single<SuperWeaponTestConfig>();
     if (offers == nullptr)
         return;
     for (const auto& offer : offers->itemConfigList) {

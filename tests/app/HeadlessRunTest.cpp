@@ -12,7 +12,7 @@
 
 #include "app/RunWasteland.h"
 #include "battle/BattleData.h"
-#include "config/PlantedContentFaults.h"
+#include "app/PlantedContentFaults.h"
 #include "engine/json/Json.h"
 #include "meta/CommonData.h"
 #include "meta/ExchangeCodeDataStore.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "battle/JoystickControl.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/UiFixture.h"
-#include "framework/GameComponents.h"
 #include "framework/JoystickEvent.h"
 #include "support/CaseName.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "battle/MonsterSpawner.h"
 #include "engine/core/Log.h"
-#include "framework/GameComponents.h"
 #include "support/CaseName.h"
 #include "support/FakeSpawnWorld.h"
 #include "support/GameTest.h"

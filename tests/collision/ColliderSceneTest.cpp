@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "framework/GameComponents.h"
 #include "framework/PoolManager.h"
 
 namespace wg {

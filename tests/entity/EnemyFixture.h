@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "entity/Enemy.h"
 #include "entity/EnemyAnim.h"
-#include "framework/GameComponents.h"
+#include "app/GameComponents.h"
 #include "support/CombatFixture.h"
 
 namespace test {
@@ -79,7 +79,7 @@ protected:
         eng::GameObject& node = eng::Instantiate(*tmpl, nullptr);
         node.transform().SetPosition(at);
         auto& enemy = *node.GetComponent<wg::Enemy>();
-        enemy.InitMonsterConfig(*wg::ConfigManager::Instance()->MonsterConfigData().Get(id));
+        enemy.InitMonsterConfig(*wg::ConfigManager::Instance()->Table<wg::MonsterConfig>().Get(id));
         enemy.Init();
         return enemy;
     }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameComponents.h"
 #include "framework/PoolManager.h"
 #include "support/TestSupport.h"
 

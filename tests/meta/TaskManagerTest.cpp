@@ -12,6 +12,7 @@
 #include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/share/PlatformShareManager.h"
 #include "skill/SkillDataManager.h"
 
 namespace {
@@ -107,6 +108,20 @@ TEST_F(TaskManagerTest, EveryRewardedVideoCountsForTheWatchedAdTasks) {
     EXPECT_EQ(CountOf("3"), 2) << "the quit manager stopped listening; the new one counts once";
     wg::AdsManager::OnRewardVideoWatched().Invoke();
     EXPECT_EQ(StateOf("3"), TaskState::Complete);
+}
+
+TEST_F(TaskManagerTest, SharedMessagesAndRecordingsCountForTheShareTasks) {
+    AddConfig("TaskConfig", R"({"id":"12","taskType":3,"condition":13,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":5}})");
+    Start();
+    auto& share = *wg::PlatformShareManager::Instance();
+    share.ShareMsgByTemplateId("", {}, {}, {});
+    EXPECT_EQ(StateOf("11"), TaskState::Complete);
+    share.ShareVideo({}, {}, {});
+    EXPECT_EQ(StateOf("12"), TaskState::UnComplete) << "nothing recorded, nothing shared";
+    share.ManualRecordVideo();
+    share.StopRecordVideo({}, {});
+    share.ShareVideo({}, {}, {});
+    EXPECT_EQ(StateOf("12"), TaskState::Complete);
 }
 
 TEST_F(TaskManagerTest, CurrencyTaskCountsOnlyItsCurrencyAcrossBattles) {

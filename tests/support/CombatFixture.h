@@ -58,7 +58,7 @@ protected:
         DispatchConfig("SkillConfig", fmt::format(R"({{"id": "{}"{}{}}})", id, fields.empty() ? "" : ", ", fields));
     }
     const wg::SkillConfig& SkillConfigOf(std::string_view id) {
-        return *wg::ConfigManager::Instance()->SkillConfigData().Get(id);
+        return *wg::ConfigManager::Instance()->Table<wg::SkillConfig>().Get(id);
     }
 
     TestEntity& MakeEntity(std::string name = "Entity") {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "platform/ads/AdsManager.h"
 #include "support/GameTest.h"
 #include "support/ScriptedRewardVideoNetwork.h"
 #include "ui/UIManager.h"
-#include "ui/UIMessage.h"
 #include "ui/UIMap.h"
+#include "ui/UIMessage.h"
 #include "ui/UIMessageBox.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "framework/GameComponents.h"
 #include "support/TestSupport.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "audio/AudioManager.h"
+#include "audio/LobbyAudioConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "support/GameTest.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/SceneBuilders.h"
@@ -75,7 +76,7 @@ TEST_F(SceneFlowTest, PressingStartEntersTheLobbyWithEveryConfigLoadedAndTheLobb
     EXPECT_EQ(gameEntriesCreated_, 1);
     ASSERT_TRUE(wg::ConfigManager::IsInstance());
     EXPECT_TRUE(wg::ConfigManager::Instance()->AllConfigLoaded());
-    const auto* audio = wg::ConfigManager::Instance()->LobbyAudioConfig();
+    const auto* audio = wg::ConfigManager::Instance()->Single<wg::LobbyAudioConfig>();
     ASSERT_NE(audio, nullptr);
     EXPECT_TRUE(wg::AudioManager::Instance()->IsInPlayMusic());
     EXPECT_EQ(wg::AudioManager::Instance()->GetCurMusicPath(), audio->lobbyBgm.audioPath);

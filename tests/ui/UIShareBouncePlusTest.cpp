@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "meta/InventoryManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsJournal.h"
@@ -29,7 +29,7 @@ constexpr char kGiveUpBtn[] = "ShareBouncePlus_Panel/Window/GiveUpBtn";
 
 // Events stay in the journal: no test reaches the analytics service.
 struct NoNetwork final : wg::AnalyticsTransport {
-    wg::HttpResult Post(const wg::HttpRequest&, std::stop_token) override { return {}; }
+    wg::HttpResult Post(const wg::HttpRequest&, eng::StopToken) override { return {}; }
 };
 
 // The result screen's bonus offer as the player meets it: the account and

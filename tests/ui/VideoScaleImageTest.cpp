@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "app/GameComponents.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiFixture.h"
-#include "framework/GameComponents.h"
 #include "support/CaseName.h"
 #include "support/RecordingRenderer.h"
 #include "support/TestSupport.h"

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/core/ParseDecimal.h"
+
 namespace eng::json {
 
 std::string ReadContext::Path() const {
@@ -35,9 +37,7 @@ double FloatToJsonNumber(float f) {
     if (!std::isfinite(f)) return 0.0;
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, f);
-    double d = 0.0;
-    std::from_chars(buf, res.ptr, d);
-    return d;
+    return ParseDouble(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf))).value_or(0.0);
 }
 
 namespace {

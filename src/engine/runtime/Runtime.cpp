@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/MainThreadPost.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,6 +29,7 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(options), assets_(options_.assets), start_(std::chrono::steady_clock::now()) {
     assert(g_instance == nullptr && "only one Runtime may exist: destroy the previous one first");
     g_instance = this;
+    SetMainThreadQueue(&mainThread_);
     Random::Shared().Seed(options_.seed);
     components_.Register<Animator>("Animator");
     components_.Register<render::Camera>("Camera");
@@ -38,6 +40,8 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    // First, so answers arriving from other threads from now on are dropped.
+    SetMainThreadQueue(nullptr);
     scenes_.active().DestroyAll();
     scenes_.persistent().DestroyAll();
     FlushDestroyed();

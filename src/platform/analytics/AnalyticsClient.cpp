@@ -28,13 +28,17 @@ AnalyticsClient::AnalyticsClient(std::string journalPath,
     : transport_(std::move(transport)),
       maxQueuedEvents_(options.maxQueuedEvents),
       delivery_(std::move(journalPath), *transport_, options, JitterSource()),
-      worker_([this](std::stop_token stop) { Run(stop); }) {
+      worker_([this] { Run(); }) {
     assert(live == nullptr && "only one AnalyticsClient may live at a time; reach it via Live()");
     live = this;
 }
 
 AnalyticsClient::~AnalyticsClient() {
-    worker_.request_stop();
+    {
+        const std::lock_guard lock(mutex_);
+        stop_.Raise();
+    }
+    wake_.notify_one();
     worker_.join();
     if (live == this)
         live = nullptr;
@@ -102,7 +106,8 @@ std::vector<AnalyticsEvent> AnalyticsClient::TakeIncomingLocked() {
     return taken;
 }
 
-void AnalyticsClient::Run(std::stop_token stop) {
+void AnalyticsClient::Run() {
+    const eng::StopToken stop(stop_);
     delivery_.Restore();
     std::optional<AnalyticsDelivery::Clock::time_point> due = AnalyticsDelivery::Clock::now();
     for (;;) {
@@ -111,11 +116,11 @@ void AnalyticsClient::Run(std::stop_token stop) {
         std::string userId;
         {
             std::unique_lock lock(mutex_);
-            const auto woken = [this] { return !incoming_.empty() || changed_; };
+            const auto woken = [&] { return !incoming_.empty() || changed_ || stop.StopRequested(); };
             if (due)
-                wake_.wait_until(lock, stop, *due, woken);
+                wake_.wait_until(lock, *due, woken);
             else
-                wake_.wait(lock, stop, woken);
+                wake_.wait(lock, woken);
             arrived = TakeIncomingLocked();
             changed_ = false;
             if (consent_ && !userId_.empty()) {
@@ -124,7 +129,7 @@ void AnalyticsClient::Run(std::stop_token stop) {
             }
         }
         delivery_.Accept(std::move(arrived));
-        if (stop.stop_requested()) {
+        if (stop.StopRequested()) {
             // Events tracked while the last ones were being journaled: nothing
             // is tracked once the stop is requested, so this takes the rest.
             delivery_.Accept(TakeIncoming());

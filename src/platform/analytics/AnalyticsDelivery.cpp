@@ -90,7 +90,7 @@ void AnalyticsDelivery::Settle(std::size_t batchSize) {
 
 std::optional<AnalyticsDelivery::Clock::time_point> AnalyticsDelivery::Pump(
     Clock::time_point now, const AnalyticsDeployment& deployment, const std::string& userId,
-    std::stop_token stop) {
+    eng::StopToken stop) {
     if (pending_.empty())
         return std::nullopt;
     if (now < nextAttempt_)
@@ -98,7 +98,7 @@ std::optional<AnalyticsDelivery::Clock::time_point> AnalyticsDelivery::Pump(
     const std::size_t batchSize = std::min(pending_.size(), options_.maxBatchEvents);
     const HttpResult result =
         transport_.Post(BatchRequest(pending_, batchSize, deployment, userId, options_), stop);
-    if (stop.stop_requested() && !result.completed)
+    if (stop.StopRequested() && !result.completed)
         return nextAttempt_;
     switch (JudgeReply(result)) {
         case ReplyVerdict::Delivered:

@@ -8,7 +8,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -49,7 +48,7 @@ public:
     // `stop` cuts short counts as no attempt.
     std::optional<Clock::time_point> Pump(Clock::time_point now,
                                           const AnalyticsDeployment& deployment,
-                                          const std::string& userId, std::stop_token stop = {});
+                                          const std::string& userId, eng::StopToken stop = {});
 
     const std::deque<AnalyticsEvent>& pending() const { return pending_; }
 

@@ -1,5 +1,6 @@
-#include "framework/GameEntry.h"
+#include "app/GameEntry.h"
 
+#include "app/GameConfigKinds.h"
 #include "audio/AudioManager.h"
 #include "battle/BattleManager.h"
 #include "config/ConfigManager.h"
@@ -22,7 +23,7 @@ void GameEntry::OnAwake() {
     auto& runtime = eng::Runtime::Get();
     runtime.scenes().DontDestroyOnLoad(gameObject());
     runtime.device().SetKeepScreenOn(true);
-    AddManager<ConfigManager>();
+    AddGameConfigKinds(AddManager<ConfigManager>());
     AddManager<PoolManager>();
     AddManager<AudioManager>();
     AddManager<AnalyticsManager>();

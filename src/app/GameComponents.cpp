@@ -1,4 +1,4 @@
-#include "framework/GameComponents.h"
+#include "app/GameComponents.h"
 
 #include "audio/AudioSettingBtn.h"
 #include "battle/JoystickControl.h"

@@ -1,4 +1,4 @@
-#include "config/ContentValidation.h"
+#include "app/ContentValidation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/PlantedContentFaults.h"
+#include "app/PlantedContentFaults.h"
 #include "support/CaseName.h"
 #include "support/TempDirectory.h"
 

@@ -1,4 +1,4 @@
-#include "config/PlantedContentFaults.h"
+#include "app/PlantedContentFaults.h"
 
 #include <filesystem>
 

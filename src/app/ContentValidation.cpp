@@ -1,11 +1,15 @@
-#include "config/ContentValidation.h"
+#include "app/ContentValidation.h"
 
 #include <fmt/format.h>
 
 #include <string>
 #include <vector>
 
+#include "app/GameConfigKinds.h"
 #include "audio/AudioContentChecks.h"
+#include "audio/LobbyAudioConfig.h"
+#include "battle/BattleConfig.h"
+#include "battle/BattleItemConfig.h"
 #include "battle/MapContentChecks.h"
 #include "battle/SpawnContentChecks.h"
 #include "config/ConfigManager.h"
@@ -17,12 +21,21 @@
 #include "meta/AccountContentChecks.h"
 #include "meta/HeroContentChecks.h"
 #include "platform/share/ShareContentChecks.h"
+#include "skill/SkillConfig.h"
 #include "skill/SkillContentChecks.h"
 
 namespace wg {
 namespace {
 
 using ContentRule = void (*)(const ContentCheck&);
+
+// The kinds that carry sounds.
+void CheckAudioContent(const ContentCheck& check) {
+    ExpectSingleSounds(check, check.config.Single<LobbyAudioConfig>());
+    ExpectSingleSounds(check, check.config.Single<BattleConfig>());
+    ExpectTableSounds(check, check.config.Table<BattleItemConfig>());
+    ExpectTableSounds(check, check.config.Table<SkillConfig>());
+}
 
 constexpr ContentRule kContentRules[] = {
     CheckLevelContent,      CheckSpawnEntryContent,
@@ -91,6 +104,7 @@ void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, Content
 ContentReport ValidateContent(const eng::AssetLoader& assets) {
     ContentReport report;
     ConfigRegistry config;
+    AddGameConfigKinds(config);
     LoadContent(assets, config, report);
     const ContentCheck check{config, assets, report};
     for (const ContentRule rule : kContentRules)

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "audio/AudioClipConfig.h"
+#include "battle/BattleRandomItemConfig.h"
 #include "engine/json/Reflect.h"
-#include "entity/BattleRandomItemConfig.h"
 #include "framework/LoadAssetReference.h"
 #include "types/BattleItemType.h"
 
