@@ -15,7 +15,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "entity/Enemy.h"
-#include "framework/GameComponents.h"
+#include "app/GameComponents.h"
 #include "support/FakeCombatWorld.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "audio/AudioManager.h"
+#include "battle/BattleConfig.h"
+#include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "config/ConfigManager.h"

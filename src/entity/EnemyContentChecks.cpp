@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/MonsterConfig.h"
 #include "collision/ColliderLayerEnum.h"
 #include "engine/json/Json.h"
 #include "entity/EnemyAnim.h"
-#include "battle/MonsterConfig.h"
-#include "skill/SkillConfig.h"
 #include "entity/BuffConfig.h"
+#include "skill/SkillConfig.h"
 
 namespace wg {
 namespace {

@@ -12,7 +12,6 @@ namespace {
 class AnimatorTest : public test::RuntimeTest {
 protected:
     void SetUp() override {
-        runtime().components().Register<eng::Animator>("Animator");
         runtime().assets().SetLatencyFrames(0);
         runtime().assets().AddVirtual(
             "anim/walk", R"({"states":[{"name":"front","loop":true,"frames":[{"sprite":"f0","duration":0.1},)"
