@@ -7,7 +7,6 @@ TSAN ?= OFF
 # Further cache settings for the configure step, e.g. a toolchain file.
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
-FRAMES ?= 600
 
 .PHONY: run test build deps configure
 
@@ -21,12 +20,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Without a display the game says so itself, with commands that work as printed.
 run: build
-	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
-	  echo "No display: run headless with '$(BUILD_DIR)/wasteland --headless --frames $(FRAMES)' or offscreen with 'SDL_VIDEODRIVER=offscreen $(BUILD_DIR)/wasteland --screenshot shot.png --after-frames 30'."; \
-	else \
-	  $(BUILD_DIR)/wasteland; \
-	fi
+	@$(BUILD_DIR)/wasteland
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

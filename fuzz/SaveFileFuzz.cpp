@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the save-file loaders. The first byte picks the
-// save file; the rest is its content. A load must never crash, and what a
+// save file; the rest is its content. A load must never crash, a record with
+// a repair step must come out of it in a shape the game writes, and what a
 // loaded record writes must read back to the same text (a save that cannot
 // be read again would lose the player's progress at the next start).
 #include <cstdint>
@@ -50,10 +51,26 @@ void RemoveLeftovers(std::string_view name) {
     }
 }
 
+// The resume record after its repair: a second repair finds nothing to mend,
+// and no count or clock a run resumes from is out of range.
+void CheckRepaired(wg::BattleData& data) {
+    wg::RepairLoadedBattleData(data);
+    wg::BattleData again = data;
+    if (wg::RepairLoadedBattleData(again)) std::abort();
+    if (data.battleTime < 0 || data.battleTime > wg::BattleData::kMaxBattleSeconds) std::abort();
+    for (const int count : {data.coin, data.fragmentCount, data.hitEnemyCount, data.recoveryHpCount, data.heroHp,
+                            data.heroExp, data.heroLv})
+        if (count < 0) std::abort();
+}
+
 template <class Store>
+void NoRepair(Store&) {}
+
+template <class Store, void (*Repair)(Store&) = NoRepair<Store>>
 void LoadSaveReload(std::string_view name, std::string_view content) {
     WriteFile(name, content);
-    const Store loaded = wg::JsonSaveUtils::LoadJson<Store>(name);
+    Store loaded = wg::JsonSaveUtils::LoadJson<Store>(name);
+    Repair(loaded);
     // Reading back what a save would write, in memory: the file write itself
     // (sync and rename) is covered by the unit tests and would only slow this.
     const std::string written = eng::json::Dump(eng::json::ToJson(loaded));
@@ -72,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 10) {
-        case 0: LoadSaveReload<wg::BattleData>(wg::BattleDataStoreKey, content); break;
+        case 0: LoadSaveReload<wg::BattleData, CheckRepaired>(wg::BattleDataStoreKey, content); break;
         case 1: LoadSaveReload<wg::CommonData>(wg::CommonDataStoreKey, content); break;
         case 2: LoadSaveReload<wg::ExchangeCodeDataStore>(wg::ExchangeCodeDataStoreKey, content); break;
         case 3: LoadSaveReload<wg::HeroDataStore>(wg::HeroDataStoreKey, content); break;

@@ -39,6 +39,7 @@ struct AppOptions {
     std::vector<ScriptedClick> clicks;  // windowed
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
+    std::string program = "wasteland";  // how the process was started, for the commands its hints print
 };
 
 enum class ParseStatus { Ok, Help, Error };

@@ -1,11 +1,16 @@
 #include "app/GameSession.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/GalleryScene.h"
 #include "app/GameComponents.h"
 #include "app/GameEntry.h"
+#include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/ui/UiAutomation.h"
@@ -41,6 +46,18 @@ void CreateDesktopAds(eng::Runtime& runtime) {
 
 std::string AssetRoot(const AppOptions& options) {
     return options.assetsDir.empty() ? std::string(WG_DEFAULT_ASSETS_DIR) : options.assetsDir;
+}
+
+std::string AssetRootProblem(const AppOptions& options, const eng::IAssetFiles& files) {
+    const std::string scene = "Scenes/" + options.startScene + ".json";
+    const std::vector<std::string> listed = files.List();
+    if (std::binary_search(listed.begin(), listed.end(), scene)) return {};
+    return fmt::format("no game assets at '{}' (no {} there); give --assets the game's assets directory",
+                       AssetRoot(options), scene);
+}
+
+std::string AssetDirectoryProblem(const AppOptions& options) {
+    return AssetRootProblem(options, eng::DirectoryAssetFiles(AssetRoot(options)));
 }
 
 eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed) {

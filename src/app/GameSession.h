@@ -18,6 +18,11 @@ inline constexpr const char* kApplicationName = "WastelandGuard";
 
 // The asset directory the command line names, else the source tree's.
 std::string AssetRoot(const AppOptions& options);
+// Empty when `files` hold the start scene; else what is wrong, naming the
+// root: a run without the game's assets would show a black screen.
+std::string AssetRootProblem(const AppOptions& options, const eng::IAssetFiles& files);
+// The same for the asset directory the command line names (headless runs and the content check).
+std::string AssetDirectoryProblem(const AppOptions& options);
 // The engine settings the command line chooses (step, seed, asset root).
 eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed);
 

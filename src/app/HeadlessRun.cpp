@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/ContentValidation.h"
@@ -11,7 +12,28 @@
 
 namespace wg::app {
 
+namespace {
+
+// Prints what is wrong with the asset root; true when it holds the game.
+bool AssetRootUsable(const AppOptions& options) {
+    const std::string problem = AssetDirectoryProblem(options);
+    if (!problem.empty()) fmt::print(stderr, "wasteland: {}\n", problem);
+    return problem.empty();
+}
+
+// The content check reports what an asset directory lacks; without one there is nothing to check.
+bool AssetDirectoryExists(const AppOptions& options) {
+    std::error_code error;
+    if (std::filesystem::is_directory(AssetRoot(options), error)) return true;
+    fmt::print(stderr, "wasteland: no asset directory at '{}'; give --assets the game's assets directory\n",
+               AssetRoot(options));
+    return false;
+}
+
+}  // namespace
+
 int RunHeadless(const AppOptions& options) {
+    if (!AssetRootUsable(options)) return 2;
     GameSession session(options);
     session.Start();  // the first GameSession::kStartFrames frames
     eng::Runtime& runtime = session.runtime();
@@ -37,6 +59,7 @@ int RunHeadless(const AppOptions& options) {
 }
 
 int RunContentValidation(const AppOptions& options) {
+    if (!AssetDirectoryExists(options)) return 2;
     // Only the asset root: a check must not touch the player's saves.
     eng::AssetLoader assets(RuntimeOptionsFor(options, options.seed.value_or(1)).assets);
     const ContentReport report = ValidateContent(assets);

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     const wg::CurlGlobal curl;
     using namespace wg::app;
     AppOptions options;
+    if (argc > 0) options.program = argv[0];
     const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options);
     if (parsed.status == ParseStatus::Help) {
         std::fputs(Usage().c_str(), stdout);

@@ -1,6 +1,7 @@
 // The end of a run: payout, records and the end-of-battle task reports.
 #include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
+#include "engine/core/Log.h"
 
 namespace wg {
 
@@ -17,6 +18,11 @@ TaskConditionParam Param(SetFields setFields) {
 }  // namespace
 
 void BattleManager::EndBattle() {
+    // A second call (a double tap on the confirm) would pay and count the run again.
+    if (battleStatus_ == BattleStatus::GameOver) {
+        eng::Log::Warning("战斗已结算，忽略重复结算: {}", levelId_);
+        return;
+    }
     battleStatus_ = BattleStatus::GameOver;
     account_->AddCurrencyCount(CurrencyType::Coin, coin_);
     account_->AddCurrencyCount(CurrencyType::Fragment, heroFragmentCount_);

@@ -53,6 +53,12 @@ void BattleManager::PrestartBattle() {
     BattleEvent::OnBattlePrestart().Invoke();
 }
 
+void BattleManager::LoadResumeBattleData() {
+    resumeBattleData_.Load();
+    if (RepairLoadedBattleData(resumeBattleData_.data()))
+        resumeBattleData_.SaveNow();
+}
+
 void BattleManager::ResumeLastBattle() {
     const BattleData& record = resumeBattleData_.data();
     ResetTakings();

@@ -49,7 +49,8 @@ public:
     void PauseBattle();
     // Only from Pause; otherwise nothing.
     void ResumeBattle();
-    // Ends the run, pays the takings into the account and records progress.
+    // Ends the run, pays the takings into the account and records progress;
+    // once per run (a second call is logged and does nothing).
     void EndBattle();
     // A won run: pause, offer no revive, show the game-over panel.
     void EndBattleNow();
@@ -70,7 +71,8 @@ public:
     void EnterBossDoor(std::string_view id, std::string_view onceCreateConfigId);
 
     // Resume record.
-    void LoadResumeBattleData() { resumeBattleData_.Load(); }
+    // Reads the record and repairs it (see RepairLoadedBattleData); a repaired record is written back at once.
+    void LoadResumeBattleData();
     void SaveResumeBattleData();
     // Saves only while a live hero can still play on: in play, or paused with hp left.
     void CheckSaveResumeBattleData();

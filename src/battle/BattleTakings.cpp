@@ -46,7 +46,8 @@ void BattleManager::AddHitEnemyCount() {
 }
 
 void BattleManager::AddItem(std::string_view itemId, int value) {
-    const BattleItemConfig* config = ConfigManager::Instance()->Table<BattleItemConfig>().Get(itemId);
+    const BattleItemConfig* config =
+        ConfigManager::Instance()->Table<BattleItemConfig>().Get(itemId);
     if (config == nullptr) {
         eng::Log::Error("Item Config 不存在 {}", itemId);
         return;

@@ -20,7 +20,12 @@ void AppendRange(const ConfigData<Entry>& table, std::string_view rangeText,
     const auto range = ParseSpawnIdRange(rangeText, levelId);
     if (!range)
         return;
-    for (int k = range->first; k <= range->last; ++k) {
+    std::int64_t last = range->last;
+    if (range->Length() > kMaxSpawnRangeLength) {
+        last = range->first + kMaxSpawnRangeLength - 1;
+        eng::Log::Error("刷怪范围过大，只读取前 {} 个 {}: \"{}\"", kMaxSpawnRangeLength, levelId, rangeText);
+    }
+    for (std::int64_t k = range->first; k <= last; ++k) {
         if (const Entry* entry = table.Get(std::to_string(k)))
             list.push_back(entry);
     }

@@ -31,14 +31,11 @@ bool IsCanonicalDecimal(std::string_view id) {
     return true;
 }
 
-// Far more entries than any schedule holds: a slip such as "1-100000000".
-constexpr int kMaxSpawnRangeLength = 100000;
-
 std::optional<SpawnIdRange> ReadRange(RecordCheck& record, const std::string& text,
                                       std::string_view field, std::string_view ownerId) {
     std::optional<SpawnIdRange> range;
     record.ExpectNoLoggedErrors([&] { range = ParseSpawnIdRange(text, ownerId); });
-    if (range && range->last - range->first >= kMaxSpawnRangeLength) {
+    if (range && range->Length() > kMaxSpawnRangeLength) {
         record.Fail(fmt::format("{} 范围过大 \"{}\"", field, text));
         return std::nullopt;
     }

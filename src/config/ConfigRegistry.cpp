@@ -1,6 +1,8 @@
 #include "config/ConfigRegistry.h"
 
 #include <fmt/format.h>
+
+#include <atomic>
 #include <cassert>
 #include <string>
 
@@ -9,18 +11,24 @@ namespace wg {
 using eng::json::Json;
 using eng::json::ReadContext;
 
-void ConfigRegistry::AddKind(std::string_view name, const void* key, bool single,
-                             std::unique_ptr<KindStore> store) {
-    assert(FindKind(key) == nullptr && "config kind added twice: add each kind once");
-    kinds_.push_back(Kind{name, key, single, std::move(store)});
+std::size_t ConfigRegistry::NextTypeNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
-const ConfigRegistry::Kind* ConfigRegistry::FindKind(const void* key) const {
-    for (const Kind& kind : kinds_) {
-        if (kind.key == key)
-            return &kind;
-    }
-    return nullptr;
+void ConfigRegistry::AddKind(std::string_view name, std::size_t typeNumber, bool single,
+                             std::unique_ptr<KindStore> store) {
+    assert(FindKind(typeNumber) == nullptr && "config kind added twice: add each kind once");
+    if (kindByType_.size() <= typeNumber)
+        kindByType_.resize(typeNumber + 1, kNoKind);
+    kindByType_[typeNumber] = kinds_.size();
+    kinds_.push_back(Kind{name, single, std::move(store)});
+}
+
+const ConfigRegistry::Kind* ConfigRegistry::FindKind(std::size_t typeNumber) const {
+    if (typeNumber >= kindByType_.size() || kindByType_[typeNumber] == kNoKind)
+        return nullptr;
+    return &kinds_[kindByType_[typeNumber]];
 }
 
 void ConfigRegistry::AddAllConfigLoadedCb(Callback cb) {

@@ -1,8 +1,10 @@
 #pragma once
-// Every config record of the game, sorted by kind into a single-record slot or an
-// id-keyed table, and the queue of set-ups waiting for all records to be there.
-// Records arrive as JSON through Dispatch / DispatchDocument; afterwards they are
-// read-only. Content documents look like
+// The config records, sorted by kind into a single-record slot or an id-keyed
+// table, and the queue of set-ups waiting for all records to be there. The
+// registry knows no kind of itself: the game's composition hands them in, so
+// config sits below the folders that own the records. Records arrive as JSON
+// through Dispatch / DispatchDocument; afterwards they are read-only. Content
+// documents look like
 //   {"kind": "MonsterConfig", "records": [ {...}, ... ]}
 #include <cassert>
 #include <functional>
@@ -106,21 +108,26 @@ private:
     };
     struct Kind {
         std::string_view name;
-        // The address of kKindKey<T>: one per record type in the whole program.
-        const void* key;
         bool single;
         std::unique_ptr<KindStore> store;
     };
+    // Dense numbers for record types, handed out on first use, so that finding
+    // a kind on a hot path is one index instead of a walk over the kinds.
+    static std::size_t NextTypeNumber();
     template <class T>
-    static constexpr char kKindKey = 0;
+    static std::size_t TypeNumber() {
+        static const std::size_t number = NextTypeNumber();
+        return number;
+    }
 
-    void AddKind(std::string_view name, const void* key, bool single, std::unique_ptr<KindStore> store);
-    const Kind* FindKind(const void* key) const;
+    void AddKind(std::string_view name, std::size_t typeNumber, bool single,
+                 std::unique_ptr<KindStore> store);
+    const Kind* FindKind(std::size_t typeNumber) const;
 
     // The store of T's kind; T must have been added, as a single kind or a table as asked.
     template <class Store, class T>
     const Store& StoreOf(bool single) const {
-        const Kind* kind = FindKind(&kKindKey<T>);
+        const Kind* kind = FindKind(TypeNumber<T>());
         assert(kind != nullptr && "config kind not added: add it to app/GameConfigKinds.cpp");
         assert((kind == nullptr || kind->single == single) &&
                "config kind read as the other shape: use Single<T> or Table<T> as added");
@@ -131,7 +138,9 @@ private:
         return static_cast<const Store&>(*kind->store);
     }
 
-    std::vector<Kind> kinds_;  // test order
+    std::vector<Kind> kinds_;              // test order
+    std::vector<std::size_t> kindByType_;  // type number -> index in kinds_, or kNoKind
+    static constexpr std::size_t kNoKind = static_cast<std::size_t>(-1);
     bool allConfigLoaded_ = false;
     std::vector<Callback> allConfigCb_;  // FIFO
 };
@@ -140,12 +149,12 @@ template <class T>
 void ConfigRegistry::AddSingleKind(void (*afterRead)(T&)) {
     auto store = std::make_unique<SingleStore<T>>();
     store->afterRead = afterRead;
-    AddKind(T::ReflectName(), &kKindKey<T>, true, std::move(store));
+    AddKind(T::ReflectName(), TypeNumber<T>(), true, std::move(store));
 }
 
 template <class T>
 void ConfigRegistry::AddTableKind() {
-    AddKind(T::ReflectName(), &kKindKey<T>, false, std::make_unique<TableStore<T>>());
+    AddKind(T::ReflectName(), TypeNumber<T>(), false, std::make_unique<TableStore<T>>());
 }
 
 }  // namespace wg

@@ -58,7 +58,8 @@ public:
     void ExpectNoLoggedErrors(const std::function<void()>& rule);
 
 private:
-    bool ExpectFound(bool found, std::string_view kindName, std::string_view id, std::string_view field);
+    bool ExpectFound(bool found, std::string_view kindName, std::string_view id,
+                     std::string_view field);
 
     ContentReport& report_;
     const eng::AssetLoader& assets_;

@@ -137,7 +137,8 @@ void HeroManager::CheckHeroTimeUnlock() {
 RandomWeight<std::string> HeroManager::BuildWakeUpPool(std::string_view id, float weightRatio) {
     RandomWeight<std::string> pool;
     const auto& registry = *ConfigManager::Instance();
-    const HeroRandomWakeUpAttributeCommonConfig* common = registry.Single<HeroRandomWakeUpAttributeCommonConfig>();
+    const HeroRandomWakeUpAttributeCommonConfig* common =
+        registry.Single<HeroRandomWakeUpAttributeCommonConfig>();
     if (common == nullptr || id.empty())
         return pool;
     const std::vector<std::string>& held = GetHeroData(id).wakeUpAttributeList;

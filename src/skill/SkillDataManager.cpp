@@ -13,7 +13,8 @@ void SkillDataManager::OnAwake() {
     const auto& list = store_.data().dataList;
     for (std::size_t i = 0; i < list.size(); ++i)
         skillDataMap_.emplace(list[i].id, i);
-    TaskManager::OnSkillRewarded().AddListener(this, [this](const std::string& id) { UnlockSkill(id); });
+    TaskManager::OnSkillRewarded().AddListener(this,
+                                               [this](const std::string& id) { UnlockSkill(id); });
 }
 
 void SkillDataManager::OnDestroyIns() {

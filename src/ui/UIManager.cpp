@@ -162,6 +162,7 @@ void UIManager::CloseUI(std::string_view uiPath) {
 }
 
 void UIManager::BeginClose(UIBase& ui) {
+    ui.BeginClosing();
     ui.OnClose();
     if (ui.OnCloseCb) {
         auto closeCb = std::move(ui.OnCloseCb);

@@ -125,6 +125,21 @@ TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountTheLevelsAndTheTasks) {
     EXPECT_EQ(tasks.GetTaskData("2")->state, wg::TaskState::UnComplete) << "three kills of four";
 }
 
+TEST_F(BattleEndTest, EndingARunAgainPaysAndCountsNothingMore) {
+    battle().SetBattleHeroId("2");
+    battle().PrestartBattle();
+    battle().StartBattle();
+    battle().AddCoin(7);
+    test::EventSpy<> ended(wg::BattleEvent::OnBattleEnd());
+    battle().EndBattle();
+    const std::vector<std::string> firstEnd = log.calls;
+
+    battle().EndBattle();
+
+    EXPECT_EQ(log.calls, firstEnd);
+    EXPECT_EQ(ended.calls.size(), 1u);
+}
+
 TEST_F(BattleEndTest, ResumeRecordIsOnDiskBeforeTheFrameEnds) {
     battle().SetBattleHeroId("2");
     battle().PrestartBattle();
@@ -189,6 +204,8 @@ class CanResumeTest : public BattleEndTest, public testing::WithParamInterface<R
 TEST_P(CanResumeTest, OffersToResumeOnlyARunThatCanGoOn) {
     const ResumableCase& c = GetParam();
     wg::BattleData stored;
+    stored.heroId = "2";
+    stored.levelId = "1";
     stored.battleStatus = c.status;
     stored.heroHp = c.heroHp;
     wg::JsonSaveUtils::SaveJson(wg::BattleDataStoreKey, stored);

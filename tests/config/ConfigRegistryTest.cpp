@@ -80,6 +80,20 @@ TEST_P(ConfigDispatchByKind, RecordLandsInItsOwnSlotOrTableOnly) {
 INSTANTIATE_TEST_SUITE_P(AllKinds, ConfigDispatchByKind, testing::ValuesIn(test::AllConfigKinds()),
                          ::test::kCaseName);
 
+// The registry knows only the kinds it was handed: a reader of any other kind
+// (or of a kind in the other shape) would silently see nothing.
+TEST(ConfigKindsDeathTest, ReadingAKindNotHandedInIsAProgrammingError) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#else
+    ConfigRegistry bare;
+    EXPECT_DEATH(bare.Table<MonsterConfig>(), "config kind not added");
+    ConfigRegistry game;
+    AddGameConfigKinds(game);
+    EXPECT_DEATH(game.Single<MonsterConfig>(), "read as the other shape");
+#endif
+}
+
 TEST(ConfigDispatch, TableRecordIsStoredUnderItsId) {
     ConfigRegistry registry;
     AddGameConfigKinds(registry);

@@ -111,6 +111,23 @@ TEST_F(InventoryManagerTest, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {
               R"({"firstInit":true,"dataList":[{"type":1,"count":550},{"type":3,"count":2}]})");
 }
 
+// A directory in the save file's place makes every write fail, as a full disk would.
+TEST_F(InventoryManagerTest, CoinsEarnedWhileWritesFailReachTheDiskAtQuit) {
+    Launch();
+    Frames(1);
+    std::filesystem::remove(DataFile("InventoryData"));
+    std::filesystem::create_directories(DataFile("InventoryData") + "/blocked");
+    {
+        eng::LogCapture failedWrites;
+        inventory().AddCurrencyCount(CurrencyType::Coin, 400);
+        Frames(1);
+    }
+    std::filesystem::remove_all(DataFile("InventoryData"));
+
+    Launch(/*restart=*/true);
+    EXPECT_EQ(inventory().GetCurrencyCount(CurrencyType::Coin), 900);
+}
+
 TEST_F(InventoryManagerTest, AValueThatIsNoCurrencyIsRefused) {
     Launch();
     updates.clear();

@@ -98,6 +98,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"CloseWithoutLeftButton", false, "CloseBtn", "close after close=1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The observed fault: a dialog ran its right-button action twice and its left one
+// once when tapped again during its close animation.
+TEST_F(MessagePanelsTest, TapsDuringTheCloseAnimationRunNoFurtherAction) {
+    wg::UIMessage_UIData data;
+    data.msg = "确定放弃吗？";
+    data.showLeftBtn = true;
+    data.leftBtnCb = [this] { heard_.Add("left"); };
+    data.rightBtnCb = [this] { heard_.Add("right"); };
+    data.closeBtnCb = [this] { heard_.Add("close"); };
+    OpenMessage(std::move(data));
+
+    ASSERT_TRUE(ui_.Click("Message_Panel/Window/RightBtn"));
+    Frames(2);  // the 0.2 s close animation is still running
+    ASSERT_NE(ui_.Find("Message_Panel"), nullptr);
+    for (const char* button : {"RightBtn", "LeftBtn", "CloseBtn"})
+        EXPECT_FALSE(ui_.Click(std::string("Message_Panel/Window/") + button)) << button;
+    Seconds(0.3f);
+
+    EXPECT_EQ(heard_.Joined(), "right");
+    EXPECT_EQ(ui_.Find("Message_Panel"), nullptr);
+}
+
 class ToastTest : public MessagePanelsTest {
 protected:
     float Alpha() { return ui_.Find("MessageBox_Panel")->GetComponent<eng::ui::CanvasGroup>()->alpha(); }

@@ -142,7 +142,7 @@ TEST_P(SecondTapWhileClosing, IsIgnoredSoOnlyTheFirstChoiceCounts) {
     ASSERT_TRUE(ui_.Click(GetParam().first));
     Frames(2);  // the close animation runs for 0.2 s
     ASSERT_NE(ui_.Find(kPanel), nullptr);
-    EXPECT_TRUE(ui_.Click(GetParam().second)) << "the tap reaches the closing panel";
+    EXPECT_FALSE(ui_.Click(GetParam().second)) << "a closing panel takes no taps";
     Frames(20);
 
     EXPECT_EQ(heard_.Joined(), GetParam().heard);
