@@ -1,12 +1,11 @@
 // The run's takings and statistics, and the payout of collected pickups.
-#include <cmath>
-
 #include "battle/BattleEvent.h"
 #include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/math/PortableMath.h"
 #include "framework/IPanelOpener.h"
 
 namespace wg {
@@ -15,7 +14,7 @@ namespace {
 
 // Single precision, as the balance was tuned with it.
 int WithBonus(float additionPercent, int value) {
-    return static_cast<int>(std::ceil((1.0f + additionPercent) * static_cast<float>(value)));
+    return static_cast<int>(eng::math::Ceil((1.0f + additionPercent) * static_cast<float>(value)));
 }
 
 }  // namespace
