@@ -99,6 +99,8 @@ struct FailedStartCase {
     const char* name;
     std::function<std::string(const TempDirectory& dir)> arguments;  // after "--headless --frames 200"
     const char* said;
+    // 2: the asset root does not hold the game (the launch screen is its mark).
+    int exitCode = 1;
 };
 
 void PrintTo(const FailedStartCase& c, std::ostream* out) {
@@ -114,10 +116,10 @@ std::string AssetsWithout(const TempDirectory& dir, const std::string& removed) 
 
 class FailedStart : public testing::TestWithParam<FailedStartCase> {};
 
-TEST_P(FailedStart, IsReportedWithExitCodeOne) {
+TEST_P(FailedStart, IsReportedWithANonZeroExitCode) {
     const TempDirectory dir;
     const RunResult run = RunWasteland("--headless --frames 200" + GetParam().arguments(dir));
-    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output;
     EXPECT_NE(run.output.find(GetParam().said), std::string::npos) << run.output;
 }
 
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "没有加载到任何配置记录"},
                     FailedStartCase{"NoLaunchScene",
                                     [](const TempDirectory& dir) { return AssetsWithout(dir, "Scenes/LaunchScene.json"); },
-                                    "启动界面无法显示"},
+                                    "no Scenes/LaunchScene.json", 2},
                     FailedStartCase{"DataDirectoryIsAFile",
                                     [](const TempDirectory& dir) {
                                         eng::test::WriteText(dir.File("data"), "");
