@@ -4,6 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 SANITIZE ?= OFF
 TSAN ?= OFF
+LINE_TABLES_ONLY ?= OFF
 # Further cache settings for the configure step, e.g. a toolchain file.
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
@@ -15,7 +16,8 @@ deps:
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DWG_WERROR=$(WERROR) -DWG_SANITIZE=$(SANITIZE) -DWG_TSAN=$(TSAN) $(CMAKE_ARGS) > /dev/null
+	  -DWG_WERROR=$(WERROR) -DWG_SANITIZE=$(SANITIZE) -DWG_TSAN=$(TSAN) \
+	  -DWG_LINE_TABLES_ONLY=$(LINE_TABLES_ONLY) $(CMAKE_ARGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
