@@ -7,6 +7,7 @@
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "entity/EntityComponents.h"
+#include "skill/effects/SkillEffectComponents.h"
 #include "framework/AnimEndPutPool.h"
 #include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
     registry.Register<MonsterFormation>("MonsterFormation");
     RegisterEntityComponents(registry);
+    RegisterSkillEffectComponents(registry);
     RegisterWorldComponents(registry);
     RegisterPanelComponents(registry);
 }

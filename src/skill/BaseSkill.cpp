@@ -96,13 +96,16 @@ void BaseSkill::OnUpdateFire(float dt) {
     OnFire();
 }
 
-void BaseSkill::OnCreate() {
+void BaseSkill::OnCreate() { LoadEffectPool(EffectPoolLayer::Effect, /*preloadCount=*/1, /*capacity=*/2); }
+
+void BaseSkill::LoadEffectPool(EffectPoolLayer layer, int preloadCount, int capacity) {
     if (config_->effectPrefab.empty()) return;
     eng::Handle<BaseSkill> self(this);
     // Every monster of a kind holds the same skill: a missing template is
     // logged by the skills that waited for its one load, not by each later one.
     const bool firstLoad = !config_->effectPrefab.loaded();
-    config_->effectPrefab.Load([self, firstLoad](std::shared_ptr<const eng::Template> tmpl) {
+    config_->effectPrefab.Load([self, firstLoad, layer, preloadCount,
+                                capacity](std::shared_ptr<const eng::Template> tmpl) {
         BaseSkill* skill = self.Get();
         if (skill == nullptr) return;
         if (tmpl == nullptr) {
@@ -112,8 +115,9 @@ void BaseSkill::OnCreate() {
         skill->poolName_ = tmpl->name();
         if (PoolManager* pools = PoolManager::Instance()) {
             ISkillWorld* world = ISkillWorld::Current();
-            pools->InitPool(skill->poolName_, tmpl, world != nullptr ? world->EffectLayer() : nullptr,
-                            /*preloadCount=*/1, /*capacity=*/2, /*maxCount=*/0);
+            eng::GameObject* parent = nullptr;
+            if (world != nullptr) parent = layer == EffectPoolLayer::Entity ? world->SummonLayer() : world->EffectLayer();
+            pools->InitPool(skill->poolName_, tmpl, parent, preloadCount, capacity, /*maxCount=*/0);
         }
         skill->CreateEnd();
     });

@@ -75,11 +75,18 @@ public:
     CustomEvent<int> OnLvUpEvent;
 
 protected:
+    // Where a skill's effects live: with the bullets, or among the monsters.
+    enum class EffectPoolLayer { Effect, Entity };
+
     virtual void OnLvUp();
     virtual void OnCreate();
     virtual void OnCreateEnd() {}
     virtual void OnRemoveSkill();
     virtual void OnFire() {}
+    // Loads the effect template and pools it under `layer` (the base OnCreate:
+    // the effect layer, preload 1, capacity 2), then CreateEnd. Without a
+    // template key nothing happens and the skill never fires.
+    void LoadEffectPool(EffectPoolLayer layer, int preloadCount, int capacity);
 
 private:
     friend class Entity;

@@ -29,6 +29,9 @@ public:
     virtual eng::Rect CameraBound() const = 0;
     // Parent of bullets and effects.
     virtual eng::GameObject* EffectLayer() = 0;
+    // Parent of effects that walk among the monsters (the magic circle, the
+    // skeletons); the effect layer where the world has no other.
+    virtual eng::GameObject* SummonLayer() { return EffectLayer(); }
 
 protected:
     ISkillWorld() = default;

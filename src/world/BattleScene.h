@@ -135,6 +135,7 @@ public:
     Entity* GetRandomEnemy() override;
     Entity* GetRandomEnemyInCamera() override;
     eng::GameObject* EffectLayer() override { return effectLayer_.Get(); }
+    eng::GameObject* SummonLayer() override { return entityLayer_.Get(); }
 
     // IItemWorld
     void GainBattleItem(BattleItem& item) override;

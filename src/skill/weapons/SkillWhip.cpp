@@ -1,0 +1,35 @@
+#include "skill/weapons/SkillWhip.h"
+
+#include <cmath>
+
+#include "entity/Entity.h"
+#include "skill/ISkillWorld.h"
+#include "skill/effects/SkillEffectWhip.h"
+#include "skill/weapons/WeaponRules.h"
+
+namespace wg {
+
+void Skill_Whip::OnBurstStart() {
+    if (const Entity* o = owner()) isFaceRight_ = o->IsFaceRight();
+}
+
+void Skill_Whip::FireShot(int shotIndex) {
+    Entity* o = owner();
+    ISkillWorld* world = ISkillWorld::Current();
+    if (o == nullptr || world == nullptr) return;
+    SkillEffect_Whip* lash = TakeEffect<SkillEffect_Whip>(*this, world->EffectLayer());
+    if (lash == nullptr) return;
+    eng::Transform& t = lash->transform();
+    const float raise = GetSkillConfig().bulletUpOffset * static_cast<float>(shotIndex / 2);
+    t.SetPosition(o->GetFirePos() + eng::Vec3{0.0f, raise, 0.0f});
+    t.SetRotation(0.0f);
+    const float range = RangeScale(*this);
+    const eng::Vec3 base = lash->templateScale();
+    const float x = std::fabs(base.x * range);
+    t.SetLocalScale({isFaceRight_ ? x : -x, base.y * range, base.z * range});
+    lash->Init(*o, *this, poolName());
+    isFaceRight_ = !isFaceRight_;
+    PlaySkillAudio(false);
+}
+
+}  // namespace wg
