@@ -16,13 +16,14 @@
 //
 // Measured (RelWithDebInfo, g++ 12, 240 frames after 900 warm, a shared
 // machine with other builds running):
-//   extra 0,    no feedback   0.12 ms/frame   0.13 allocs/frame   13 effects
-//   extra 1000, no feedback   1.38 ms/frame   0.14 allocs/frame   1016 effects
-//   extra 1000, feedback      8.6 ms/frame    2.4k allocs/frame   1931 effects
+//   extra 0,    no feedback   0.12 ms/frame      0.13 allocs/frame   13 effects
+//   extra 1000, no feedback   1.4-1.7 ms/frame   0.14 allocs/frame   1016 effects
+//   extra 1000, feedback      13 ms/frame     11.9k allocs/frame   1931 effects
 // The thousand effects add no allocation to the baseline; what is left in
 // both is the collision step's contact lists reaching a new size and the
 // first handle taken to a monster's node. With feedback, every damage number
-// and spark starts a tween or coroutine of its own.
+// and spark starts a tween or coroutine of its own, and beyond the 50 that
+// their pools keep each one is built anew from its template.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

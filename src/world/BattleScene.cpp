@@ -89,8 +89,7 @@ void BattleScene::Start() {
     config->enemyHitEffectPrefab.Load([self](std::shared_ptr<const eng::Template> prefab) {
         BattleScene* scene = self.Get();
         if (scene == nullptr || prefab == nullptr) return;
-        PoolManager::Instance()->InitPool(std::string(kEnemyHitPool), prefab, scene->effectLayer_.Get(), 2, 4,
-                                          kHitFeedbackPoolMax);
+        PoolManager::Instance()->InitPool(std::string(kEnemyHitPool), prefab, scene->effectLayer_.Get(), 2, 4, 50);
     });
 }
 
@@ -210,8 +209,7 @@ void BattleScene::CreatePools() {
         BattleScene* scene = self.Get();
         if (scene == nullptr || prefab == nullptr) return;
         scene->hpDecNumPoolName_ = prefab->name();
-        PoolManager::Instance()->InitPool(scene->hpDecNumPoolName_, prefab, scene->numCanvas_.Get(), 2, 4,
-                                          kHitFeedbackPoolMax);
+        PoolManager::Instance()->InitPool(scene->hpDecNumPoolName_, prefab, scene->numCanvas_.Get(), 2, 4, 50);
     });
     config->relifeTextPrefab.Load([self](std::shared_ptr<const eng::Template> prefab) {
         BattleScene* scene = self.Get();

@@ -59,9 +59,6 @@ public:
     static constexpr float kCameraResettleSeconds = 0.1f;
     static constexpr float kDropScatterSeconds = 0.3f;
     static constexpr float kDropScatterRadius = 0.5f;
-    // Sparks and damage numbers kept for reuse: a crowd under area weapons
-    // takes hundreds of hits a second, and each one shows both for a moment.
-    static constexpr int kHitFeedbackPoolMax = 600;
 
     // Authored: paths below the scene root.
     std::string backgroundLayerPath = "BackgroundLayer";
