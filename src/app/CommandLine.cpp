@@ -38,6 +38,26 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
+// "ID:LV,ID:LV": each a skill id and a level from 1.
+bool ParseSkills(std::string_view text, std::vector<ScriptedSkill>& out) {
+    std::vector<ScriptedSkill> skills;
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        const std::size_t colon = item.rfind(':');
+        ScriptedSkill skill;
+        if (colon == std::string_view::npos || colon == 0 || !ParseNumber(item.substr(colon + 1), skill.lv) ||
+            skill.lv < 1)
+            return false;
+        skill.id = std::string(item.substr(0, colon));
+        skills.push_back(std::move(skill));
+    }
+    if (skills.empty()) return false;
+    out = std::move(skills);
+    return true;
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& StartScenes() {
@@ -50,7 +70,8 @@ std::string Usage() {
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
-           "                 [--headless --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
+           "                 [[--headless] --battle LEVEL_ID [--hero HERO_ID] [--seconds S] [--skills ID:LV,...]]\n"
+           "                 [--input FILE] [--record FILE]\n"
            "  --window WxH        window size (default 540x960)\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
@@ -65,10 +86,11 @@ std::string Usage() {
            "  --validate-content  check every content record and exit (1 on errors)\n"
            "  --scene NAME        the scene to start in: LaunchScene (the game, default) or Gallery\n"
            "                      (every widget kind and message panel on one screen, for developers)\n"
-           "  --battle LEVEL_ID   headless: from the lobby straight into a run of that level; prints the\n"
+           "  --battle LEVEL_ID   from the lobby straight into a run of that level; headless, prints the\n"
            "                      battle time, kills, hero hp and level, coins and the state hash at the end\n"
            "  --hero HERO_ID      the hero of that run (default: the lobby's)\n"
-           "  --seconds S         battle seconds to play (default 60; the run may end before)\n"
+           "  --seconds S         headless: battle seconds to play (default 60; the run may end before)\n"
+           "  --skills ID:LV,...  the hero also holds these skills at these levels once the run plays\n"
            "  --input FILE        replay the seed and the input of a --record file\n"
            "  --record FILE       write the seed and the input of every frame as JSON lines\n";
 }
@@ -142,6 +164,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!value(v) || !ParseNumber(v, out.battleSeconds) || out.battleSeconds <= 0) {
                 return fail("--seconds needs a whole number above 0");
             }
+        } else if (arg == "--skills") {
+            if (!value(v) || !ParseSkills(v, out.battleSkills)) return fail("--skills needs ID:LV,... with levels from 1");
         } else if (arg == "--input") {
             if (!value(out.inputFile) || out.inputFile.empty()) return fail("--input needs a file");
         } else if (arg == "--record") {
@@ -153,10 +177,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         }
     }
     const bool battle = !out.battleLevelId.empty();
-    if (battle && !out.headless) return fail("--battle is for --headless runs");
+    if (battle && !out.headless && out.battleSeconds != AppOptions::kDefaultBattleSeconds)
+        return fail("--seconds is for --headless battles: the window plays on until it closes");
     if (battle && out.frames > 0) return fail("--battle runs by --seconds, not --frames");
-    if (!battle && (!out.battleHeroId.empty() || out.battleSeconds != AppOptions::kDefaultBattleSeconds)) {
-        return fail("--hero and --seconds go with --battle");
+    if (!battle && (!out.battleHeroId.empty() || out.battleSeconds != AppOptions::kDefaultBattleSeconds ||
+                    !out.battleSkills.empty())) {
+        return fail("--hero, --seconds and --skills go with --battle");
     }
     if (!out.inputFile.empty() && out.inputFile == out.recordFile) return fail("--input and --record need two files");
     if (out.headless && out.frames <= 0 && !out.validateContent && !battle) {

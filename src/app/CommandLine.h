@@ -24,6 +24,13 @@ struct ScriptedClick {
     bool operator==(const ScriptedClick&) const = default;
 };
 
+// A skill the hero of a scripted battle holds from its start, at a level.
+struct ScriptedSkill {
+    std::string id;
+    int lv = 1;
+    bool operator==(const ScriptedSkill&) const = default;
+};
+
 struct AppOptions {
     bool headless = false;
     int frames = 0;                     // headless: frames to run (required, > 0)
@@ -40,10 +47,12 @@ struct AppOptions {
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
     std::string program = "wasteland";  // how the process was started, for the commands its hints print
-    // Headless battle: straight from the lobby into this level's run.
+    // Battle: straight from the lobby into this level's run (headless, or in
+    // the window for a look at it).
     std::string battleLevelId;            // empty: no battle
     std::string battleHeroId;             // empty: the hero the lobby would use
-    int battleSeconds = kDefaultBattleSeconds;  // battle seconds to play
+    int battleSeconds = kDefaultBattleSeconds;  // headless: battle seconds to play
+    std::vector<ScriptedSkill> battleSkills;    // given to the hero once the run plays
     std::string inputFile;                // replays this input record (window or headless)
     std::string recordFile;               // writes the run's input record (window or headless)
 

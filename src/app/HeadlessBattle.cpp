@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/BattleInput.h"
+#include "app/BattleLaunch.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
 #include "battle/BattleManager.h"
@@ -30,13 +31,6 @@ constexpr int kMaxBattleLoadFrames = 1200;
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "wasteland: %s\n", message.c_str());
     return 2;
-}
-
-bool LobbyReady() {
-    const ConfigManager* config = ConfigManager::Instance();
-    const LoadSceneManager* loading = LoadSceneManager::Instance();
-    return config != nullptr && config->AllConfigLoaded() && loading != nullptr &&
-           loading->curLoadProgressList().empty();
 }
 
 }  // namespace
@@ -70,24 +64,14 @@ int RunHeadlessBattle(const AppOptions& options) {
     while (!LobbyReady() && frame < kMaxLobbyFrames) step();
     if (!LobbyReady()) return Refuse("the lobby did not finish loading");
 
-    const ConfigManager& config = *ConfigManager::Instance();
-    if (config.Table<LevelConfig>().Get(run.battleLevelId) == nullptr)
-        return Refuse(fmt::format("unknown level id: {}", run.battleLevelId));
+    std::string error;
+    const std::string heroId = ResolveBattleHero(run, error);
+    if (heroId.empty()) return Refuse(error);
     BattleManager& battle = *BattleManager::Instance();
-    std::string heroId = run.battleHeroId;
-    if (heroId.empty()) heroId = HeroManager::Instance()->storeData().lastBattleHeroId;
-    if (heroId.empty()) heroId = battle.heroId();
-    if (config.Table<HeroConfig>().Get(heroId) == nullptr) return Refuse(fmt::format("unknown hero id: {}", heroId));
-
-    // The hero card's enter button: a fresh run of this level with this hero.
-    battle.SetIsResumeBattle(false);
-    battle.SetBattleLevelId(run.battleLevelId);
-    battle.SetBattleHeroId(heroId);
     // The run's seed is known before the run, so the record can start with it.
     const std::uint64_t runSeed = replay ? replay->record().seed : eng::Random::Shared().NextU32();
-    battle.SetNextRunSeed(runSeed);
     if (writer) writer->WriteHeader(runSeed, run.battleLevelId, heroId);
-    LoadSceneManager::Instance()->EnterBattleScene();
+    EnterRun(run.battleLevelId, heroId, runSeed);
 
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
@@ -102,6 +86,7 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int frameLimit = frame + static_cast<int>(static_cast<float>(options.battleSeconds + 120) / dt) * 2;
     int battleFrame = 0;
     bool ended = false;
+    bool skillsGranted = options.battleSkills.empty();
     while (frame < frameLimit) {
         BattleScene* scene = BattleScene::Instance();
         if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver) {
@@ -110,6 +95,7 @@ int RunHeadlessBattle(const AppOptions& options) {
         }
         if (battle.BattleTime() >= options.battleSeconds) break;
         if (replay) replay->Apply(battleFrame);
+        if (!skillsGranted) skillsGranted = GrantScriptedSkills(options.battleSkills);
         step();
         if (listener) {
             if (std::optional<BattleInputFrame> input = listener->Take(battleFrame)) writer->WriteFrame(*input);

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/BattleLaunch.h"
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
 #include "app_window/ClipboardShare.h"
@@ -127,6 +128,7 @@ int RunWindowed(AppOptions options) {
     FrameClock clock;
     eng::FramePacer pacer(kFrameRateCap);
     std::vector<ScriptedClick> failedClicks;
+    WindowBattle battle(options);
     int lastFrame = 1;
     for (int frame = 2; !events.quitRequested(); ++frame) {
         if (screenshot && frame == std::max(options.afterFrames, 2)) renderer.RequestScreenshot(options.screenshotPath);
@@ -142,6 +144,10 @@ int RunWindowed(AppOptions options) {
             shareInstalled = true;
         }
         if (renderer.screenshotResult()) break;
+        if (!battle.Step(error)) {
+            fmt::print(stderr, "wasteland: {}\n", error);
+            return 2;
+        }
         if (!window->vsync()) std::this_thread::sleep_for(pacer.WaitAfterFrame(eng::FramePacer::Clock::now()));
     }
     if (events.quitRequested()) runtime.NotifyApplicationPause(true);  // quitting saves as going away does

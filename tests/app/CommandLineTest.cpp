@@ -53,6 +53,14 @@ TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
     EXPECT_EQ(options.frames, 0) << "a battle runs by its seconds";
 }
 
+TEST(CommandLineTest, AWindowedBattleTakesTheHerosScriptedSkills) {
+    AppOptions options;
+    const ParseResult result = ParseCommandLine({"--battle", "1", "--hero", "3", "--skills", "21:8,1:3"}, options);
+    ASSERT_EQ(result.status, ParseStatus::Ok) << result.error;
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.battleSkills, (std::vector<ScriptedSkill>{{"21", 8}, {"1", 3}}));
+}
+
 struct BadBattle {
     const char* name;
     std::vector<std::string> args;
@@ -70,7 +78,10 @@ TEST_P(BadBattleTest, IsRefusedWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadBattleTest,
-    ::testing::Values(BadBattle{"Windowed", {"--battle", "1"}, "--battle is for --headless"},
+    ::testing::Values(BadBattle{"WindowedForSomeSeconds", {"--battle", "1", "--seconds", "5"}, "--seconds is for --headless"},
+                      BadBattle{"SkillsWithoutBattle", {"--headless", "--frames", "5", "--skills", "1:8"}, "--battle"},
+                      BadBattle{"SkillWithoutLevel", {"--battle", "1", "--skills", "1"}, "--skills needs ID:LV"},
+                      BadBattle{"SkillAtLevelZero", {"--battle", "1", "--skills", "1:8,4:0"}, "--skills needs ID:LV"},
                       BadBattle{"WithFrames", {"--headless", "--battle", "1", "--frames", "5"}, "--seconds"},
                       BadBattle{"NoLevel", {"--headless", "--battle"}, "--battle needs a level id"},
                       BadBattle{"ZeroSeconds", {"--headless", "--battle", "1", "--seconds", "0"}, "--seconds"},
