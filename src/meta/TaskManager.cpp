@@ -20,7 +20,6 @@ void TaskManager::Start() {
 }
 
 void TaskManager::OnDestroyIns() {
-    AdsManager::OnRewardVideoWatched().RemoveListener(this);
     store_.Flush();
 }
 

@@ -38,10 +38,9 @@ protected:
         wg::RegisterGameComponents(runtime().components());
         root = &eng::Instantiate(*eng::Template::Decode(kJoystick, "test/Joystick"), canvasNode);
         joystick = root->GetComponent<wg::JoystickControl>();
-        wg::JoystickEvent::OnChangeVelocityDirection().AddListener(this, [this](Vec2 dir) { heard.push_back(dir); });
+        listening = wg::JoystickEvent::OnChangeVelocityDirection().Subscribe([this](Vec2 dir) { heard.push_back(dir); });
         Layout();
     }
-    ~JoystickControlTest() override { wg::JoystickEvent::OnChangeVelocityDirection().RemoveListener(this); }
 
     eng::ui::RectTransform& Element(const char* path) {
         return *root->Find(path)->GetComponent<eng::ui::RectTransform>();
@@ -54,6 +53,7 @@ protected:
     eng::GameObject* root = nullptr;
     wg::JoystickControl* joystick = nullptr;
     std::vector<Vec2> heard;
+    eng::Subscription listening;
 };
 
 TEST_F(JoystickControlTest, BaseAppearsUnderTheFingerAndAOnePixelDragIsAFullHeading) {

@@ -118,11 +118,11 @@ protected:
         spawnWorld.onMonster = [this](const wg::MonsterSpawnRequest& request) {
             monstersAt[battle().BattleTime()].push_back(request.monsterId);
         };
-        wg::BattleEvent::OnBattleTimeChange().AddListener(
-            this, [this](const int& time) { spawner.CreateMonsters(battle().LevelData(), time); });
+        spawning = wg::BattleEvent::OnBattleTimeChange().Subscribe(
+            [this](const int& time) { spawner.CreateMonsters(battle().LevelData(), time); });
     }
     void TearDown() override {
-        wg::BattleEvent::OnBattleTimeChange().RemoveListener(this);
+        spawning.End();
         GameTest::TearDown();
     }
 
@@ -144,6 +144,7 @@ protected:
     test::RecordingPanelOpener panels;
     test::FakeSpawnWorld spawnWorld;
     wg::MonsterSpawner spawner{spawnWorld};
+    eng::Subscription spawning;
     std::map<int, std::vector<std::string>> monstersAt;
 };
 

@@ -196,7 +196,7 @@ TEST_F(ColliderSceneTest, BoxShownDuringAStepTakesPartFromTheNextStep) {
     auto& late = Box("late", L::Enemy, {0.0f, 0.0f});
     late.gameObject().SetActive(false);
     monster.OnColliderEnterEvent.AddListener(
-        &late, [&late](QuadTreeColliderBox*) { late.gameObject().SetActive(true); });
+        &monster, [&late](QuadTreeColliderBox*) { late.gameObject().SetActive(true); });
 
     Step();
     EXPECT_EQ(Reported(), (Events{"bullet enter monster", "monster enter bullet"}));

@@ -65,7 +65,7 @@ TEST_F(PlatformShareManagerTest, OneRecordingSharesOnce) {
 TEST_F(PlatformShareManagerTest, RecordingStateMachine) {
     int changes = 0;
     wg::CustomEvent<>& channel = PlatformShareManager::RecordStateChange();
-    channel.AddListener(this, [&] { ++changes; });
+    eng::Subscription listening = channel.Subscribe([&] { ++changes; });
 
     share().AutoRecordVideo();
     EXPECT_FALSE(share().InManualRecordVideo());
@@ -79,7 +79,7 @@ TEST_F(PlatformShareManagerTest, RecordingStateMachine) {
     EXPECT_TRUE(share().HasShareVideo());
     share().StopRecordVideo({}, {});
     EXPECT_EQ(changes, 4) << "stopping when idle does nothing";
-    channel.RemoveListener(this);
+    listening.End();
 }
 
 TEST_F(PlatformShareManagerTest, CountsAreWrittenAtTheEndOfTheFrameAndSurviveARestart) {
