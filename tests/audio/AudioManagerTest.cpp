@@ -8,6 +8,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AudioManager;
 
 constexpr const char* kHit = "audio/test_hit";

@@ -14,6 +14,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AudioManager;
 
 // The settings panel's two switches as content authors them.

@@ -18,6 +18,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::BattleRunTest;
 
 // Notes, with each account call, how long the level progress says the hero survived.

@@ -11,6 +11,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::BattleRunTest;
 using wg::AdditionType;
 

@@ -130,6 +130,8 @@ TEST_F(JoystickControlTest, KnobFollowsTheFingerInCanvasUnitsOnAScaledScreen) {
 
 namespace {
 
+using ::test::PrintTo;
+
 // One input of a keyboard steering case: the held keys' heading, or the
 // joystick's finger going down, moving or lifting, or the end of a frame.
 struct Input {

@@ -12,6 +12,7 @@
 namespace test {
 namespace {
 
+using ::test::PrintTo;
 using eng::Vec2;
 using eng::Vec2Int;
 

@@ -13,6 +13,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::MonsterOnceSpawnConfig;
 using wg::MonsterOnceSpawnType;
 

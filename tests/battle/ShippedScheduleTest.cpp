@@ -208,7 +208,8 @@ TEST_P(ShippedScheduleTest, EveryOneOffEntryOfTheLevelGetsItsSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedScheduleTest,
-                         testing::Values("1", "2", "3", "4", "5", "6"));
+                         testing::Values("1", "2", "3", "4", "5", "6"),
+                         [](const auto& info) { return "Level" + std::string(info.param); });
 
 class ShippedLevelsTest : public test::GameTest {};
 

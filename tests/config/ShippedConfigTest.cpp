@@ -18,6 +18,7 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
 using eng::json::Json;
 
 struct ShippedDocument {

@@ -18,6 +18,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::test::TempDirectory;
 using eng::test::WriteText;
 using wg::JsonSaveUtils;

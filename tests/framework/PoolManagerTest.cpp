@@ -7,6 +7,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 class PoolManagerTest : public test::RuntimeTest {
 protected:
     void SetUp() override {

@@ -10,6 +10,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::HeroManager;
 using wg::HeroState;
 

@@ -14,6 +14,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::HeroManager;
 using wg::HeroState;

@@ -16,6 +16,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::InventoryManager;
 

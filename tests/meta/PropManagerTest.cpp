@@ -14,6 +14,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AdditionType;
 using wg::CurrencyType;
 using wg::PropManager;

@@ -17,6 +17,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::DingMsgType;
 using wg::LobbyTabEnum;
 

@@ -15,6 +15,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::TranslationManager;
 
 // The manager under a persistent root, on a tall phone. A sixteenth of a second

@@ -20,6 +20,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::PlatformShareManager;
 

@@ -16,6 +16,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using Size = test::RecordingRenderer::Size;
 
 // A video view as content authors it: the picture (tinted red by its author)

@@ -8,6 +8,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::LoadAnswer;
 using test::ShowAnswer;
 

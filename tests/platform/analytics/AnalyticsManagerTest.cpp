@@ -23,6 +23,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AnalyticsEventData;
 namespace Id = wg::AnalyticsEventId;
 namespace Key = wg::AnalyticsEventKey;
