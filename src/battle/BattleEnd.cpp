@@ -1,7 +1,7 @@
 // The end of a run: payout, records and the end-of-battle task reports.
+#include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
 #include "config/ConfigManager.h"
-#include "framework/BattleEvent.h"
 #include "meta/LevelManager.h"
 
 namespace wg {

@@ -2,11 +2,11 @@
 
 #include <cassert>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattlePanelNames.h"
 #include "battle/ManagerBattleAccount.h"
 #include "engine/runtime/Runtime.h"
-#include "framework/BattleEvent.h"
-#include "ui/IPanelOpener.h"
+#include "framework/IPanelOpener.h"
 
 namespace wg {
 

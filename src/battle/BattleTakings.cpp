@@ -1,13 +1,13 @@
 // The run's takings and statistics, and the payout of collected pickups.
 #include <cmath>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
-#include "framework/BattleEvent.h"
+#include "framework/IPanelOpener.h"
 #include "meta/LevelManager.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Where the end of a run pays out and reports to the account: currencies,
 // the battle count and task progress.
-#include "meta/CurrencyType.h"
 #include "meta/TaskCondition.h"
 #include "meta/TaskConditionParam.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -7,8 +7,8 @@
 
 #include "battle/SkillLv.h"
 #include "engine/core/Math.h"
-#include "skill/AdditionCount.h"
-#include "skill/AdditionType.h"
+#include "types/AdditionCount.h"
+#include "types/AdditionType.h"
 
 namespace wg {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/LevelDifficulty.h"
 #include "engine/json/Reflect.h"
 #include "framework/LoadAssetReference.h"
+#include "types/LevelDifficulty.h"
 
 namespace wg {
 

@@ -26,12 +26,12 @@
 #include "meta/HeroExpConfig.h"
 #include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
 #include "meta/PropConfig.h"
+#include "meta/RoomActConfig.h"
 #include "meta/TaskConfig.h"
 #include "skill/AdditionDescConfig.h"
 #include "skill/AttributeAdditionCountConfig.h"
 #include "skill/SkillConfig.h"
 #include "skill/SuperWeaponTestConfig.h"
-#include "ui/RoomActConfig.h"
 
 namespace wg {
 

@@ -4,9 +4,9 @@
 
 #include "audio/AudioClipConfig.h"
 #include "engine/json/Reflect.h"
-#include "entity/BattleItemType.h"
 #include "entity/BattleRandomItemConfig.h"
 #include "framework/LoadAssetReference.h"
+#include "types/BattleItemType.h"
 
 namespace wg {
 

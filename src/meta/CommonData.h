@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/json/Reflect.h"
+#include "meta/RoomActConfig.h"
 #include "meta/TimeCount.h"
-#include "ui/RoomActConfig.h"
 
 namespace wg {
 

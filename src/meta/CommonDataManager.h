@@ -7,7 +7,7 @@
 #include "framework/MonoSingleton.h"
 #include "framework/SavedRecord.h"
 #include "meta/CommonData.h"
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -4,7 +4,7 @@
 
 #include "engine/json/Reflect.h"
 #include "framework/LoadAssetReference.h"
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -4,10 +4,10 @@
 
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "framework/IPanelOpener.h"
 #include "meta/ExchangeCodeText.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg {
 namespace {

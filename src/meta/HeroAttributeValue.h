@@ -7,7 +7,7 @@
 #include <string>
 
 #include "meta/HeroAttributeType.h"
-#include "skill/AdditionType.h"
+#include "types/AdditionType.h"
 
 namespace wg {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Color.h"
 #include "engine/json/Reflect.h"
 #include "framework/LoadAssetReference.h"
-#include "meta/CurrencyType.h"
 #include "meta/HeroState.h"
 #include "meta/HeroUnlockType.h"
-#include "skill/AdditionCount.h"
+#include "types/AdditionCount.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

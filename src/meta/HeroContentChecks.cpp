@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/Constant.h"
+#include "meta/Constant.h"
 
 namespace wg {
 namespace {

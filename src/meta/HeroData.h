@@ -6,7 +6,7 @@
 #include "engine/json/Reflect.h"
 #include "framework/TimeUtils.h"
 #include "meta/HeroState.h"
-#include "skill/AdditionCount.h"
+#include "types/AdditionCount.h"
 
 namespace wg {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "framework/Constant.h"
 #include "framework/LoadRepair.h"
+#include "meta/Constant.h"
 
 namespace wg {
 namespace {

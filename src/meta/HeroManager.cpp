@@ -6,9 +6,9 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
-#include "framework/Constant.h"
-#include "framework/LobbyEvent.h"
+#include "meta/Constant.h"
 #include "meta/ExchangeCodeManager.h"
+#include "meta/LobbyEvent.h"
 
 namespace wg {
 namespace {

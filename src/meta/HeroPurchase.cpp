@@ -2,12 +2,12 @@
 
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
-#include "framework/Constant.h"
+#include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
+#include "meta/Constant.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "platform/WatchAdChannel.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg::HeroPurchase {
 namespace {

@@ -6,7 +6,7 @@
 // whether it took effect.
 #include <string_view>
 
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg::HeroPurchase {
 

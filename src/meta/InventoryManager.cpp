@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
 #include "engine/text/CsFormat.h"
-#include "framework/LobbyEvent.h"
+#include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
+#include "meta/LobbyEvent.h"
 #include "platform/WatchAdChannel.h"
-#include "ui/IPanelOpener.h"
 
 namespace wg {
 

@@ -11,7 +11,7 @@
 #include "framework/MonoSingleton.h"
 #include "framework/SavedRecord.h"
 #include "meta/InventoryStore.h"
-#include "ui/UILimitData.h"
+#include "meta/UILimitData.h"
 
 namespace wg {
 

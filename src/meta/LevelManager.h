@@ -4,10 +4,10 @@
 // surviving 1800 s in Normal of step N opens Hard of step N.
 #include <string_view>
 
-#include "battle/LevelDifficulty.h"
 #include "framework/MonoSingleton.h"
 #include "framework/SavedRecord.h"
 #include "meta/LevelStoreData.h"
+#include "types/LevelDifficulty.h"
 
 namespace wg {
 

@@ -4,7 +4,7 @@
 
 #include "engine/json/Reflect.h"
 #include "framework/LoadAssetReference.h"
-#include "skill/AdditionCount.h"
+#include "types/AdditionCount.h"
 
 namespace wg {
 

@@ -8,8 +8,8 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
-#include "framework/LobbyEvent.h"
 #include "meta/InventoryManager.h"
+#include "meta/LobbyEvent.h"
 
 namespace wg {
 namespace {

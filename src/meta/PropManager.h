@@ -12,7 +12,7 @@
 #include "framework/MonoSingleton.h"
 #include "framework/SavedRecord.h"
 #include "meta/PropDataStore.h"
-#include "skill/AdditionType.h"
+#include "types/AdditionType.h"
 
 namespace wg {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "framework/IPanelOpener.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
+#include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
 #include "skill/SkillDataManager.h"
-#include "ui/IPanelOpener.h"
-#include "ui/UIRewardData.h"
 
 namespace wg::TaskClaims {
 namespace {

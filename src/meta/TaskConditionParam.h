@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

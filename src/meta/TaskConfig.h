@@ -2,11 +2,11 @@
 #include <string>
 
 #include "engine/json/Reflect.h"
-#include "meta/CurrencyType.h"
 #include "meta/TaskCondition.h"
 #include "meta/TaskExtraOperation.h"
 #include "meta/TaskRewardType.h"
 #include "meta/TaskType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -17,11 +17,11 @@
 #include "framework/MonoSingleton.h"
 #include "framework/SavedRecord.h"
 #include "framework/TimeUtils.h"
-#include "meta/CurrencyType.h"
 #include "meta/TaskCondition.h"
 #include "meta/TaskConditionParam.h"
 #include "meta/TaskConfig.h"
 #include "meta/TaskDataStore.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -1,6 +1,8 @@
-#include "skill/AdditionCount.h"
+#include "types/AdditionCount.h"
 
 #include "skill/AdditionDescConfig.h"
+
+// Defined beside the description table it reads: the shared types sit below config.
 
 namespace wg {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/Reflect.h"
-#include "skill/AdditionType.h"
+#include "types/AdditionType.h"
 
 namespace wg {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/json/Reflect.h"
-#include "skill/AdditionCount.h"
+#include "types/AdditionCount.h"
 
 namespace wg {
 

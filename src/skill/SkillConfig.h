@@ -7,10 +7,10 @@
 #include "engine/json/Reflect.h"
 #include "entity/BuffConfig.h"
 #include "framework/LoadAssetReference.h"
-#include "skill/AdditionCount.h"
 #include "skill/SkillEnum.h"
 #include "skill/SkillSynthesis.h"
 #include "skill/SkillTargetType.h"
+#include "types/AdditionCount.h"
 
 namespace wg {
 

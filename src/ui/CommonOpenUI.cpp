@@ -1,8 +1,8 @@
 #include "ui/CommonOpenUI.h"
 
+#include "meta/UIRewardData.h"
 #include "ui/PanelWidgets.h"
 #include "ui/UIManager.h"
-#include "ui/UIRewardData.h"
 
 namespace wg {
 

@@ -6,7 +6,7 @@
 
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

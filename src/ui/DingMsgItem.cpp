@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/IPanelOpener.h"
 #include "ui/ILobbyTabs.h"
-#include "ui/IPanelOpener.h"
 #include "ui/PanelWidgets.h"
 #include "ui/UIBase.h"
 

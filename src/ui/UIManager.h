@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
+#include "framework/IPanelOpener.h"
 #include "framework/MonoSingleton.h"
-#include "ui/IPanelOpener.h"
 #include "ui/UIOpenCloseCb.h"
 
 namespace eng {

@@ -8,9 +8,9 @@
 // Template layout: Window/CountText, Window/ShareBtn, Window/GiveUpBtn.
 #include <string_view>
 
-#include "meta/CurrencyType.h"
+#include "meta/UIShareBounceData.h"
+#include "types/CurrencyType.h"
 #include "ui/UIBase.h"
-#include "ui/UIShareBounceData.h"
 
 namespace wg {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleRunFixture.h"
-#include "framework/BattleEvent.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleRunFixture.h"
 #include "battle/ManagerBattleAccount.h"
 #include "engine/core/Log.h"
-#include "framework/BattleEvent.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleRunFixture.h"
 #include "engine/core/Log.h"
-#include "framework/BattleEvent.h"
 #include "meta/LevelManager.h"
 #include "support/CaseName.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
 #include "battle/MonsterSpawner.h"
 #include "battle/SpawnIdRange.h"
-#include "framework/BattleEvent.h"
 #include "framework/GameComponents.h"
 #include "support/FakeBattleWorld.h"
 #include "support/FakeSpawnWorld.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleRunFixture.h"
 #include "battle/MonsterSpawner.h"
-#include "framework/BattleEvent.h"
 #include "support/FakeSpawnWorld.h"
 
 namespace test {

@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "battle/BattleEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "framework/BattleEvent.h"
 #include "framework/CustomEvent.h"
 #include "framework/JoystickEvent.h"
-#include "framework/LobbyEvent.h"
+#include "meta/LobbyEvent.h"
 #include "support/CaseName.h"
 #include "support/TestSupport.h"
 

@@ -12,9 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/FileSystem.h"
-#include "meta/CurrencyType.h"
 #include "support/CaseName.h"
 #include "support/TempDirectory.h"
+#include "types/CurrencyType.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "framework/LobbyEvent.h"
 #include "meta/HeroManager.h"
+#include "meta/LobbyEvent.h"
 #include "meta/MetaGameTest.h"
 
 namespace {

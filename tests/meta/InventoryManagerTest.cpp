@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/LobbyEvent.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/LobbyEvent.h"
+#include "meta/UILimitData.h"
 #include "platform/WatchAdChannel.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
-#include "ui/UILimitData.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/LobbyEvent.h"
 #include "meta/InventoryManager.h"
+#include "meta/LobbyEvent.h"
 #include "meta/PropManager.h"
+#include "meta/UILimitData.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
-#include "ui/UILimitData.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "meta/MetaGameTest.h"
 #include "meta/TaskClaims.h"
 #include "meta/TaskManager.h"
+#include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
 #include "platform/ads/AdsManager.h"
-#include "ui/UIRewardData.h"
 #include "skill/SkillDataManager.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "skill/AdditionCount.h"
 #include "skill/AdditionDescConfig.h"
 #include "support/CaseName.h"
+#include "types/AdditionCount.h"
 
 namespace wg {
 namespace {

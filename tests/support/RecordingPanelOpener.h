@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/IPanelOpener.h"
+#include "framework/IPanelOpener.h"
 
 namespace test {
 

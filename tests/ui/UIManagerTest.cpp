@@ -8,7 +8,7 @@
 #include "engine/anim/Ease.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/IPanelOpener.h"
+#include "framework/IPanelOpener.h"
 #include "ui/UIBaseAnimation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/CustomEvent.h"
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -1,4 +1,4 @@
-#include "ui/IPanelOpener.h"
+#include "framework/IPanelOpener.h"
 
 #include <string>
 

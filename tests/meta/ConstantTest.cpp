@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/Constant.h"
+#include "meta/Constant.h"
 
 namespace {
 

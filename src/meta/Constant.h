@@ -2,8 +2,8 @@
 // Game-wide numbers shared by the lobby screens.
 #include <string>
 
-#include "battle/LevelDifficulty.h"
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
+#include "types/LevelDifficulty.h"
 
 namespace wg::Constant {
 

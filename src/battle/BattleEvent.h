@@ -3,8 +3,8 @@
 // use and lives for the whole process.
 #include <string>
 
-#include "entity/BattleItemType.h"
 #include "framework/CustomEvent.h"
+#include "types/BattleItemType.h"
 
 namespace wg {
 

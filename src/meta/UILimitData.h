@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/json/Reflect.h"
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

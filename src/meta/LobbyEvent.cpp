@@ -1,4 +1,4 @@
-#include "framework/LobbyEvent.h"
+#include "meta/LobbyEvent.h"
 
 #include "engine/core/NoDestructor.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "meta/CurrencyType.h"
+#include "types/CurrencyType.h"
 
 namespace wg {
 

@@ -1,4 +1,4 @@
-#include "framework/Constant.h"
+#include "meta/Constant.h"
 
 namespace wg::Constant {
 

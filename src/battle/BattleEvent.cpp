@@ -1,4 +1,4 @@
-#include "framework/BattleEvent.h"
+#include "battle/BattleEvent.h"
 
 #include "engine/core/NoDestructor.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/json/Reflect.h"
-#include "skill/AdditionType.h"
+#include "types/AdditionType.h"
 
 namespace wg {
 

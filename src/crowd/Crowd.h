@@ -1,0 +1,145 @@
+#pragma once
+// Crowd avoidance for the battle's monsters. Each agent wants to reach a point
+// or walk with a velocity; once per frame `Step(dt)` corrects every wish so
+// that agents do not walk into each other or into obstacle rectangles, and
+// leaves each agent's displacement for the frame to be read back.
+//
+// Round trip per frame (one owner per agent, e.g. a monster):
+//   1. the owner states its wish (`SetTarget` or `Move`) and, when something
+//      else moved it (a push, a teleport), writes its position (`SetPosition`);
+//   2. the owner of the crowd calls `Step(dt)` once for all agents, which also
+//      moves each agent's own position by its displacement;
+//   3. the owner adds `CalculateMovementDelta(id, dt)` to its position.
+// Writing the position back every frame is cheap (one checked store) and keeps
+// both sides equal whatever order the frame runs in.
+//
+// Avoidance: each agent's wished velocity loses, per touching or nearly
+// touching neighbour, the part that would close the gap within the frame, and
+// overlapping agents are pushed apart. The pair's share of each correction
+// goes by priority: the higher-priority agent gives way less; a locked agent
+// never moves and the others take all of it. Obstacles are swept axis by axis,
+// so a blocked agent slides along the face and turns round the nearer corner.
+//
+// Determinism: only + - * / and sqrt, in a fixed order that depends on the
+// inputs alone, so equal inputs give bit-identical results on every CPU.
+// Cost: one counting sort of the agents into a uniform grid per step and a
+// 3 x 3 cell neighbour scan; no allocation once the arrays reached their size.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "crowd/CrowdGrid.h"
+#include "crowd/CrowdTypes.h"
+#include "crowd/SlotTable.h"
+
+namespace crowd {
+
+struct CrowdSettings {
+    // Fraction of an overlap pushed out per step (0..1).
+    float separationStiffness = 1.0f;
+    // Passes over each agent's neighbours (1..4); two keep a packed crowd
+    // calm, more cost more for little.
+    int avoidancePasses = 2;
+    // Bound on grid cells per agent, so one straggler far away cannot make
+    // the grid huge: the cells grow instead.
+    int maxCellsPerAgent = 4;
+};
+
+class Crowd {
+public:
+    explicit Crowd(CrowdSettings settings = {});
+
+    // Agents. Calls with a null, removed or foreign id change nothing and
+    // queries answer neutral values (zero vectors, 0, false).
+    AgentId AddAgent(const AgentParams& params);
+    void RemoveAgent(AgentId id);
+    bool Contains(AgentId id) const;
+    std::size_t AgentCount() const { return agents_.Size(); }
+
+    void SetPosition(AgentId id, Vec2 position);
+    Vec2 Position(AgentId id) const;
+    void SetRadius(AgentId id, float radius);
+    float Radius(AgentId id) const;
+    // Clamped into [0, 1].
+    void SetPriority(AgentId id, float priority);
+    float Priority(AgentId id) const;
+    // A locked agent does not move; the others flow round it. Its wish stays
+    // and applies again once unlocked.
+    void SetLocked(AgentId id, bool locked);
+    bool IsLocked(AgentId id) const;
+
+    // Steer towards `target` at `speed`, slowing so as not to overshoot it;
+    // avoidance may reach `maxSpeed` (never less than `speed`).
+    void SetTarget(AgentId id, Vec2 target, float speed, float maxSpeed);
+    // Steer with a wanted velocity; the cap is the agent's max speed or the
+    // velocity's own speed, whichever is larger.
+    void Move(AgentId id, Vec2 velocity);
+    // No wish: the agent stands but still gives way when pushed.
+    void Stop(AgentId id);
+
+    // The avoidance-corrected velocity and displacement of the last step.
+    Vec2 Velocity(AgentId id) const;
+    Vec2 MovementDelta(AgentId id) const;
+    // The last step's displacement for a frame of `dt` seconds: exactly
+    // `MovementDelta` when `dt` is the step's own, otherwise the corrected
+    // velocity times `dt` (the obstacle guarantee holds for the step's dt).
+    Vec2 CalculateMovementDelta(AgentId id, float dt) const;
+
+    // Static obstacles; a rectangle with min > max on an axis is flipped.
+    ObstacleId AddObstacle(Rect rect);
+    void RemoveObstacle(ObstacleId id);
+    bool Contains(ObstacleId id) const;
+    std::size_t ObstacleCount() const { return obstacles_.Size(); }
+    Rect Obstacle(ObstacleId id) const;
+
+    // Advances every agent by one frame of `dt` seconds (dt > 0).
+    void Step(float dt);
+
+private:
+    enum class Wish : std::uint8_t { None, Target, Velocity };
+
+    // Applies `f` to every per-agent array, so adding and removing agents
+    // cannot miss one.
+    template <class F>
+    void ForEachAgentColumn(F&& f) {
+        f(posX_), f(posY_), f(radius_), f(priority_), f(give_), f(maxSpeed_), f(locked_), f(wish_);
+        f(wishX_), f(wishY_), f(wishSpeed_), f(velX_), f(velY_), f(deltaX_), f(deltaY_);
+    }
+    // A live agent's value of a column; 0 or the zero vector for a stale id.
+    float Read(AgentId id, const std::vector<float>& column) const;
+    Vec2 Read(AgentId id, const std::vector<float>& xs, const std::vector<float>& ys) const;
+    void RefreshGive(std::uint32_t i);
+    // Fills the wished velocity and speed cap of every agent; returns the
+    // largest cap.
+    float ComputeWishes(float dt);
+    void SolveAgent(std::uint32_t sorted, float dt);
+    Vec2 SweepObstacles(std::uint32_t sorted, Vec2 delta) const;
+
+    CrowdSettings settings_;
+
+    SlotTable<AgentId> agents_;
+    // Per agent, by dense index (structure of arrays).
+    std::vector<float> posX_, posY_, radius_, priority_, give_, maxSpeed_;
+    std::vector<std::uint8_t> locked_;
+    std::vector<Wish> wish_;
+    std::vector<float> wishX_, wishY_, wishSpeed_;  // target point and speed, or velocity
+    std::vector<float> velX_, velY_, deltaX_, deltaY_;
+    float lastDt_ = 0.0f;
+
+    SlotTable<ObstacleId> obstacles_;
+    std::vector<Rect> obstacleRects_;
+
+    // Scratch of one step, kept between steps so a warm crowd never allocates.
+    std::vector<float> prefX_, prefY_, cap_;
+    CrowdGrid grid_;
+    // Per sorted agent: what the neighbour scan reads and writes.
+    std::vector<float> sPosX_, sPosY_, sRadius_, sGive_, sVelX_, sVelY_;
+    std::vector<float> sPrefX_, sPrefY_, sCap_;
+    std::vector<float> sWishX_, sWishY_;
+    std::vector<std::uint8_t> sLocked_;
+    std::vector<Wish> sWish_;
+    std::vector<float> sOutX_, sOutY_;
+    float maxRadius_ = 0.0f;
+};
+
+}  // namespace crowd
