@@ -23,6 +23,7 @@
 #include "engine/core/Subscription.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #ifdef WG_HAVE_BOX2D
 #include <box2d/b2_dynamic_tree.h>

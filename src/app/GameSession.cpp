@@ -4,8 +4,12 @@
 #include <string>
 
 #include "app/GalleryScene.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/GameComponents.h"
 #include "framework/GameEntry.h"

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace wg {
 

@@ -1,7 +1,9 @@
 #include "framework/ThreadUtil.h"
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace wg {
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioOutput.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/GameComponents.h"
 #include "support/CaseName.h"

@@ -5,6 +5,8 @@
 
 #include "battle/JoystickControl.h"
 #include "engine/assets/Template.h"
+#include "engine/input/InputQueue.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/GameComponents.h"
 #include "framework/JoystickEvent.h"

@@ -1,7 +1,9 @@
 #include "battle/MapFixture.h"
 
 #include "battle/MapItem.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameComponents.h"
 

@@ -5,6 +5,7 @@
 
 #include "battle/MapFixture.h"
 #include "battle/MapItem.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "support/CaseName.h"

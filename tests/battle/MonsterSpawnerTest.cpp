@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "battle/MonsterSpawner.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/GameComponents.h"
 #include "support/CaseName.h"
 #include "support/FakeSpawnWorld.h"

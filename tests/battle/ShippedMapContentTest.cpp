@@ -13,7 +13,9 @@
 #include "battle/LevelMapCheck.h"
 #include "battle/MapItem.h"
 #include "config/ConfigRegistry.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameComponents.h"
 

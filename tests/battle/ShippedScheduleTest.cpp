@@ -15,6 +15,8 @@
 #include "battle/BattleManager.h"
 #include "battle/MonsterSpawner.h"
 #include "battle/SpawnIdRange.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/GameComponents.h"
 #include "support/FakeBattleWorld.h"
 #include "support/FakeSpawnWorld.h"

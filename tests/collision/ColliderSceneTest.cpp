@@ -8,6 +8,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/GameComponents.h"
 #include "framework/PoolManager.h"
 #include "support/CaseName.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLoader.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/GameTest.h"
 #include "support/ScopedFakeWallClock.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Template.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/GameComponents.h"

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "framework/GameComponents.h"
 #include "support/TestSupport.h"

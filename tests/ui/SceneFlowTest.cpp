@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioManager.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/GameComponents.h"
 #include "support/GameTest.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RawImage.h"

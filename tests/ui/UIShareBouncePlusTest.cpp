@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/GameComponents.h"
 #include "meta/InventoryManager.h"

@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "engine/assets/AssetLoader.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiFixture.h"

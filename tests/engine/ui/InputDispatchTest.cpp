@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "engine/input/InputQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"

@@ -4,9 +4,11 @@
 
 #include <regex>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameComponents.h"
 #include "platform/DeploymentSettings.h"
