@@ -18,7 +18,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The game alone: tests and benchmarks are built by `make build` and `make test`.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target wasteland
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
 	  echo "No display: run headless with '$(BUILD_DIR)/wasteland --headless --frames $(FRAMES)' or offscreen with 'SDL_VIDEODRIVER=offscreen $(BUILD_DIR)/wasteland --screenshot shot.png --after-frames 30'."; \
 	else \
