@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -78,6 +79,27 @@ TEST_F(Controls, ClickListenerMayDestroyItsButton) {
 
     EXPECT_EQ(later, 1) << "listeners present when the click started all run";
     EXPECT_EQ(canvasNode->Find("Close"), nullptr);
+}
+
+// A screen listening to a button elsewhere: a listener held until disabled
+// stops when the screen is hidden, one held until destroyed (a panel's own
+// buttons) only when it is destroyed.
+TEST_F(Controls, ClickListenerEndsWithTheSpanOfItsOwnerItWasAddedFor) {
+    auto& button = Panel("Buy", {0, 0, 200, 80}).gameObject().AddComponent<Button>();
+    eng::GameObject& screen = scene().CreateObject("Screen");
+    auto& owner = screen.AddComponent<eng::Component>();
+    std::vector<std::string> heard;
+    button.onClick().AddListener(owner, [&heard] { heard.push_back("while shown"); });
+    button.onClick().AddListener(owner, [&heard] { heard.push_back("until destroyed"); },
+                                 eng::OwnerBound::Span::UntilDestroyed);
+
+    screen.SetActive(false);
+    Tap({50, 40});
+    EXPECT_EQ(heard, (std::vector<std::string>{"until destroyed"}));
+    eng::Destroy(screen);
+    Tap({50, 40});
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(button.onClick().listenerCount(), 0u);
 }
 
 class Toggles : public Controls {
