@@ -3,8 +3,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 WERROR ?= OFF
 SANITIZE ?= OFF
+TSAN ?= OFF
+LINE_TABLES_ONLY ?= OFF
+# Further cache settings for the configure step, e.g. a toolchain file.
+CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
-FRAMES ?= 600
 
 .PHONY: run test build deps configure
 
@@ -13,19 +16,17 @@ deps:
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-	  -DWG_WERROR=$(WERROR) -DWG_SANITIZE=$(SANITIZE) > /dev/null
+	  -DWG_WERROR=$(WERROR) -DWG_SANITIZE=$(SANITIZE) -DWG_TSAN=$(TSAN) \
+	  -DWG_LINE_TABLES_ONLY=$(LINE_TABLES_ONLY) $(CMAKE_ARGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The game alone: tests and benchmarks are built by `make build` and `make test`.
+# Without a display the game says so itself, with commands that work as printed.
 run: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target wasteland
-	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
-	  echo "No display: run headless with '$(BUILD_DIR)/wasteland --headless --frames $(FRAMES)' or offscreen with 'SDL_VIDEODRIVER=offscreen $(BUILD_DIR)/wasteland --screenshot shot.png --after-frames 30'."; \
-	else \
-	  $(BUILD_DIR)/wasteland; \
-	fi
+	@$(BUILD_DIR)/wasteland
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

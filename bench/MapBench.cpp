@@ -2,6 +2,8 @@
 // and, amortised, the cells made ahead of the view and recycled behind it.
 #include <benchmark/benchmark.h>
 
+#include "app/GameComponents.h"
+#include "app/GameConfigKinds.h"
 #include "battle/IMapWorld.h"
 #include "battle/MapManager.h"
 #include "config/ConfigManager.h"
@@ -10,7 +12,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/GameComponents.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ public:
 
     eng::GameObject& BackgroundLayer() override { return *background; }
     eng::GameObject& EntityLayer() override { return *entities; }
-    eng::Vec2 HeroPosition() const override { return hero; }
+    eng::Vec3 HeroPosition() const override { return eng::Vec3(hero); }
     eng::Rect CameraBound() const override { return {hero.x - 6.0f, hero.y - 8.0f, 12.0f, 16.0f}; }
     bool IsInPlay() const override { return true; }
     void SetGroundLook(eng::Vec3, eng::Color) override {}
@@ -43,6 +44,7 @@ void MapFrame(benchmark::State& state) {
     world.background = &scene.CreateObject("Background");
     world.entities = &scene.CreateObject("Entities");
     auto& configs = scene.CreateObject("ConfigManager").AddComponent<wg::ConfigManager>();
+    wg::AddGameConfigKinds(configs);
     configs.Dispatch("LevelMapConfig",
                      *eng::json::Parse(R"({"id": "1", "cellSize": {"x": 24, "y": 24},
                                                              "randomMapList": [{"mapPrefab": "map/Cell"}]})"),

@@ -7,9 +7,19 @@ packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-noto-cjk python3-fonttools
-  libcurl4-openssl-dev libcpp-httplib-dev
+  clang-19 libc++-19-dev libc++abi-19-dev libclang-rt-19-dev googletest
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-noto-cjk python3 python3-fonttools
+  libcurl4-openssl-dev
 )
+
+# `deps.sh arm64`: also the cross compiler, the arm64 libraries the battle
+# determinism check links, and the emulator that runs it.
+if [ "${1:-}" = "arm64" ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture arm64; else sudo dpkg --add-architecture arm64; fi
+  fi
+  packages+=(g++-12-aarch64-linux-gnu qemu-user libfmt-dev:arm64 libcurl4-openssl-dev:arm64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

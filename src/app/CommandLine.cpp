@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <string_view>
+
+#include "engine/core/ParseDecimal.h"
 
 namespace wg::app {
 namespace {
 
-template <class T>
+template <std::integral T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseNumber(std::string_view text, float& out) {
+    const auto value = eng::ParseFloat(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 constexpr int kMinWindowSide = 100;
@@ -41,6 +50,7 @@ std::string Usage() {
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
+           "                 [--headless --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
            "  --window WxH        window size (default 540x960)\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
@@ -54,7 +64,13 @@ std::string Usage() {
            "  --assets DIR        content directory\n"
            "  --validate-content  check every content record and exit (1 on errors)\n"
            "  --scene NAME        the scene to start in: LaunchScene (the game, default) or Gallery\n"
-           "                      (every widget kind and message panel on one screen, for developers)\n";
+           "                      (every widget kind and message panel on one screen, for developers)\n"
+           "  --battle LEVEL_ID   headless: from the lobby straight into a run of that level; prints the\n"
+           "                      battle time, kills, hero hp and level, coins and the state hash at the end\n"
+           "  --hero HERO_ID      the hero of that run (default: the lobby's)\n"
+           "  --seconds S         battle seconds to play (default 60; the run may end before)\n"
+           "  --input FILE        replay the seed and the input of a --record file\n"
+           "  --record FILE       write the seed and the input of every frame as JSON lines\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -118,13 +134,34 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
                 return fail("unknown scene: " + v + " (scenes to start in: LaunchScene, Gallery)");
             }
             out.startScene = v;
+        } else if (arg == "--battle") {
+            if (!value(out.battleLevelId) || out.battleLevelId.empty()) return fail("--battle needs a level id");
+        } else if (arg == "--hero") {
+            if (!value(out.battleHeroId) || out.battleHeroId.empty()) return fail("--hero needs a hero id");
+        } else if (arg == "--seconds") {
+            if (!value(v) || !ParseNumber(v, out.battleSeconds) || out.battleSeconds <= 0) {
+                return fail("--seconds needs a whole number above 0");
+            }
+        } else if (arg == "--input") {
+            if (!value(out.inputFile) || out.inputFile.empty()) return fail("--input needs a file");
+        } else if (arg == "--record") {
+            if (!value(out.recordFile) || out.recordFile.empty()) return fail("--record needs a file");
         } else if (arg == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return fail("--assets needs a directory");
         } else {
             return fail("unknown argument: " + arg);
         }
     }
-    if (out.headless && out.frames <= 0 && !out.validateContent) return fail("--headless needs --frames N");
+    const bool battle = !out.battleLevelId.empty();
+    if (battle && !out.headless) return fail("--battle is for --headless runs");
+    if (battle && out.frames > 0) return fail("--battle runs by --seconds, not --frames");
+    if (!battle && (!out.battleHeroId.empty() || out.battleSeconds != AppOptions::kDefaultBattleSeconds)) {
+        return fail("--hero and --seconds go with --battle");
+    }
+    if (!out.inputFile.empty() && out.inputFile == out.recordFile) return fail("--input and --record need two files");
+    if (out.headless && out.frames <= 0 && !out.validateContent && !battle) {
+        return fail("--headless needs --frames N or --battle LEVEL_ID");
+    }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
     if (out.screenshotPath.empty() != (out.afterFrames == 0)) return fail("--screenshot and --after-frames go together");
     if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty())) {

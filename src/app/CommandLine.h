@@ -39,6 +39,15 @@ struct AppOptions {
     std::vector<ScriptedClick> clicks;  // windowed
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
+    std::string program = "wasteland";  // how the process was started, for the commands its hints print
+    // Headless battle: straight from the lobby into this level's run.
+    std::string battleLevelId;            // empty: no battle
+    std::string battleHeroId;             // empty: the hero the lobby would use
+    int battleSeconds = kDefaultBattleSeconds;  // battle seconds to play
+    std::string inputFile;                // replays this input record (window or headless)
+    std::string recordFile;               // writes the run's input record (window or headless)
+
+    static constexpr int kDefaultBattleSeconds = 60;
 };
 
 enum class ParseStatus { Ok, Help, Error };

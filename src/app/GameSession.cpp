@@ -1,18 +1,23 @@
 #include "app/GameSession.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/GalleryScene.h"
 #include "engine/assets/AssetLoader.h"
+#include "app/GameComponents.h"
+#include "app/GameEntry.h"
+#include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
-#include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/TapTapManager.h"
@@ -30,21 +35,33 @@ namespace {
 // Events not yet accepted by the analytics service, beside the saves.
 constexpr const char* kAnalyticsJournalName = "AnalyticsEvents.jsonl";
 
-std::string DataDirectory(const AppOptions& options) {
-    return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
-}
-
 // Desktop builds have no ad network SDK: rewarded videos are simulated.
 void CreateDesktopAds(eng::Runtime& runtime) {
     auto network = std::make_shared<DesktopRewardVideoNetwork>();
     AdsManager::CreateIns(network, AdIdConfig::Load(runtime.assets()));
-    AdsManager::Instance()->gameObject().AddComponent<RewardVideoOverlay>(std::move(network));
+    RewardVideoOverlay::Create(runtime.scenes().persistent(), std::move(network));
 }
 
 }  // namespace
 
+std::string DataDirectory(const AppOptions& options) {
+    return options.dataDir.empty() ? eng::FileSystem::DefaultDataDirectory(kApplicationName) : options.dataDir;
+}
+
 std::string AssetRoot(const AppOptions& options) {
     return options.assetsDir.empty() ? std::string(WG_DEFAULT_ASSETS_DIR) : options.assetsDir;
+}
+
+std::string AssetRootProblem(const AppOptions& options, const eng::IAssetFiles& files) {
+    const std::string scene = "Scenes/" + options.startScene + ".json";
+    const std::vector<std::string> listed = files.List();
+    if (std::binary_search(listed.begin(), listed.end(), scene)) return {};
+    return fmt::format("no game assets at '{}' (no {} there); give --assets the game's assets directory",
+                       AssetRoot(options), scene);
+}
+
+std::string AssetDirectoryProblem(const AppOptions& options) {
+    return AssetRootProblem(options, eng::DirectoryAssetFiles(AssetRoot(options)));
 }
 
 eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed) {
@@ -81,16 +98,18 @@ GameSession::~GameSession() {
     settings_.reset();
 }
 
-void GameSession::Start() {
+bool GameSession::Start() {
     ShowStartScene();
     if (startScene_ == kGalleryScene) {
         runtime_->RunFrames(kStartFrames - 1);
-        return;
+        return true;
     }
     // The game starts the player's way: a tap on the start button.
-    if (!eng::ui::UiAutomation().Click("StartBtn")) eng::Log::Error("启动界面没有开始按钮");
+    const bool tapped = eng::ui::UiAutomation().Click("StartBtn");
+    if (!tapped) eng::Log::Error("启动界面没有开始按钮");
     runtime_->RunFrame();  // the press creates the game entry in the next frame
     runtime_->RunFrame();  // the managers' first frame; the lobby entry starts
+    return tapped;
 }
 
 void GameSession::ShowStartScene() {

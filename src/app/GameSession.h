@@ -16,8 +16,15 @@ namespace wg::app {
 // Names the per-user data directory (headless and windowed agree on it).
 inline constexpr const char* kApplicationName = "WastelandGuard";
 
+// The data directory the command line names, else the user's.
+std::string DataDirectory(const AppOptions& options);
 // The asset directory the command line names, else the source tree's.
 std::string AssetRoot(const AppOptions& options);
+// Empty when `files` hold the start scene; else what is wrong, naming the
+// root: a run without the game's assets would show a black screen.
+std::string AssetRootProblem(const AppOptions& options, const eng::IAssetFiles& files);
+// The same for the asset directory the command line names (headless runs and the content check).
+std::string AssetDirectoryProblem(const AppOptions& options);
 // The engine settings the command line chooses (step, seed, asset root).
 eng::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, std::uint64_t seed);
 
@@ -38,8 +45,9 @@ public:
     // analytics start-up has run its first frame on return, and the lobby
     // entry, which loads the config records, has begun. The gallery is shown
     // without them.
+    // False (logged) when the launch screen has no start button to tap.
     static constexpr int kStartFrames = 3;
-    void Start();
+    bool Start();
     // Only the first of those frames: the panel manager and the ad facade over
     // the desktop's simulated ad network are made and the start scene is
     // shown; the launch screen then waits for the player's tap.

@@ -4,13 +4,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
 #include "app_window/ClipboardShare.h"
+#include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/time/FramePacer.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/share/PlatformShareManager.h"
@@ -23,11 +28,31 @@
 namespace wg::app {
 namespace {
 
-void PrintNoDisplay(const std::string& reason) {
+// The frame rate held when presenting does not wait for the display.
+constexpr int kFrameRateCap = 60;
+
+// Each command works as printed from any directory: no sound device is
+// needed, and the saves go to a fresh directory, not the player's.
+void PrintNoDisplay(const std::string& program, const std::string& reason) {
     fmt::print(stderr,
-               "wasteland: no display ({}); run headless with `wasteland --headless --frames 600`, or offscreen with "
-               "`SDL_VIDEODRIVER=offscreen wasteland --screenshot shot.png --after-frames 30`\n",
-               reason);
+               "wasteland: no display ({}); run headless with `{} --headless --frames 600 --data-dir \"$(mktemp -d)\"`, "
+               "or offscreen with `SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy {} --screenshot shot.png "
+               "--after-frames 30 --data-dir \"$(mktemp -d)\"`\n",
+               reason, program, program);
+}
+
+// Without a display SDL falls back to a driver that shows nothing, and the
+// game would run forever unseen.
+bool DisplayNamed() {
+#ifdef __ANDROID__
+    return true;
+#else
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+#endif
 }
 
 std::string PrefPath() {
@@ -52,18 +77,40 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
+// Taps the clicks due before `frame`; one that found nothing to tap is logged and noted in `failed`.
+void RunScriptedClicks(const std::vector<ScriptedClick>& clicks, int frame, std::vector<ScriptedClick>& failed) {
+    for (const ScriptedClick& click : clicks) {
+        if (click.frame != frame || eng::ui::UiAutomation().Click(click.element)) continue;
+        eng::Log::Error("点击失败，界面元素不存在或不可点击: {}", click.element);
+        failed.push_back(click);
+    }
+}
+
 }  // namespace
 
 int RunWindowed(AppOptions options) {
+    if (!DisplayNamed()) {
+        PrintNoDisplay(options.program, "neither DISPLAY nor WAYLAND_DISPLAY nor SDL_VIDEODRIVER is set");
+        return 2;
+    }
+    const std::shared_ptr<const eng::IAssetFiles> assetFiles = eng::sdl::WindowedAssetFiles(AssetRoot(options));
+    const std::string assetProblem =
+        assetFiles ? AssetRootProblem(options, *assetFiles) : AssetDirectoryProblem(options);
+    if (!assetProblem.empty()) {
+        fmt::print(stderr, "wasteland: {}\n", assetProblem);
+        return 2;
+    }
     std::string error;
     // Made first so that it goes last: textures and the audio device close before SDL does.
     const auto window = eng::sdl::SdlWindow::Open("荒原守卫", options.windowWidth, options.windowHeight, error);
     if (!window) {
-        PrintNoDisplay(error);
-        return 1;
+        PrintNoDisplay(options.program, error);
+        return 2;
     }
     if (options.dataDir.empty()) options.dataDir = PrefPath();
-    GameSession session(options, eng::sdl::WindowedAssetFiles(AssetRoot(options)));
+    const DataDirectoryClaim claim = ClaimDataDirectory(options);
+    if (!claim.lock) return claim.exitCode;
+    GameSession session(options, assetFiles);
     eng::Runtime& runtime = session.runtime();
     if (auto audio = eng::sdl::SdlMixerAudioOutput::Open()) runtime.SetAudioOutput(std::move(audio));
     eng::sdl::SdlRenderer renderer(*window, runtime.render().sprites(), WG_GAME_FONT_FILE);
@@ -80,32 +127,40 @@ int RunWindowed(AppOptions options) {
     // Screenshots step at the fixed rate so that the same frames give the same picture.
     const bool screenshot = !options.screenshotPath.empty();
     FrameClock clock;
+    eng::FramePacer pacer(kFrameRateCap);
+    std::vector<ScriptedClick> failedClicks;
+    int lastFrame = 1;
     for (int frame = 2; !events.quitRequested(); ++frame) {
         if (screenshot && frame == std::max(options.afterFrames, 2)) renderer.RequestScreenshot(options.screenshotPath);
-        for (const ScriptedClick& click : options.clicks) {
-            if (click.frame == frame && !eng::ui::UiAutomation().Click(click.element))
-                eng::Log::Error("点击失败，界面元素不存在或不可点击: {}", click.element);
-        }
+        RunScriptedClicks(options.clicks, frame, failedClicks);
         if (screenshot) {
             runtime.RunFrame();
         } else {
             runtime.RunFrame(clock.Tick());
         }
+        lastFrame = frame;
         if (!shareInstalled && PlatformShareManager::IsInstance()) {
             PlatformShareManager::Instance()->SetNativeShare(std::make_unique<ClipboardShare>());
             shareInstalled = true;
         }
         if (renderer.screenshotResult()) break;
+        if (!window->vsync()) std::this_thread::sleep_for(pacer.WaitAfterFrame(eng::FramePacer::Clock::now()));
     }
     if (events.quitRequested()) runtime.NotifyApplicationPause(true);  // quitting saves as going away does
     runtime.RemoveHook(pump);
     runtime.render().Uninstall(&renderer);
     runtime.ui().SetTextMetrics(nullptr);  // they point into the renderer's inline images
+    // A scripted tap that found nothing, or whose frame never came, did not happen.
+    for (const ScriptedClick& click : options.clicks)
+        if (click.frame > lastFrame) failedClicks.push_back(click);
+    for (const ScriptedClick& click : failedClicks)
+        fmt::print(stderr, "wasteland: --click {}@{}: no such element to tap at that frame\n", click.element,
+                   click.frame);
     if (const auto written = renderer.screenshotResult()) {
         if (*written) fmt::print("screenshot written: {}\n", options.screenshotPath);
-        return *written ? 0 : 1;
+        if (!*written) return 1;
     }
-    return 0;
+    return failedClicks.empty() ? 0 : 1;
 }
 
 }  // namespace wg::app

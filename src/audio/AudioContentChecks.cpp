@@ -1,61 +1,16 @@
 #include "audio/AudioContentChecks.h"
 
-#include <fmt/format.h>
-
-#include <string>
-#include <type_traits>
-#include <vector>
+#include "engine/audio/AudioClip.h"
 
 namespace wg {
-namespace {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-// Walks every field of `value`, however deep, for the sounds it names.
-template <class T>
-void ExpectSounds(RecordCheck& record, const T& value, const std::string& field) {
-    if constexpr (std::is_same_v<T, AudioClipConfig>) {
-        // An empty path plays nothing, on purpose.
-        if (!value.audioPath.empty())
-            record.ExpectAsset(value.audioPath, field + " audioPath");
-    } else if constexpr (eng::json::Reflected<T>) {
-        eng::json::ForEachField(value, [&](std::string_view name, const auto& member) {
-            ExpectSounds(record, member,
-                         field.empty() ? std::string(name) : fmt::format("{} {}", field, name));
-        });
-    } else if constexpr (IsVector<T>::value) {
-        for (std::size_t i = 0; i < value.size(); ++i)
-            ExpectSounds(record, value[i], fmt::format("{}[{}]", field, i));
-    }
-}
-
-template <class T>
-void ExpectTableSounds(const ContentCheck& check, const ConfigData<T>& table) {
-    for (const auto& row : table.GetAll()) {
-        RecordCheck record = check.About(*row);
-        ExpectSounds(record, *row, "");
-    }
-}
-
-template <class T>
-void ExpectSingleSounds(const ContentCheck& check, const T* single) {
-    if (single == nullptr)
+void ExpectPlayable(const ContentCheck& check, const std::string& address, JudgedSounds& judged) {
+    if (!judged.insert(address).second)
         return;
-    RecordCheck record = check.AboutSingle(T::ReflectName());
-    ExpectSounds(record, *single, "");
-}
-
-}  // namespace
-
-// The kinds that carry sounds.
-void CheckAudioContent(const ContentCheck& check) {
-    ExpectSingleSounds(check, check.config.LobbyAudioConfig());
-    ExpectSingleSounds(check, check.config.BattleConfig());
-    ExpectTableSounds(check, check.config.BattleItemConfigData());
-    ExpectTableSounds(check, check.config.SkillConfigData());
+    check.report.AddLoggedErrorsAt(address, "AudioClip", ContentReport::kNoId, [&] {
+        if (const auto text = check.assets.ReadText(address))
+            eng::AudioClip::Decode(*text, address);
+    });
 }
 
 }  // namespace wg

@@ -50,14 +50,16 @@ AudioInfo& AudioManager::GetAudioInfo(const std::string& path) {
 void AudioManager::PlayMusic(const std::string& path, bool fadeIn, bool force) {
     if (!canPlayMusic_ || path.empty() || (path == curMusicPath_ && !force)) return;
     curMusicPath_ = path;
+    const std::uint64_t request = ++musicRequest_;
     eng::Handle<AudioManager> self(*this);
-    GetAudioInfo(path).Load([self, fadeIn](std::shared_ptr<const eng::AudioClip> clip) {
-        if (AudioManager* manager = self.Get()) manager->OnMusicAudioLoaded(fadeIn, std::move(clip));
+    GetAudioInfo(path).Load([self, fadeIn, request](std::shared_ptr<const eng::AudioClip> clip) {
+        if (AudioManager* manager = self.Get()) manager->OnMusicAudioLoaded(request, fadeIn, std::move(clip));
     });
 }
 
-void AudioManager::OnMusicAudioLoaded(bool fadeIn, std::shared_ptr<const eng::AudioClip> clip) {
-    if (!canPlayMusic_) return;
+void AudioManager::OnMusicAudioLoaded(std::uint64_t request, bool fadeIn, std::shared_ptr<const eng::AudioClip> clip) {
+    // A track that finished loading after a later request must not replace it.
+    if (!canPlayMusic_ || request != musicRequest_) return;
     if (eng::AudioSource* previous = curMusic_.Get()) {
         if (fadeIn) {
             eng::Handle<eng::AudioSource> fading(*previous);

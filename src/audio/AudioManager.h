@@ -5,6 +5,7 @@
 // in one frame make one hit sound. Music and effects each have a switch the
 // player sets, kept in the device settings (1 on, 0 off; on when never set).
 // Playback sources are pooled children named "AudioSource".
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -54,7 +55,7 @@ protected:
 
 private:
     AudioInfo& GetAudioInfo(const std::string& path);
-    void OnMusicAudioLoaded(bool fadeIn, std::shared_ptr<const eng::AudioClip> clip);
+    void OnMusicAudioLoaded(std::uint64_t request, bool fadeIn, std::shared_ptr<const eng::AudioClip> clip);
     void OnPlayEffectLoaded(int idx, const std::string& path, bool loop, std::shared_ptr<const eng::AudioClip> clip);
     eng::Coroutine CheckSourcePlayEnd(int idx, eng::Handle<eng::AudioSource> source);
     void FadeVolume(eng::AudioSource& source, float to, std::function<void()> done);
@@ -72,6 +73,7 @@ private:
     bool canPlayEffect_ = true;
     eng::Handle<eng::AudioSource> curMusic_;
     std::string curMusicPath_;
+    std::uint64_t musicRequest_ = 0;  // the latest PlayMusic that went ahead; only its load plays
 };
 
 }  // namespace wg

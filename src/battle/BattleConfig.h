@@ -2,8 +2,8 @@
 #include <string>
 
 #include "audio/AudioClipConfig.h"
+#include "battle/BattleItemAccelConfig.h"
 #include "engine/json/Reflect.h"
-#include "entity/BattleItemAccelConfig.h"
 #include "framework/LoadAssetReference.h"
 
 namespace wg {

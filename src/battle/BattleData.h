@@ -15,6 +15,9 @@ inline constexpr std::string_view BattleDataStoreKey = "ResumeBattleData";
 // The resume record: enough of an interrupted run to continue it after the
 // application was sent to the background.
 struct BattleData {
+    // Far beyond any run; keeps a tampered clock from overflowing as it counts on.
+    static constexpr int kMaxBattleSeconds = 24 * 3600;
+
     std::string heroId;
     std::string levelId;
     // A fresh record reads like a cleared one: a run that never started.
@@ -40,5 +43,12 @@ struct BattleData {
                 hitEnemyCount, recoveryHpCount, isKillFinalBoss, hasWatchAdRelive,
                 hasUseSuperRelive, weaponHurtList, heroHp, heroLv, heroExp, skillList)
 };
+
+// Brings a loaded resume record back into the shapes a run writes: counts and
+// times clamped, entries without a skill dropped, and the whole record dropped
+// (a run that never started) when it cannot be resumed: an unknown status, or
+// a run in progress without its hero or level. Logged with the file name;
+// returns whether anything changed.
+bool RepairLoadedBattleData(BattleData& data);
 
 }  // namespace wg

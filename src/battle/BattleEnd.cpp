@@ -1,8 +1,7 @@
 // The end of a run: payout, records and the end-of-battle task reports.
 #include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
-#include "config/ConfigManager.h"
-#include "meta/LevelManager.h"
+#include "engine/core/Log.h"
 
 namespace wg {
 
@@ -19,37 +18,33 @@ TaskConditionParam Param(SetFields setFields) {
 }  // namespace
 
 void BattleManager::EndBattle() {
+    // A second call (a double tap on the confirm) would pay and count the run again.
+    if (battleStatus_ == BattleStatus::GameOver) {
+        eng::Log::Warning("战斗已结算，忽略重复结算: {}", levelId_);
+        return;
+    }
     battleStatus_ = BattleStatus::GameOver;
     account_->AddCurrencyCount(CurrencyType::Coin, coin_);
     account_->AddCurrencyCount(CurrencyType::Fragment, heroFragmentCount_);
     account_->RecordBattleCount();
-    LevelManager& levels = *LevelManager::Instance();
-    levels.RecordLifeTime(levelId_, battleTime_);
-    levels.CheckLevelUnlock(levelId_, battleTime_);
+    account_->RecordLifeTime(levelId_, battleTime_);
+    account_->CheckLevelUnlock(levelId_, battleTime_);
     RecordEndBattleTask();
     BattleEvent::OnBattleEnd().Invoke();
     ClearResumeBattleData();
 }
 
 void BattleManager::RecordEndBattleTask() {
-    int normalCount = 0;
-    int superCount = 0;
-    const auto& skills = ConfigManager::Instance()->SkillConfigData();
-    for (const std::string& id : World().Hero().NormalSkillIds()) {
-        const SkillConfig* config = skills.Get(id);
-        if (config == nullptr)
-            continue;
-        (config->isSuper ? superCount : normalCount) += 1;
-    }
+    const NormalSkillCounts weapons = World().Hero().CountNormalSkills();
     account_->RecordTask(TaskCondition::HeroLv, Param([&](auto& p) { p.lv = playerData_->lv; }));
     account_->RecordTask(TaskCondition::LifeTime, Param([&](auto& p) {
                              p.heroId = playerData_->heroId;
                              p.time = battleTime_;
                          }));
     account_->RecordTask(TaskCondition::NormalSkillCountInEnd,
-                         Param([&](auto& p) { p.count = normalCount; }));
+                         Param([&](auto& p) { p.count = weapons.normal; }));
     account_->RecordTask(TaskCondition::SuperSkillCountInEnd,
-                         Param([&](auto& p) { p.count = superCount; }));
+                         Param([&](auto& p) { p.count = weapons.super; }));
     account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Coin, coin_);
     account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Fragment,
                          heroFragmentCount_);

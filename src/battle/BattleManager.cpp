@@ -5,8 +5,10 @@
 #include "battle/BattleEvent.h"
 #include "battle/BattlePanelNames.h"
 #include "battle/ManagerBattleAccount.h"
+#include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/IPanelOpener.h"
+#include "framework/SceneFlow.h"
 
 namespace wg {
 
@@ -44,7 +46,15 @@ void BattleManager::ResetTakings() {
     battleStatus_ = BattleStatus::Prepare;
 }
 
+void BattleManager::SeedRun() {
+    eng::Random& random = eng::Random::Shared();
+    runSeed_ = nextRunSeed_ ? *nextRunSeed_ : random.NextU32();
+    nextRunSeed_.reset();
+    random.Seed(runSeed_);
+}
+
 void BattleManager::PrestartBattle() {
+    SeedRun();
     ResetTakings();
     playerData_.emplace();
     playerData_->InitHero(heroId_);
@@ -53,8 +63,15 @@ void BattleManager::PrestartBattle() {
     BattleEvent::OnBattlePrestart().Invoke();
 }
 
+void BattleManager::LoadResumeBattleData() {
+    resumeBattleData_.Load();
+    if (RepairLoadedBattleData(resumeBattleData_.data()))
+        resumeBattleData_.SaveNow();
+}
+
 void BattleManager::ResumeLastBattle() {
     const BattleData& record = resumeBattleData_.data();
+    SeedRun();
     ResetTakings();
     for (const WeaponHurtData& hurt : record.weaponHurtList) {
         if (WeaponHurtData* known = FindWeaponHurtData(hurt.skillId)) {
@@ -109,7 +126,14 @@ void BattleManager::EndBattleNow() {
     PauseBattle();
     hasWatchAdRelive_ = true;
     hasUseSuperRelife_ = true;
-    Panels::OpenUI(kGameOverPanel);
+    Panels::OpenUIOrSkip(kGameOverPanel, {}, [] {
+        if (BattleManager* battle = Instance()) battle->EndBattleToLobby();
+    });
+}
+
+void BattleManager::EndBattleToLobby() {
+    EndBattle();
+    SceneFlow::EnterLobbyScene();
 }
 
 void BattleManager::SaveResumeBattleData() {

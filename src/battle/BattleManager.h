@@ -4,6 +4,7 @@
 // flags and the resume record that lets an interrupted run continue.
 // The resume record is read when the manager is created and written at once,
 // never delayed: it is written as the application goes to the background.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,12 @@ public:
     bool IsResumeBattle() const { return isResumeBattle_; }
     void SetIsResumeBattle(bool resume) { isResumeBattle_ = resume; }
 
+    // The seed the next run start gives the one random source; unset: one drawn
+    // from it. Replays set the recorded seed so the run plays out the same.
+    void SetNextRunSeed(std::optional<std::uint64_t> seed) { nextRunSeed_ = seed; }
+    // The seed of the current run.
+    std::uint64_t RunSeed() const { return runSeed_; }
+
     // Run control.
     void PrestartBattle();
     void ResumeLastBattle();
@@ -49,10 +56,13 @@ public:
     void PauseBattle();
     // Only from Pause; otherwise nothing.
     void ResumeBattle();
-    // Ends the run, pays the takings into the account and records progress.
+    // Ends the run, pays the takings into the account and records progress;
+    // once per run (a second call is logged and does nothing).
     void EndBattle();
     // A won run: pause, offer no revive, show the game-over panel.
     void EndBattleNow();
+    // A run that ends without its result screen: EndBattle, then back to the lobby.
+    void EndBattleToLobby();
 
     // Takings and statistics.
     void AddExp(int exp);
@@ -70,7 +80,8 @@ public:
     void EnterBossDoor(std::string_view id, std::string_view onceCreateConfigId);
 
     // Resume record.
-    void LoadResumeBattleData() { resumeBattleData_.Load(); }
+    // Reads the record and repairs it (see RepairLoadedBattleData); a repaired record is written back at once.
+    void LoadResumeBattleData();
     void SaveResumeBattleData();
     // Saves only while a live hero can still play on: in play, or paused with hp left.
     void CheckSaveResumeBattleData();
@@ -104,6 +115,7 @@ protected:
 
 private:
     void ResetTakings();
+    void SeedRun();
     void RecordEndBattleTask();
     int HeldSkillLv(std::string_view skillId);
     WeaponHurtData* FindWeaponHurtData(std::string_view skillId);
@@ -129,6 +141,8 @@ private:
     std::vector<WeaponHurtData> weaponHurtDataDict_;
     float dtTime_ = 0.0f;  // scaled seconds towards the next battle second
     bool isResumeBattle_ = false;
+    std::optional<std::uint64_t> nextRunSeed_;
+    std::uint64_t runSeed_ = 0;
     std::string heroId_ = "1";
     std::string levelId_ = "1";
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The battle run's own panels.
+#include <string>
 #include <string_view>
 
 namespace wg {
@@ -8,5 +9,19 @@ inline constexpr std::string_view kChestPanel = "ChestUI_Panel";
 inline constexpr std::string_view kGameOverPanel = "GameOver_Panel";
 // The black cover of the boss door.
 inline constexpr std::string_view kBlackPanel = "Black_Panel";
+// The start-of-battle offers: the super weapon trial for new accounts, else the ring offer.
+inline constexpr std::string_view kSuperWeaponTestPanel = "SuperWeaponTest_Panel";
+inline constexpr std::string_view kLoopAdPanel = "LoopAD_Panel";
+inline constexpr std::string_view kBossTipPanel = "BoosTip_Panel";
+inline constexpr std::string_view kLvUpPanel = "LvUp_Panel";
+inline constexpr std::string_view kSuperReliefPanel = "SuperRelife_Panel";
+inline constexpr std::string_view kSuperWeaponTipPanel = "SuperWeaponTip";
+
+// The argument of the boss tip panel.
+struct BossTipData {
+    bool showBossTime = false;
+    std::string monsterId;
+    std::string levelId;
+};
 
 }  // namespace wg

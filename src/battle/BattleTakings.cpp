@@ -1,13 +1,12 @@
 // The run's takings and statistics, and the payout of collected pickups.
-#include <cmath>
-
 #include "battle/BattleEvent.h"
+#include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/math/PortableMath.h"
 #include "framework/IPanelOpener.h"
-#include "meta/LevelManager.h"
 
 namespace wg {
 
@@ -15,7 +14,7 @@ namespace {
 
 // Single precision, as the balance was tuned with it.
 int WithBonus(float additionPercent, int value) {
-    return static_cast<int>(std::ceil((1.0f + additionPercent) * static_cast<float>(value)));
+    return static_cast<int>(eng::math::Ceil((1.0f + additionPercent) * static_cast<float>(value)));
 }
 
 }  // namespace
@@ -47,7 +46,8 @@ void BattleManager::AddHitEnemyCount() {
 }
 
 void BattleManager::AddItem(std::string_view itemId, int value) {
-    const BattleItemConfig* config = ConfigManager::Instance()->BattleItemConfigData().Get(itemId);
+    const BattleItemConfig* config =
+        ConfigManager::Instance()->Table<BattleItemConfig>().Get(itemId);
     if (config == nullptr) {
         eng::Log::Error("Item Config 不存在 {}", itemId);
         return;
@@ -79,7 +79,7 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
         case BattleItemType::Lighting:
             break;  // the pickup acts by itself
         case BattleItemType::AddSkill:
-            World().Hero().AddOrUpgradeSkill(config->skillId);
+            World().Hero().GainOrUpgradeSkill(config->skillId);
             break;
         case BattleItemType::HeroFragment:
             AddHeroFragment();
@@ -93,7 +93,7 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
 
 void BattleManager::RecordKillFinalBoss() {
     isKillFinalBoss_ = true;
-    LevelManager::Instance()->RecordKillBoss(levelId_);
+    account_->RecordKillBoss(levelId_);
 }
 
 void BattleManager::RecordAddSkill(std::string_view id) {

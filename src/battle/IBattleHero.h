@@ -12,6 +12,13 @@
 
 namespace wg {
 
+// The hero's weapons (skills neither hidden nor passive), split by whether
+// their config makes them super weapons; a weapon without a config counts in neither.
+struct NormalSkillCounts {
+    int normal = 0;
+    int super = 0;
+};
+
 class IBattleHero {
 public:
     virtual ~IBattleHero() = default;
@@ -23,13 +30,13 @@ public:
     // Heals up to the maximum; with `recordAddHp` the full value counts
     // towards the battle's healing statistic.
     virtual void AddHp(int value, bool recordAddHp) = 0;
-    virtual void AddOrUpgradeSkill(const std::string& skillId) = 0;
+    // Gains the skill at level 1 or raises it one level (the skill pickup).
+    virtual void GainOrUpgradeSkill(const std::string& skillId) = 0;
     virtual eng::Vec3 Position() const = 0;
     virtual void SetPosition(eng::Vec3 position) = 0;
     // Every skill the hero holds, all kinds, with its level.
     virtual std::vector<SkillLv> HeldSkills() const = 0;
-    // Config ids of its weapons: skills neither hidden nor passive.
-    virtual std::vector<std::string> NormalSkillIds() const = 0;
+    virtual NormalSkillCounts CountNormalSkills() const = 0;
 
 protected:
     IBattleHero() = default;

@@ -4,9 +4,9 @@
 // (BattleManager::SetBattleWorld) and detaches before it is destroyed.
 #include <string_view>
 
+#include "battle/HpDecNumType.h"
 #include "battle/IBattleHero.h"
 #include "engine/core/Math.h"
-#include "entity/HpDecNumType.h"
 
 namespace wg {
 

@@ -18,7 +18,7 @@ public:
     virtual eng::GameObject& BackgroundLayer() = 0;
     // Parent of each cell's objects, so they are drawn and sorted with the entities.
     virtual eng::GameObject& EntityLayer() = 0;
-    virtual eng::Vec2 HeroPosition() const = 0;
+    virtual eng::Vec3 HeroPosition() const = 0;
     // The camera's world rectangle.
     virtual eng::Rect CameraBound() const = 0;
     // The map follows the hero only while the run is in play.

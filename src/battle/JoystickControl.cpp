@@ -1,9 +1,8 @@
 #include "battle/JoystickControl.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/input/InputQueue.h"
+#include "engine/math/PortableMath.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +14,7 @@ namespace {
 constexpr float kDegreesPerRadian = 57.29577951308232f;
 
 // Signed angle in degrees from up (0, 1) to `dir`, counter-clockwise positive.
-float AngleFromUp(eng::Vec2 dir) { return std::atan2(-dir.x, dir.y) * kDegreesPerRadian; }
+float AngleFromUp(eng::Vec2 dir) { return eng::math::Atan2(-dir.x, dir.y) * kDegreesPerRadian; }
 
 }  // namespace
 

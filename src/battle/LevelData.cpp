@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "battle/MonsterOnceSpawnConfig.h"
+#include "battle/MonsterRepeatSpawnConfig.h"
 #include "battle/SpawnIdRange.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "meta/LevelConfig.h"
 
 namespace wg {
 
@@ -17,7 +20,12 @@ void AppendRange(const ConfigData<Entry>& table, std::string_view rangeText,
     const auto range = ParseSpawnIdRange(rangeText, levelId);
     if (!range)
         return;
-    for (int k = range->first; k <= range->last; ++k) {
+    std::int64_t last = range->last;
+    if (range->Length() > kMaxSpawnRangeLength) {
+        last = range->first + kMaxSpawnRangeLength - 1;
+        eng::Log::Error("刷怪范围过大，只读取前 {} 个 {}: \"{}\"", kMaxSpawnRangeLength, levelId, rangeText);
+    }
+    for (std::int64_t k = range->first; k <= last; ++k) {
         if (const Entry* entry = table.Get(std::to_string(k)))
             list.push_back(entry);
     }
@@ -39,16 +47,16 @@ void TakeDue(std::deque<const Entry*>& list, int time, bool checkToEnd, MakeCurr
 void LevelData::InitLevelId(std::string_view levelId) {
     id_ = std::string(levelId);
     const auto& configs = *ConfigManager::Instance();
-    levelConfig_ = configs.LevelConfigData().Get(levelId);
+    levelConfig_ = configs.Table<wg::LevelConfig>().Get(levelId);
     if (levelConfig_ == nullptr) {
         eng::Log::Error("关卡配置不存在 {}", levelId);
         return;
     }
     monsterRepeatSpawnList_.clear();
     monsterOnceSpawnList_.clear();
-    AppendRange(configs.MonsterRepeatSpawnConfigData(), levelConfig_->repeatSpawnConfig, levelId,
+    AppendRange(configs.Table<MonsterRepeatSpawnConfig>(), levelConfig_->repeatSpawnConfig, levelId,
                 monsterRepeatSpawnList_);
-    AppendRange(configs.MonsterOnceSpawnConfigData(), levelConfig_->onceSpawnConfig, levelId,
+    AppendRange(configs.Table<MonsterOnceSpawnConfig>(), levelConfig_->onceSpawnConfig, levelId,
                 monsterOnceSpawnList_);
     CheckNextRepeatSpawnConfig(0, false);
     CheckNextOnceSpawnConfig(0, false);

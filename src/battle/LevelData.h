@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/LevelConfig.h"
 #include "battle/LevelRepeatSpawnData.h"
 #include "battle/MonsterOnceSpawnConfig.h"
 #include "battle/MonsterRepeatSpawnConfig.h"
+#include "meta/LevelConfig.h"
 
 namespace wg {
 

@@ -2,6 +2,7 @@
 
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/LevelManager.h"
 #include "meta/TaskManager.h"
 
 namespace wg {
@@ -12,6 +13,18 @@ void ManagerBattleAccount::AddCurrencyCount(CurrencyType type, int count) {
 
 void ManagerBattleAccount::RecordBattleCount() {
     CommonDataManager::Instance()->RecordBattleCount();
+}
+
+void ManagerBattleAccount::RecordLifeTime(std::string_view levelId, int battleTime) {
+    LevelManager::Instance()->RecordLifeTime(levelId, battleTime);
+}
+
+void ManagerBattleAccount::CheckLevelUnlock(std::string_view levelId, int battleTime) {
+    LevelManager::Instance()->CheckLevelUnlock(levelId, battleTime);
+}
+
+void ManagerBattleAccount::RecordKillBoss(std::string_view levelId) {
+    LevelManager::Instance()->RecordKillBoss(levelId);
 }
 
 void ManagerBattleAccount::RecordTask(TaskCondition condition, int addCount) {

@@ -4,6 +4,7 @@
 
 #include "battle/BattleCameraView.h"
 #include "battle/LevelMapCheck.h"
+#include "battle/LevelMapConfig.h"
 
 namespace wg {
 namespace {
@@ -17,7 +18,7 @@ void ExpectCellTemplates(RecordCheck& record, const Cells& cells, std::string_vi
 }  // namespace
 
 void CheckMapContent(const ContentCheck& check) {
-    for (const auto& map : check.config.LevelMapConfigData().GetAll()) {
+    for (const auto& map : check.config.Table<LevelMapConfig>().GetAll()) {
         RecordCheck record = check.About(*map);
         record.ExpectNoLoggedErrors(
             [&] { CheckLevelMapConfig(*map, BattleCameraViewSize(kBattleWidestAspect)); });

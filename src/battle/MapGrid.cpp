@@ -1,12 +1,12 @@
 #include "battle/MapGrid.h"
 
-#include <cmath>
+#include "engine/math/PortableMath.h"
 
 namespace wg {
 
 eng::Vec2Int MapGrid::CellAt(eng::Vec2 pos) const {
-    return {static_cast<int>(std::ceil((pos.x - halfSize_.x) / cellSize_.x)),
-            static_cast<int>(std::ceil((pos.y - halfSize_.y) / cellSize_.y))};
+    return {static_cast<int>(eng::math::Ceil((pos.x - halfSize_.x) / cellSize_.x)),
+            static_cast<int>(eng::math::Ceil((pos.y - halfSize_.y) / cellSize_.y))};
 }
 
 eng::Vec3 MapGrid::CenterOf(eng::Vec2Int cell) const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/MapPickup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "entity/BattleItem.h"
 
 namespace wg {
 
@@ -24,7 +24,7 @@ void MapItem::Init(eng::Vec2Int cell, eng::GameObject& entityLayer) {
 
 void MapItem::OnRemoveSelf() {
     for (const auto& listed : battleItemList_) {
-        BattleItem* item = listed.Get();
+        MapPickup* item = listed.Get();
         if (item != nullptr && item->AutoRecycle())
             eng::Destroy(item->gameObject());
     }
@@ -33,13 +33,13 @@ void MapItem::OnRemoveSelf() {
         eng::Destroy(*objects);
 }
 
-void MapItem::AddBattleItem(BattleItem& item) {
+void MapItem::AddBattleItem(MapPickup& item) {
     battleItemList_.emplace_back(item);
 }
 
-void MapItem::RemoveBattleItem(const BattleItem& item) {
+void MapItem::RemoveBattleItem(const MapPickup& item) {
     std::erase_if(battleItemList_,
-                  [&item](const eng::Handle<BattleItem>& listed) { return listed.Get() == &item; });
+                  [&item](const eng::Handle<MapPickup>& listed) { return listed.Get() == &item; });
 }
 
 }  // namespace wg

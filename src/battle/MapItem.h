@@ -1,8 +1,8 @@
 #pragma once
 // The component at the root of a map cell template. The cell's objects sit
 // under one child node that is moved into the entity layer, so they are drawn
-// and sorted with the combatants; the cell also lists the battle items lying
-// on it, so that removing the cell clears them.
+// and sorted with the combatants; the cell also lists the pickups lying on it,
+// so that removing the cell clears them.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ class GameObject;
 
 namespace wg {
 
-class BattleItem;
+class MapPickup;
 
 class MapItem : public eng::Component {
 public:
@@ -34,8 +34,8 @@ public:
     // in the world, unlisted), then the objects node.
     void OnRemoveSelf();
 
-    void AddBattleItem(BattleItem& item);
-    void RemoveBattleItem(const BattleItem& item);
+    void AddBattleItem(MapPickup& item);
+    void RemoveBattleItem(const MapPickup& item);
 
     eng::Vec2Int CurCell() const { return curCell_; }
     // The node holding the cell's objects, or nullptr.
@@ -47,7 +47,7 @@ protected:
 private:
     eng::Handle<eng::GameObject> objTransform_;
     eng::Vec2Int curCell_;
-    std::vector<eng::Handle<BattleItem>> battleItemList_;
+    std::vector<eng::Handle<MapPickup>> battleItemList_;
 };
 
 }  // namespace wg

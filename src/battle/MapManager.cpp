@@ -6,13 +6,14 @@
 
 #include "battle/IMapWorld.h"
 #include "battle/LevelMapCheck.h"
+#include "battle/LevelMapConfig.h"
 #include "battle/MapItem.h"
+#include "battle/MapPickup.h"
 #include "config/ConfigManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
-#include "entity/BattleItem.h"
 
 namespace wg {
 
@@ -22,7 +23,7 @@ IMapWorld& MapManager::World() const {
 }
 
 void MapManager::InitLevelConfig(std::string_view configId) {
-    levelMapConfig_ = ConfigManager::Instance()->LevelMapConfigData().Get(configId);
+    levelMapConfig_ = ConfigManager::Instance()->Table<wg::LevelMapConfig>().Get(configId);
     if (levelMapConfig_ == nullptr) {
         eng::Log::Error("关卡地图配置不存在 {}", configId);
         return;
@@ -74,7 +75,7 @@ void MapManager::Update() {
 void MapManager::CheckPlayerPosCell() {
     if (levelMapConfig_ == nullptr)
         return;
-    const eng::Vec2 hero = World().HeroPosition();
+    const eng::Vec2 hero = World().HeroPosition().xy();
     const eng::Vec2 min = hero - halfCameraBoundSize_;
     const eng::Vec2 max = hero + halfCameraBoundSize_;
     CheckMapItemExistByPos({min.x, min.y});
@@ -135,7 +136,7 @@ void MapManager::OnMapPrefabLoaded(eng::Vec2Int cell, const MapConfig& config, C
     // door has moved the hero to the origin; measuring from where the hero
     // still is would recycle the arena at once.
     const eng::Vec2Int heroCell =
-        role == CellRole::BossArena ? eng::Vec2Int{0, 0} : GetMapCell(World().HeroPosition());
+        role == CellRole::BossArena ? eng::Vec2Int{0, 0} : GetMapCell(World().HeroPosition().xy());
     CheckMapItemRedundancy(heroCell);
 }
 
@@ -205,12 +206,12 @@ void MapManager::CreateBossMap(std::string_view id) {
     CreateMapItem(origin, *arena, CellRole::BossArena);
 }
 
-void MapManager::AddBattleItemToMap(BattleItem& item) {
+void MapManager::AddBattleItemToMap(MapPickup& item) {
     if (MapItem* cell = GetMapItem(item.MapCell()))
         cell->AddBattleItem(item);
 }
 
-void MapManager::RemoveBattleItemToMap(const BattleItem& item) {
+void MapManager::RemoveBattleItemToMap(const MapPickup& item) {
     if (MapItem* cell = GetMapItem(item.MapCell()))
         cell->RemoveBattleItem(item);
 }

@@ -16,7 +16,7 @@
 
 namespace wg {
 
-class BattleItem;
+class MapPickup;
 class IMapWorld;
 class MapItem;
 
@@ -55,8 +55,8 @@ public:
 
     // Lists or unlists an item with the cell it was placed in; nothing happens
     // when that cell has no loaded item.
-    void AddBattleItemToMap(BattleItem& item);
-    void RemoveBattleItemToMap(const BattleItem& item);
+    void AddBattleItemToMap(MapPickup& item);
+    void RemoveBattleItemToMap(const MapPickup& item);
 
     // Makes sure the cells under the four corners of the camera view (plus
     // half a unit) exist or are loading; at most four lookups.

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/DropItemCount.h"
 #include "engine/json/Reflect.h"
-#include "entity/DropItemCount.h"
 #include "framework/LoadAssetReference.h"
 
 namespace wg {

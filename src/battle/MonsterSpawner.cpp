@@ -1,11 +1,11 @@
 #include "battle/MonsterSpawner.h"
 
-#include <cmath>
-
 #include "battle/MonsterFormation.h"
+#include "battle/MonsterOnceSpawnConfig.h"
 #include "config/ConfigManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/math/PortableMath.h"
 
 namespace wg {
 
@@ -34,7 +34,7 @@ void MonsterSpawner::CreateRepeatSpawn(const MonsterRepeatSpawnConfig& entry, fl
         return;
     }
     const int base = random_.Range(entry.perSpawnRange[0], entry.perSpawnRange[1]);
-    const int count = static_cast<int>(std::ceil(countRatio * static_cast<float>(base)));
+    const int count = static_cast<int>(eng::math::Ceil(countRatio * static_cast<float>(base)));
     UpdateZoneEnemyCount();
     const int zone = GetEnemyMinZone();
     for (int i = 0; i < count; ++i) {
@@ -72,7 +72,7 @@ void MonsterSpawner::CreateOnceSpawn(const MonsterOnceSpawnConfig& entry) {
 
 void MonsterSpawner::CreateOnceSpawnById(std::string_view id) {
     const MonsterOnceSpawnConfig* entry =
-        ConfigManager::Instance()->MonsterOnceSpawnConfigData().Get(id);
+        ConfigManager::Instance()->Table<MonsterOnceSpawnConfig>().Get(id);
     if (entry == nullptr) {
         eng::Log::Error("Once Create Config 不存在, id: {}", id);
         return;
@@ -128,8 +128,8 @@ void MonsterSpawner::CreateOnceMonsterByRadius(const MonsterOnceSpawnConfig& ent
     for (int k = 0; static_cast<float>(k) < entry.count; ++k) {
         const float angle = step * static_cast<float>(k);
         const std::string& id = PickId(entry.monsterIds);
-        const eng::Vec3 offset{entry.radius * std::cos(angle), entry.radius * std::sin(angle),
-                               0.0f};
+        const auto [s, c] = eng::math::SinCos(angle);
+        const eng::Vec3 offset{entry.radius * c, entry.radius * s, 0.0f};
         world_.CreateMonster({id, hero + offset, {}});
     }
 }

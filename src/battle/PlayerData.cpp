@@ -4,12 +4,14 @@
 
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
+#include "meta/HeroConfig.h"
+#include "meta/HeroExpConfig.h"
 
 namespace wg {
 
 void PlayerData::InitHero(std::string_view id) {
     heroId = std::string(id);
-    heroConfig_ = ConfigManager::Instance()->HeroConfigData().Get(id);
+    heroConfig_ = ConfigManager::Instance()->Table<wg::HeroConfig>().Get(id);
     if (heroConfig_ == nullptr)
         eng::Log::Error("不存在 Hero 配置 id: {}", id);
 }
@@ -17,7 +19,7 @@ void PlayerData::InitHero(std::string_view id) {
 namespace {
 
 int NeedExpForLv(int lv) {
-    const auto* config = ConfigManager::Instance()->HeroExpConfig();
+    const auto* config = ConfigManager::Instance()->Single<wg::HeroExpConfig>();
     return config == nullptr ? 0 : config->GetHeroNeedExpByLv(lv);
 }
 

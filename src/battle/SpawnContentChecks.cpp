@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleItemConfig.h"
+#include "battle/LevelMapConfig.h"
+#include "battle/MonsterConfig.h"
 #include "battle/MonsterFormation.h"
+#include "battle/MonsterOnceSpawnConfig.h"
+#include "battle/MonsterRepeatSpawnConfig.h"
 #include "battle/SpawnIdRange.h"
 #include "engine/assets/Template.h"
+#include "meta/LevelConfig.h"
 
 namespace wg {
 namespace {
@@ -25,14 +31,15 @@ bool IsCanonicalDecimal(std::string_view id) {
     return true;
 }
 
-// Far more entries than any schedule holds: a slip such as "1-100000000".
-constexpr int kMaxSpawnRangeLength = 100000;
+// Far more monsters than one wave or ring brings (tens): a slip such as
+// 1000000000 would stall the frame that spawns them.
+constexpr int kMaxMonstersPerSpawn = 2000;
 
 std::optional<SpawnIdRange> ReadRange(RecordCheck& record, const std::string& text,
                                       std::string_view field, std::string_view ownerId) {
     std::optional<SpawnIdRange> range;
     record.ExpectNoLoggedErrors([&] { range = ParseSpawnIdRange(text, ownerId); });
-    if (range && range->last - range->first >= kMaxSpawnRangeLength) {
+    if (range && range->Length() > kMaxSpawnRangeLength) {
         record.Fail(fmt::format("{} 范围过大 \"{}\"", field, text));
         return std::nullopt;
     }
@@ -61,7 +68,7 @@ void ExpectRangeFilled(RecordCheck& record, const ConfigData<T>& table, SpawnIdR
 // The entry the schedule starts with: the first of the range that exists.
 const MonsterRepeatSpawnConfig* FirstRepeatEntry(const ConfigRegistry& config, SpawnIdRange range) {
     for (std::int64_t k = range.first; k <= range.last; ++k) {
-        if (const auto* entry = config.MonsterRepeatSpawnConfigData().Get(std::to_string(k)))
+        if (const auto* entry = config.Table<MonsterRepeatSpawnConfig>().Get(std::to_string(k)))
             return entry;
     }
     return nullptr;
@@ -73,7 +80,7 @@ void ExpectOnceEntriesInTimeOrder(const ContentCheck& check, RecordCheck& record
                                   SpawnIdRange range) {
     const MonsterOnceSpawnConfig* previous = nullptr;
     for (std::int64_t k = range.first; k <= range.last; ++k) {
-        const auto* entry = check.config.MonsterOnceSpawnConfigData().Get(std::to_string(k));
+        const auto* entry = check.config.Table<MonsterOnceSpawnConfig>().Get(std::to_string(k));
         if (entry == nullptr)
             continue;
         if (previous != nullptr && entry->spawnTime <= previous->spawnTime)
@@ -87,13 +94,13 @@ void ExpectOnceEntriesInTimeOrder(const ContentCheck& check, RecordCheck& record
 void CheckLevel(const ContentCheck& check, const LevelConfig& level) {
     RecordCheck record = check.About(level);
     const std::string mapId = std::to_string(level.level);
-    if (check.config.LevelMapConfigData().Get(mapId) == nullptr)
+    if (check.config.Table<LevelMapConfig>().Get(mapId) == nullptr)
         record.Fail(fmt::format("level {} 没有地图配置 LevelMapConfig {}", level.level, mapId));
-    record.ExpectRecord(check.config.MonsterConfigData(), level.finalBossId, "finalBossId");
+    record.ExpectRecord(check.config.Table<MonsterConfig>(), level.finalBossId, "finalBossId");
 
     if (const auto repeat =
             ReadRange(record, level.repeatSpawnConfig, "repeatSpawnConfig", level.id)) {
-        ExpectRangeFilled(record, check.config.MonsterRepeatSpawnConfigData(), *repeat,
+        ExpectRangeFilled(record, check.config.Table<MonsterRepeatSpawnConfig>(), *repeat,
                           "repeatSpawnConfig");
         // The first wave is created before the clock runs and needs a current entry.
         const auto* first = FirstRepeatEntry(check.config, *repeat);
@@ -105,7 +112,7 @@ void CheckLevel(const ContentCheck& check, const LevelConfig& level) {
                                     first->spawnTime));
     }
     if (const auto once = ReadRange(record, level.onceSpawnConfig, "onceSpawnConfig", level.id)) {
-        ExpectRangeFilled(record, check.config.MonsterOnceSpawnConfigData(), *once,
+        ExpectRangeFilled(record, check.config.Table<MonsterOnceSpawnConfig>(), *once,
                           "onceSpawnConfig");
         ExpectOnceEntriesInTimeOrder(check, record, *once);
     }
@@ -116,7 +123,7 @@ void ExpectMonsters(const ContentCheck& check, RecordCheck& record,
     if (ids.empty())
         record.Fail(fmt::format("{} 为空", field));
     for (const auto& id : ids)
-        record.ExpectRecord(check.config.MonsterConfigData(), id, field);
+        record.ExpectRecord(check.config.Table<MonsterConfig>(), id, field);
 }
 
 void CheckRepeatEntry(const ContentCheck& check, const MonsterRepeatSpawnConfig& entry) {
@@ -127,8 +134,13 @@ void CheckRepeatEntry(const ContentCheck& check, const MonsterRepeatSpawnConfig&
     if (entry.perSpawnRange.size() != 2)
         record.Fail(fmt::format("perSpawnRange 应为 [最小, 最大] 两个数, 实为 {} 个",
                                 entry.perSpawnRange.size()));
+    else if (entry.perSpawnRange[0] < 0)
+        record.Fail(fmt::format("perSpawnRange 的最小值 {} 为负", entry.perSpawnRange[0]));
     else if (entry.perSpawnRange[0] > entry.perSpawnRange[1])
         record.Fail("perSpawnRange 的最小值大于最大值");
+    else if (entry.perSpawnRange[1] > kMaxMonstersPerSpawn)
+        record.Fail(fmt::format("perSpawnRange 的最大值 {} 超过上限 {}", entry.perSpawnRange[1],
+                                kMaxMonstersPerSpawn));
     if (entry.interval <= 0)
         record.Fail(fmt::format("interval {} 不是正数", entry.interval));
 }
@@ -156,7 +168,7 @@ void CheckFormation(const ContentCheck& check, RecordCheck& record,
     if (formation.posList.empty())
         record.Fail(fmt::format("阵型模板没有成员位置 {}", address));
     for (const auto& id : formation.monsterIds)
-        record.ExpectRecord(check.config.MonsterConfigData(), id,
+        record.ExpectRecord(check.config.Table<MonsterConfig>(), id,
                             fmt::format("{} monsterIds", address));
 }
 
@@ -168,7 +180,7 @@ void CheckOnceEntry(const ContentCheck& check, const MonsterOnceSpawnConfig& ent
         if (entry.itemIds.empty())
             record.Fail("itemIds 为空");
         for (const auto& id : entry.itemIds)
-            record.ExpectRecord(check.config.BattleItemConfigData(), id, "itemIds");
+            record.ExpectRecord(check.config.Table<BattleItemConfig>(), id, "itemIds");
         // Items are placed only at an offset from the hero; any other pattern drops nothing.
         if (entry.spawnType != MonsterOnceSpawnType::PlayerOffset)
             record.Fail("物品只能以 PlayerOffset 方式生成");
@@ -179,29 +191,33 @@ void CheckOnceEntry(const ContentCheck& check, const MonsterOnceSpawnConfig& ent
         CheckFormation(check, record, entry);
     if (entry.spawnType == MonsterOnceSpawnType::Radius && entry.count <= 0)
         record.Fail(fmt::format("Radius 的 count {} 不是正数", entry.count));
+    if (entry.spawnType == MonsterOnceSpawnType::Radius && entry.count > static_cast<float>(kMaxMonstersPerSpawn))
+        record.Fail(fmt::format("Radius 的 count {} 超过上限 {}", entry.count, kMaxMonstersPerSpawn));
 }
 
 }  // namespace
 
 void CheckLevelContent(const ContentCheck& check) {
-    for (const auto& level : check.config.LevelConfigData().GetAll())
+    for (const auto& level : check.config.Table<LevelConfig>().GetAll())
         CheckLevel(check, *level);
 }
 
 void CheckSpawnEntryContent(const ContentCheck& check) {
-    for (const auto& entry : check.config.MonsterRepeatSpawnConfigData().GetAll())
+    for (const auto& entry : check.config.Table<MonsterRepeatSpawnConfig>().GetAll())
         CheckRepeatEntry(check, *entry);
-    for (const auto& entry : check.config.MonsterOnceSpawnConfigData().GetAll())
+    for (const auto& entry : check.config.Table<MonsterOnceSpawnConfig>().GetAll())
         CheckOnceEntry(check, *entry);
 }
 
 void CheckMonsterContent(const ContentCheck& check) {
-    for (const auto& monster : check.config.MonsterConfigData().GetAll()) {
+    for (const auto& monster : check.config.Table<MonsterConfig>().GetAll()) {
         RecordCheck record = check.About(*monster);
+        if (monster->hp < 0)
+            record.Fail(fmt::format("hp {} 为负", monster->hp));
         for (const auto& id : monster->skillIdList)
-            record.ExpectRecord(check.config.SkillConfigData(), id, "skillIdList");
+            record.ExpectRecord(check.config, "SkillConfig", id, "skillIdList");
         for (const auto& drop : monster->dropList)
-            record.ExpectRecord(check.config.BattleItemConfigData(), drop.dropId,
+            record.ExpectRecord(check.config.Table<BattleItemConfig>(), drop.dropId,
                                 "dropList dropId");
     }
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/math/PortableMath.h"
+
 namespace wg {
 
 OBB::OBB(eng::Vec2 centerPos, float width, float height, float rotation)
@@ -23,8 +25,7 @@ void OBB::Reset(eng::Vec2 centerPos, float width, float height, float rotation) 
 }
 
 void OBB::UpdateAxis() {
-    const float c = std::cos(rotation_);
-    const float s = std::sin(rotation_);
+    const auto [s, c] = eng::math::SinCos(rotation_);
     axis_[0] = {c, s};
     axis_[1] = {-s, c};
 }

@@ -1,83 +1,34 @@
 #include "config/ConfigRegistry.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <string>
-#include <type_traits>
 
 namespace wg {
 
 using eng::json::Json;
 using eng::json::ReadContext;
 
-struct ConfigRegistry::Kind {
-    std::string_view name;
-    void (*store)(ConfigRegistry&, const Json&, ReadContext&);
-    // Single kinds only: whether the slot holds a record.
-    bool (*present)(const ConfigRegistry&);
-    std::size_t (*count)(const ConfigRegistry&);
-};
-
-namespace {
-
-template <class T>
-T ReadRecord(const Json& json, ReadContext& ctx) {
-    T record;
-    eng::json::FromJson(json, record, ctx);
-    if constexpr (std::is_same_v<T, AdditionDescConfig>)
-        record.InitDescMap();
-    return record;
+std::size_t ConfigRegistry::NextTypeNumber() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
-}  // namespace
+void ConfigRegistry::AddKind(std::string_view name, std::size_t typeNumber, bool single,
+                             std::unique_ptr<KindStore> store) {
+    assert(FindKind(typeNumber) == nullptr && "config kind added twice: add each kind once");
+    if (kindByType_.size() <= typeNumber)
+        kindByType_.resize(typeNumber + 1, kNoKind);
+    kindByType_[typeNumber] = kinds_.size();
+    kinds_.push_back(Kind{name, single, std::move(store)});
+}
 
-const std::vector<ConfigRegistry::Kind>& ConfigRegistry::Kinds() {
-    using Registry = ConfigRegistry;
-    const auto single = []<class T, std::unique_ptr<const T> Registry::*Slot>() {
-        return Kind{T::ReflectName(),
-                    [](Registry& r, const Json& j, ReadContext& ctx) {
-                        r.*Slot = std::make_unique<const T>(ReadRecord<T>(j, ctx));
-                    },
-                    [](const Registry& r) { return r.*Slot != nullptr; },
-                    [](const Registry& r) -> std::size_t { return r.*Slot != nullptr ? 1 : 0; }};
-    };
-    const auto table = []<class T, ConfigData<T> Registry::*Table>() {
-        return Kind{T::ReflectName(),
-                    [](Registry& r, const Json& j, ReadContext& ctx) {
-                        T record = ReadRecord<T>(j, ctx);
-                        const std::string id = record.id;
-                        (r.*Table).Add(id, std::move(record));
-                    },
-                    nullptr,
-                    [](const Registry& r) { return (r.*Table).GetAll().size(); }};
-    };
-    // The order in which a record's kind is tested.
-    static const std::vector<Kind> kinds{
-        single.operator()<wg::BattleConfig, &Registry::battleConfig_>(),
-        single.operator()<wg::HeroExpConfig, &Registry::heroExpConfig_>(),
-        single.operator()<wg::AdditionDescConfig, &Registry::additionDescConfig_>(),
-        table.operator()<TaskConfig, &Registry::taskConfigData_>(),
-        table.operator()<PropConfig, &Registry::propConfigData_>(),
-        single.operator()<wg::HeroRandomWakeUpAttributeCommonConfig,
-                          &Registry::heroRandomWakeUpAttributeCommonConfig_>(),
-        single.operator()<wg::LobbyAudioConfig, &Registry::lobbyAudioConfig_>(),
-        single.operator()<wg::CurrencyConfig, &Registry::currencyConfig_>(),
-        single.operator()<wg::ExchangeCodeConfig, &Registry::exchangeCodeConfig_>(),
-        single.operator()<wg::RoomActConfig, &Registry::roomActConfig_>(),
-        single.operator()<wg::SuperWeaponTestConfig, &Registry::superWeaponTestConfig_>(),
-        table.operator()<MonsterConfig, &Registry::monsterConfigData_>(),
-        table.operator()<BattleItemConfig, &Registry::battleItemConfigData_>(),
-        table.operator()<SkillConfig, &Registry::skillConfigData_>(),
-        table.operator()<HeroConfig, &Registry::heroConfigData_>(),
-        table.operator()<HeroAttributeConfig, &Registry::heroAttributeConfigData_>(),
-        table.operator()<LevelConfig, &Registry::levelConfigData_>(),
-        table.operator()<LevelMapConfig, &Registry::levelMapConfigData_>(),
-        table.
-        operator()<AttributeAdditionCountConfig, &Registry::attributeAdditionCountConfigData_>(),
-        table.operator()<MonsterRepeatSpawnConfig, &Registry::monsterRepeatSpawnConfigData_>(),
-        table.operator()<MonsterOnceSpawnConfig, &Registry::monsterOnceSpawnConfigData_>(),
-    };
-    return kinds;
+const ConfigRegistry::Kind* ConfigRegistry::FindKind(std::size_t typeNumber) const {
+    if (typeNumber >= kindByType_.size() || kindByType_[typeNumber] == kNoKind)
+        return nullptr;
+    return &kinds_[kindByType_[typeNumber]];
 }
 
 void ConfigRegistry::AddAllConfigLoadedCb(Callback cb) {
@@ -105,7 +56,7 @@ void ConfigRegistry::Dispatch(std::string_view kindName, const Json& record,
                               std::string_view sourceName) {
     if (record.is_null() || (record.is_object() && record.empty()))
         return;
-    for (const auto& kind : Kinds()) {
+    for (const Kind& kind : kinds_) {
         if (kind.name != kindName)
             continue;
         ReadContext ctx{std::string(sourceName)};
@@ -113,7 +64,7 @@ void ConfigRegistry::Dispatch(std::string_view kindName, const Json& record,
             ctx.TypeError("object");
             return;
         }
-        kind.store(*this, record, ctx);
+        kind.store->Store(record, ctx);
         return;
     }
 }
@@ -131,6 +82,11 @@ void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sou
         return;
     }
     const auto& kindName = kind->get_ref<const std::string&>();
+    if (std::none_of(kinds_.begin(), kinds_.end(), [&](const Kind& known) { return known.name == kindName; })) {
+        // A misspelt kind would otherwise drop a whole file of records unseen.
+        eng::Log::Error("配置文件的 kind 未知 {}: {}", kindName, sourceName);
+        return;
+    }
     for (std::size_t i = 0; i < records->size(); ++i) {
         if (beforeEach)
             beforeEach(kindName, (*records)[i]);
@@ -150,15 +106,30 @@ void ConfigRegistry::DispatchDocumentText(std::string_view text, std::string_vie
 
 std::size_t ConfigRegistry::RecordCount() const {
     std::size_t total = 0;
-    for (const auto& kind : Kinds())
-        total += kind.count(*this);
+    for (const Kind& kind : kinds_)
+        total += kind.store->Count();
     return total;
+}
+
+std::vector<std::string_view> ConfigRegistry::KindNames() const {
+    std::vector<std::string_view> names;
+    for (const Kind& kind : kinds_)
+        names.push_back(kind.name);
+    return names;
+}
+
+bool ConfigRegistry::HasTableRecord(std::string_view kindName, std::string_view id) const {
+    for (const Kind& kind : kinds_) {
+        if (kind.name == kindName)
+            return kind.store->Has(id);
+    }
+    return false;
 }
 
 std::vector<std::string_view> ConfigRegistry::MissingSingleKinds() const {
     std::vector<std::string_view> missing;
-    for (const auto& kind : Kinds()) {
-        if (kind.present && !kind.present(*this))
+    for (const Kind& kind : kinds_) {
+        if (kind.single && kind.store->Count() == 0)
             missing.push_back(kind.name);
     }
     return missing;

@@ -1,37 +1,21 @@
 #pragma once
-// Every config record of the game, sorted by kind into a single-record slot or an
-// id-keyed table, and the queue of set-ups waiting for all records to be there.
-// Records arrive as JSON through Dispatch / DispatchDocument; afterwards they are
-// read-only. Content documents look like
+// The config records, sorted by kind into a single-record slot or an id-keyed
+// table, and the queue of set-ups waiting for all records to be there. The
+// registry knows no kind of itself: the game's composition hands them in, so
+// config sits below the folders that own the records. Records arrive as JSON
+// through Dispatch / DispatchDocument; afterwards they are read-only. Content
+// documents look like
 //   {"kind": "MonsterConfig", "records": [ {...}, ... ]}
+#include <cassert>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "audio/LobbyAudioConfig.h"
-#include "battle/BattleConfig.h"
-#include "battle/LevelConfig.h"
-#include "battle/LevelMapConfig.h"
-#include "battle/MonsterConfig.h"
-#include "battle/MonsterOnceSpawnConfig.h"
-#include "battle/MonsterRepeatSpawnConfig.h"
 #include "config/ConfigData.h"
 #include "engine/json/Json.h"
-#include "entity/BattleItemConfig.h"
-#include "meta/CurrencyConfig.h"
-#include "meta/ExchangeCodeConfig.h"
-#include "meta/HeroAttributeConfig.h"
-#include "meta/HeroConfig.h"
-#include "meta/HeroExpConfig.h"
-#include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
-#include "meta/PropConfig.h"
-#include "meta/RoomActConfig.h"
-#include "meta/TaskConfig.h"
-#include "skill/AdditionDescConfig.h"
-#include "skill/AttributeAdditionCountConfig.h"
-#include "skill/SkillConfig.h"
-#include "skill/SuperWeaponTestConfig.h"
+#include "engine/json/Reflect.h"
 
 namespace wg {
 
@@ -42,43 +26,23 @@ public:
     // tell which file a record (and any error logged while storing it) came from.
     using RecordObserver = std::function<void(std::string_view kindName, const eng::json::Json& record)>;
 
-    // Single-record kinds: null until their record has arrived.
-    const wg::BattleConfig* BattleConfig() const { return battleConfig_.get(); }
-    const wg::HeroExpConfig* HeroExpConfig() const { return heroExpConfig_.get(); }
-    const wg::AdditionDescConfig* AdditionDescConfig() const { return additionDescConfig_.get(); }
-    const wg::HeroRandomWakeUpAttributeCommonConfig* HeroRandomWakeUpAttributeCommonConfig() const {
-        return heroRandomWakeUpAttributeCommonConfig_.get();
-    }
-    const wg::LobbyAudioConfig* LobbyAudioConfig() const { return lobbyAudioConfig_.get(); }
-    const wg::CurrencyConfig* CurrencyConfig() const { return currencyConfig_.get(); }
-    const wg::ExchangeCodeConfig* ExchangeCodeConfig() const { return exchangeCodeConfig_.get(); }
-    const wg::RoomActConfig* RoomActConfig() const { return roomActConfig_.get(); }
-    const wg::SuperWeaponTestConfig* SuperWeaponTestConfig() const {
-        return superWeaponTestConfig_.get();
-    }
+    // The kinds the registry stores, added once by the game's composition in the
+    // order a record's kind is tested; the kind name is T's reflected name.
+    // `afterRead` finishes a single record before it is stored.
+    template <class T>
+    void AddSingleKind(void (*afterRead)(T&) = nullptr);
+    template <class T>
+    void AddTableKind();
 
-    // Table kinds, keyed by the records' id.
-    const ConfigData<TaskConfig>& TaskConfigData() const { return taskConfigData_; }
-    const ConfigData<PropConfig>& PropConfigData() const { return propConfigData_; }
-    const ConfigData<MonsterConfig>& MonsterConfigData() const { return monsterConfigData_; }
-    const ConfigData<BattleItemConfig>& BattleItemConfigData() const {
-        return battleItemConfigData_;
+    // A single-record kind: null until its record has arrived.
+    template <class T>
+    const T* Single() const {
+        return StoreOf<SingleStore<T>, T>(true).record.get();
     }
-    const ConfigData<SkillConfig>& SkillConfigData() const { return skillConfigData_; }
-    const ConfigData<HeroConfig>& HeroConfigData() const { return heroConfigData_; }
-    const ConfigData<HeroAttributeConfig>& HeroAttributeConfigData() const {
-        return heroAttributeConfigData_;
-    }
-    const ConfigData<LevelConfig>& LevelConfigData() const { return levelConfigData_; }
-    const ConfigData<LevelMapConfig>& LevelMapConfigData() const { return levelMapConfigData_; }
-    const ConfigData<AttributeAdditionCountConfig>& AttributeAdditionCountConfigData() const {
-        return attributeAdditionCountConfigData_;
-    }
-    const ConfigData<MonsterRepeatSpawnConfig>& MonsterRepeatSpawnConfigData() const {
-        return monsterRepeatSpawnConfigData_;
-    }
-    const ConfigData<MonsterOnceSpawnConfig>& MonsterOnceSpawnConfigData() const {
-        return monsterOnceSpawnConfigData_;
+    // A table kind, keyed by the records' id.
+    template <class T>
+    const ConfigData<T>& Table() const {
+        return StoreOf<TableStore<T>, T>(false).table;
     }
 
     bool AllConfigLoaded() const { return allConfigLoaded_; }
@@ -91,7 +55,8 @@ public:
 
     // Stores one record of `kindName`: a single kind replaces its slot, a table
     // kind is added by id. Empty records and unknown kinds are skipped silently;
-    // field errors are logged with `sourceName`.
+    // field errors are logged with `sourceName`. (A document of an unknown
+    // kind is logged by DispatchDocument.)
     void Dispatch(std::string_view kindName, const eng::json::Json& record,
                   std::string_view sourceName);
     // Dispatches every record of one content document, in order.
@@ -104,39 +69,95 @@ public:
     // Records stored so far: filled single slots plus every table's records.
     std::size_t RecordCount() const;
 
+    // Whether the table kind of that name holds a record under `id`.
+    bool HasTableRecord(std::string_view kindName, std::string_view id) const;
+
     // Names of the single-record kinds whose slot is still empty, in kind order.
     std::vector<std::string_view> MissingSingleKinds() const;
+    // Every kind a content document may name, in kind order.
+    std::vector<std::string_view> KindNames() const;
 
 private:
-    struct Kind;
-    static const std::vector<Kind>& Kinds();
+    struct KindStore {
+        virtual ~KindStore() = default;
+        virtual void Store(const eng::json::Json& record, eng::json::ReadContext& ctx) = 0;
+        virtual std::size_t Count() const = 0;
+        virtual bool Has(std::string_view /*id*/) const { return false; }
+    };
+    template <class T>
+    struct SingleStore final : KindStore {
+        void (*afterRead)(T&) = nullptr;
+        std::unique_ptr<const T> record;
+        void Store(const eng::json::Json& json, eng::json::ReadContext& ctx) override {
+            T read;
+            eng::json::FromJson(json, read, ctx);
+            if (afterRead != nullptr)
+                afterRead(read);
+            record = std::make_unique<const T>(std::move(read));
+        }
+        std::size_t Count() const override { return record != nullptr ? 1 : 0; }
+    };
+    template <class T>
+    struct TableStore final : KindStore {
+        ConfigData<T> table;
+        void Store(const eng::json::Json& json, eng::json::ReadContext& ctx) override {
+            T read;
+            eng::json::FromJson(json, read, ctx);
+            const std::string id = read.id;
+            table.Add(id, std::move(read));
+        }
+        std::size_t Count() const override { return table.GetAll().size(); }
+        bool Has(std::string_view id) const override { return table.Get(id) != nullptr; }
+    };
+    struct Kind {
+        std::string_view name;
+        bool single;
+        std::unique_ptr<KindStore> store;
+    };
+    // Dense numbers for record types, handed out on first use, so that finding
+    // a kind on a hot path is one index instead of a walk over the kinds.
+    static std::size_t NextTypeNumber();
+    template <class T>
+    static std::size_t TypeNumber() {
+        static const std::size_t number = NextTypeNumber();
+        return number;
+    }
 
-    std::unique_ptr<const wg::BattleConfig> battleConfig_;
-    std::unique_ptr<const wg::HeroExpConfig> heroExpConfig_;
-    std::unique_ptr<const wg::AdditionDescConfig> additionDescConfig_;
-    std::unique_ptr<const wg::HeroRandomWakeUpAttributeCommonConfig>
-        heroRandomWakeUpAttributeCommonConfig_;
-    std::unique_ptr<const wg::LobbyAudioConfig> lobbyAudioConfig_;
-    std::unique_ptr<const wg::CurrencyConfig> currencyConfig_;
-    std::unique_ptr<const wg::ExchangeCodeConfig> exchangeCodeConfig_;
-    std::unique_ptr<const wg::RoomActConfig> roomActConfig_;
-    std::unique_ptr<const wg::SuperWeaponTestConfig> superWeaponTestConfig_;
+    void AddKind(std::string_view name, std::size_t typeNumber, bool single,
+                 std::unique_ptr<KindStore> store);
+    const Kind* FindKind(std::size_t typeNumber) const;
 
-    ConfigData<TaskConfig> taskConfigData_;
-    ConfigData<PropConfig> propConfigData_;
-    ConfigData<MonsterConfig> monsterConfigData_;
-    ConfigData<BattleItemConfig> battleItemConfigData_;
-    ConfigData<SkillConfig> skillConfigData_;
-    ConfigData<HeroConfig> heroConfigData_;
-    ConfigData<HeroAttributeConfig> heroAttributeConfigData_;
-    ConfigData<LevelConfig> levelConfigData_;
-    ConfigData<LevelMapConfig> levelMapConfigData_;
-    ConfigData<AttributeAdditionCountConfig> attributeAdditionCountConfigData_;
-    ConfigData<MonsterRepeatSpawnConfig> monsterRepeatSpawnConfigData_;
-    ConfigData<MonsterOnceSpawnConfig> monsterOnceSpawnConfigData_;
+    // The store of T's kind; T must have been added, as a single kind or a table as asked.
+    template <class Store, class T>
+    const Store& StoreOf(bool single) const {
+        const Kind* kind = FindKind(TypeNumber<T>());
+        assert(kind != nullptr && "config kind not added: add it to app/GameConfigKinds.cpp");
+        assert((kind == nullptr || kind->single == single) &&
+               "config kind read as the other shape: use Single<T> or Table<T> as added");
+        if (kind == nullptr || kind->single != single) {
+            static const Store empty;  // a release build reads the forgotten kind as empty
+            return empty;
+        }
+        return static_cast<const Store&>(*kind->store);
+    }
 
+    std::vector<Kind> kinds_;              // test order
+    std::vector<std::size_t> kindByType_;  // type number -> index in kinds_, or kNoKind
+    static constexpr std::size_t kNoKind = static_cast<std::size_t>(-1);
     bool allConfigLoaded_ = false;
     std::vector<Callback> allConfigCb_;  // FIFO
 };
+
+template <class T>
+void ConfigRegistry::AddSingleKind(void (*afterRead)(T&)) {
+    auto store = std::make_unique<SingleStore<T>>();
+    store->afterRead = afterRead;
+    AddKind(T::ReflectName(), TypeNumber<T>(), true, std::move(store));
+}
+
+template <class T>
+void ConfigRegistry::AddTableKind() {
+    AddKind(T::ReflectName(), TypeNumber<T>(), false, std::make_unique<TableStore<T>>());
+}
 
 }  // namespace wg

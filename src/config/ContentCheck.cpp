@@ -12,6 +12,17 @@ void RecordCheck::Fail(std::string message) {
     report_.Add(kind_, id_, std::move(message));
 }
 
+bool RecordCheck::ExpectFound(bool found, std::string_view kindName, std::string_view id,
+                              std::string_view field) {
+    if (id.empty()) {
+        Fail(fmt::format("{} 为空, 应为 {} 的 id", field, kindName));
+        return false;
+    }
+    if (!found)
+        Fail(fmt::format("{} 引用的 {} 不存在 {}", field, kindName, id));
+    return found;
+}
+
 bool RecordCheck::ExpectAsset(std::string_view address, std::string_view field) {
     if (address.empty()) {
         Fail(fmt::format("{} 为空, 应为资源地址", field));

@@ -3,9 +3,9 @@
 // A check is a function over the loaded records that reports each fault it
 // finds about one record through a RecordCheck:
 //
-//   for (const auto& level : check.config.LevelConfigData().GetAll()) {
+//   for (const auto& level : check.config.Table<LevelConfig>().GetAll()) {
 //       RecordCheck record = check.About(*level);
-//       record.ExpectRecord(check.config.MonsterConfigData(), level->finalBossId, "finalBossId");
+//       record.ExpectRecord(check.config.Table<MonsterConfig>(), level->finalBossId, "finalBossId");
 //   }
 #include <fmt/format.h>
 
@@ -30,14 +30,13 @@ public:
     // `id` names a record of `table`; an empty id names none.
     template <class T>
     bool ExpectRecord(const ConfigData<T>& table, std::string_view id, std::string_view field) {
-        if (id.empty()) {
-            Fail(fmt::format("{} 为空, 应为 {} 的 id", field, T::ReflectName()));
-            return false;
-        }
-        if (table.Get(id) != nullptr)
-            return true;
-        Fail(fmt::format("{} 引用的 {} 不存在 {}", field, T::ReflectName(), id));
-        return false;
+        return ExpectFound(!id.empty() && table.Get(id) != nullptr, T::ReflectName(), id, field);
+    }
+    // The same for a table kind known by its name only: the records of folders
+    // later in the layer order than the rule's own.
+    bool ExpectRecord(const ConfigRegistry& config, std::string_view kindName, std::string_view id,
+                      std::string_view field) {
+        return ExpectFound(!id.empty() && config.HasTableRecord(kindName, id), kindName, id, field);
     }
 
     // `address` names an asset; empty names none.
@@ -59,6 +58,9 @@ public:
     void ExpectNoLoggedErrors(const std::function<void()>& rule);
 
 private:
+    bool ExpectFound(bool found, std::string_view kindName, std::string_view id,
+                     std::string_view field);
+
     ContentReport& report_;
     const eng::AssetLoader& assets_;
     std::string kind_;

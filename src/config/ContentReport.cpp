@@ -38,10 +38,17 @@ void ContentReport::AddAt(std::string_view file, std::string_view kind, std::str
 
 void ContentReport::AddLoggedErrors(std::string_view kind, std::string_view id,
                                     const std::function<void()>& check) {
+    AddLoggedErrorsAt(SourceOf(kind, id), kind, id, check);
+}
+
+void ContentReport::AddLoggedErrorsAt(std::string_view file, std::string_view kind, std::string_view id,
+                                      const std::function<void()>& check) {
+    // The file is copied first: SourceOf's view would not survive new sources.
+    const std::string where(file);
     eng::LogCapture log;
     check();
     for (auto& message : log.Messages(eng::LogLevel::Error))
-        Add(kind, id, std::move(message));
+        AddAt(where, kind, id, std::move(message));
 }
 
 std::string ContentReport::Line(const ContentIssue& issue) {

@@ -37,6 +37,9 @@ public:
     // Runs `check` and adds every error it logs as an issue about the record.
     void AddLoggedErrors(std::string_view kind, std::string_view id,
                          const std::function<void()>& check);
+    // The same for a file that is not a record's (a sound, a template).
+    void AddLoggedErrorsAt(std::string_view file, std::string_view kind, std::string_view id,
+                           const std::function<void()>& check);
 
     const std::vector<ContentIssue>& Issues() const { return issues_; }
     bool HasIssues() const { return !issues_.empty(); }

@@ -22,8 +22,9 @@
 //
 // Determinism: only + - * / and sqrt, in a fixed order that depends on the
 // inputs alone, so equal inputs give bit-identical results on every CPU.
-// Cost: one counting sort of the agents into a uniform grid per step and a
-// 3 x 3 cell neighbour scan; no allocation once the arrays reached their size.
+// Cost: one counting sort of the agents into a uniform grid per step; each
+// pair of neighbours is met once, over half of a 3 x 3 cell block, and filed
+// with both agents; no allocation once the arrays reached their size.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -109,9 +110,25 @@ private:
     float Read(AgentId id, const std::vector<float>& column) const;
     Vec2 Read(AgentId id, const std::vector<float>& xs, const std::vector<float>& ys) const;
     void RefreshGive(std::uint32_t i);
-    // Fills the wished velocity and speed cap of every agent; returns the
-    // largest cap.
-    float ComputeWishes(float dt);
+    // One neighbour as an agent's solve reads it.
+    struct Contact {
+        float nx, ny;   // unit direction from the neighbour to the agent
+        float allowed;  // closing speed the gap allows this frame
+        float towards;  // the neighbour's own speed towards the agent (>= 0)
+        float share;    // the agent's part of each correction
+        float push;     // the agent's part of the overlap's push, per second
+    };
+    // A packed crowd puts about six discs round one; room for twice that,
+    // and any beyond are not corrected against this frame.
+    static constexpr std::uint8_t kMaxContacts = 12;
+
+    // The speed cap and reach of every agent; returns the largest reach.
+    float ComputeCaps(float dt);
+    // Copies the agents into cell order with their wished velocities.
+    void GatherSorted(float dt);
+    void MeetLaterNeighbours(std::uint32_t sorted, float inverseDt);
+    void MeetPair(std::uint32_t sorted, std::uint32_t other, float inverseDt);
+    void File(std::uint32_t sorted, const Contact& contact);
     void SolveAgent(std::uint32_t sorted, float dt);
     Vec2 SweepObstacles(std::uint32_t sorted, Vec2 delta) const;
 
@@ -130,16 +147,21 @@ private:
     std::vector<Rect> obstacleRects_;
 
     // Scratch of one step, kept between steps so a warm crowd never allocates.
-    std::vector<float> prefX_, prefY_, cap_;
+    std::vector<float> cap_;
+    // Radius plus the most the agent is expected to travel this frame: its
+    // wished or last speed, whichever is larger.
+    std::vector<float> reach_;
     CrowdGrid grid_;
     // Per sorted agent: what the neighbour scan reads and writes.
     std::vector<float> sPosX_, sPosY_, sRadius_, sGive_, sVelX_, sVelY_;
     std::vector<float> sPrefX_, sPrefY_, sCap_;
+    std::vector<float> sReach_;
     std::vector<float> sWishX_, sWishY_;
     std::vector<std::uint8_t> sLocked_;
     std::vector<Wish> sWish_;
     std::vector<float> sOutX_, sOutY_;
-    float maxRadius_ = 0.0f;
+    std::vector<Contact> contacts_;  // kMaxContacts per sorted agent
+    std::vector<std::uint8_t> contactCount_;
 };
 
 }  // namespace crowd

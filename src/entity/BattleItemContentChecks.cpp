@@ -1,5 +1,11 @@
 #include "entity/BattleItemContentChecks.h"
 
+#include "battle/BattleConfig.h"
+#include "battle/BattleItemConfig.h"
+#include "battle/LevelMapConfig.h"
+#include "battle/MonsterOnceSpawnConfig.h"
+#include "skill/SkillConfig.h"
+
 #include <fmt/format.h>
 
 namespace wg {
@@ -15,13 +21,13 @@ bool HasArena(const LevelMapConfig& map, const std::string& arenaId) {
 
 // A boss door may drop in any level, and opens the arena of the level's own map.
 void CheckBossDoor(const ContentCheck& check, RecordCheck& record, const BattleItemConfig& item) {
-    record.ExpectRecord(check.config.MonsterOnceSpawnConfigData(), item.bossOnceCreateConfigId,
+    record.ExpectRecord(check.config.Table<MonsterOnceSpawnConfig>(), item.bossOnceCreateConfigId,
                         "bossOnceCreateConfigId");
     if (item.bossMapId.empty()) {
         record.Fail("bossMapId 为空");
         return;
     }
-    for (const auto& map : check.config.LevelMapConfigData().GetAll()) {
+    for (const auto& map : check.config.Table<LevelMapConfig>().GetAll()) {
         if (!HasArena(*map, item.bossMapId))
             record.Fail(fmt::format("bossMapId {} 不在 LevelMapConfig {} 的 bossMapList 中",
                                     item.bossMapId, map->id));
@@ -31,16 +37,16 @@ void CheckBossDoor(const ContentCheck& check, RecordCheck& record, const BattleI
 }  // namespace
 
 void CheckBattleItemContent(const ContentCheck& check) {
-    for (const auto& item : check.config.BattleItemConfigData().GetAll()) {
+    for (const auto& item : check.config.Table<BattleItemConfig>().GetAll()) {
         RecordCheck record = check.About(*item);
         if (item->type == BattleItemType::AddSkill)
-            record.ExpectRecord(check.config.SkillConfigData(), item->skillId, "skillId");
+            record.ExpectRecord(check.config.Table<SkillConfig>(), item->skillId, "skillId");
         if (item->type == BattleItemType::BossDoor)
             CheckBossDoor(check, record, *item);
         for (const auto& element : item->extraDropRandom.randomItemElementList) {
             // An empty id is a draw of nothing.
             if (!element.battleItemId.empty())
-                record.ExpectRecord(check.config.BattleItemConfigData(), element.battleItemId,
+                record.ExpectRecord(check.config.Table<BattleItemConfig>(), element.battleItemId,
                                     "extraDropRandom battleItemId");
         }
         record.ExpectSortedBy(
@@ -50,14 +56,15 @@ void CheckBattleItemContent(const ContentCheck& check) {
 }
 
 void CheckBattleConfigContent(const ContentCheck& check) {
-    const BattleConfig* battle = check.config.BattleConfig();
+    const BattleConfig* battle = check.config.Single<BattleConfig>();
     if (battle == nullptr)
         return;
     RecordCheck record = check.AboutSingle(BattleConfig::ReflectName());
-    record.ExpectRecord(check.config.BattleItemConfigData(), battle->dropBoxId, "dropBoxId");
-    record.ExpectRecord(check.config.BattleItemConfigData(), battle->dropFragmentId,
+    record.ExpectRecord(check.config.Table<BattleItemConfig>(), battle->dropBoxId, "dropBoxId");
+    record.ExpectRecord(check.config.Table<BattleItemConfig>(), battle->dropFragmentId,
                         "dropFragmentId");
-    record.ExpectRecord(check.config.SkillConfigData(), battle->loopAdSkillId, "loopAdSkillId");
+    record.ExpectRecord(check.config.Table<SkillConfig>(), battle->loopAdSkillId, "loopAdSkillId");
+    record.ExpectAsset(battle->enemyHitEffectPrefab.address(), "enemyHitEffectPrefab");
 }
 
 }  // namespace wg

@@ -1,5 +1,9 @@
 #include "framework/DelayedSave.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
 namespace wg {
 
 void DelayedSave::Request() {
@@ -10,15 +14,26 @@ void DelayedSave::Request() {
     if (!pending_.valid()) Flush();  // an inactive owner cannot wait: write at once
 }
 
-void DelayedSave::Flush() {
-    if (!dirty_) return;
+bool DelayedSave::Flush() {
+    if (!dirty_) return true;
+    if (!write_()) {
+        if (!failing_) eng::Log::Error("存档写入失败，稍后重试: {}", name_);
+        failing_ = true;
+        return false;
+    }
+    if (failing_) eng::Log::Info("存档已写入: {}", name_);
     dirty_ = false;
-    write_();
+    failing_ = false;
+    return true;
 }
 
 eng::Coroutine DelayedSave::DelaySave() {
     co_await eng::EndOfFrame();
-    Flush();
+    // Real time: a retry is due whatever the game's time scale.
+    for (float wait = kFirstRetrySeconds; !Flush(); wait = std::min(wait * 2.0f, kLongestRetrySeconds)) {
+        co_await eng::WaitForSecondsRealtime(wait);
+        co_await eng::EndOfFrame();
+    }
 }
 
 }  // namespace wg

@@ -20,17 +20,22 @@ std::string PathOf(std::string_view jsonName) {
     return std::string(JsonSaveUtils::ReadWritePath()).append(jsonName);
 }
 
-// The object held by `path`. A file that exists but is not a JSON object is
-// moved aside so the next save cannot overwrite what may still be recovered.
-std::optional<eng::json::Json> ReadObject(const std::string& path) {
-    const auto text = eng::FileSystem::ReadFile(path);
-    if (!text)
-        return std::nullopt;
-    auto document = eng::json::Parse(*text);
-    if (document && document->is_object())
-        return document;
+void KeepAside(const std::string& path) {
     const auto moved = eng::FileSystem::MoveAside(path, ".corrupt");
     eng::Log::Error("存档文件损坏，无法读取: {} -> {}", path, moved.value_or("(未能移走)"));
+}
+
+// The object held by `path`. A file that exists but cannot be read (not a
+// regular file, too large) or is not a JSON object is moved aside so the next
+// save cannot overwrite what may still be recovered.
+std::optional<eng::json::Json> ReadObject(const std::string& path) {
+    const auto text = eng::FileSystem::ReadFile(path);
+    if (!text && !eng::FileSystem::Exists(path))
+        return std::nullopt;
+    auto document = text ? eng::json::Parse(*text) : std::nullopt;
+    if (document && document->is_object())
+        return document;
+    KeepAside(path);
     return std::nullopt;
 }
 
@@ -47,14 +52,20 @@ const std::string& JsonSaveUtils::ReadWritePath() {
     return readWritePath;
 }
 
-std::optional<eng::json::Json> JsonSaveUtils::LoadDocument(std::string_view jsonName) {
+void JsonSaveUtils::LoadRecord(std::string_view jsonName, const RecordReader& read) {
     const std::string path = PathOf(jsonName);
-    if (auto document = ReadObject(path))
-        return document;
-    auto backup = ReadObject(path + ".bak");
-    if (backup)
-        eng::Log::Warning("存档已从备份恢复: {}", jsonName);
-    return backup;
+    for (const std::string& candidate : {path, path + ".bak"}) {
+        const auto document = ReadObject(candidate);
+        if (!document)
+            continue;
+        eng::json::ReadContext context{candidate.substr(ReadWritePath().size())};
+        if (read(*document, context)) {
+            if (candidate != path)
+                eng::Log::Warning("存档已从备份恢复: {}", jsonName);
+            return;
+        }
+        KeepAside(candidate);
+    }
 }
 
 bool JsonSaveUtils::SaveText(std::string_view jsonName, const std::string& text) {

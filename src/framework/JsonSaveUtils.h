@@ -5,8 +5,11 @@
 //
 // Writes replace the file atomically and keep the previous content as
 // "<name>.bak". Loading takes the file, else its backup, else a fresh record; a
-// file that cannot be parsed is moved aside as "<name>.corrupt" (".corrupt.1",
-// ... when taken) so that the player's data is never silently discarded.
+// file that cannot be read or parsed, or whose record cannot be repaired (a
+// whole list or record of the wrong type), is moved aside as "<name>.corrupt"
+// (".corrupt.1", ... when taken) so that the player's data is never silently
+// discarded. A single field of the wrong type keeps its default.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +30,14 @@ public:
     template <class T>
     static T LoadJson(std::string_view jsonName) {
         T record{};
-        if (const auto document = LoadDocument(jsonName)) {
-            eng::json::ReadContext context{std::string(jsonName)};
-            eng::json::FromJson(*document, record, context);
-        }
+        LoadRecord(jsonName, [&record](const eng::json::Json& document, eng::json::ReadContext& context) {
+            T candidate{};
+            eng::json::FromJson(document, candidate, context);
+            if (context.lostContainerCount() > 0)
+                return false;
+            record = std::move(candidate);
+            return true;
+        });
         return record;
     }
 
@@ -41,8 +48,10 @@ public:
     }
 
 private:
-    // The parsed object from the file or its backup; empty when neither holds one.
-    static std::optional<eng::json::Json> LoadDocument(std::string_view jsonName);
+    // Offers the object of the file, then of its backup, to `read` until it
+    // accepts one; each refused or unreadable file is moved aside.
+    using RecordReader = std::function<bool(const eng::json::Json&, eng::json::ReadContext&)>;
+    static void LoadRecord(std::string_view jsonName, const RecordReader& read);
     static bool SaveText(std::string_view jsonName, const std::string& text);
 };
 

@@ -1,6 +1,9 @@
 #include "framework/PoolManager.h"
 
+#include <algorithm>
 #include <cassert>
+
+#include "engine/core/Log.h"
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -59,8 +62,19 @@ eng::GameObject* PoolManager::GetPoolGo(std::string_view poolId, eng::GameObject
     return &pool->poolPrefab(parent);
 }
 
+bool PoolManager::Pool::Holds(const eng::GameObject& go) const {
+    // A pooled object in use is active, so the common return skips the search.
+    return !go.activeSelf() && std::any_of(poolGoList.begin(), poolGoList.end(), [&go](const auto& pooled) {
+               return pooled.Get() == &go;
+           });
+}
+
 void PoolManager::PutPoolGo(std::string_view poolId, eng::GameObject& go) {
     Pool* pool = Find(poolId);
+    if (pool != nullptr && pool->Holds(go)) {
+        eng::Log::Error("对象重复放回对象池 {}: {}", poolId, go.name());
+        return;
+    }
     if (pool == nullptr || (pool->maxCount > 0 && pool->poolGoList.size() >= static_cast<std::size_t>(pool->maxCount))) {
         eng::Destroy(go);
         return;

@@ -24,6 +24,8 @@ public:
         // Clones the template under a parent (nullptr: a root of the active scene).
         std::function<eng::GameObject&(eng::GameObject* parent)> poolPrefab;
         std::vector<eng::Handle<eng::GameObject>> poolGoList;  // top is the last returned
+
+        bool Holds(const eng::GameObject& go) const;
     };
 
     // The first template registered under an id stays; a second call does nothing.
@@ -36,7 +38,8 @@ public:
     // An inactive object as it was returned (same parent, still inactive), or a
     // new clone under `parent`; nullptr for an empty or unknown id.
     eng::GameObject* GetPoolGo(std::string_view poolId, eng::GameObject* parent);
-    // Back to its pool inactive, or destroyed when the id is unknown or the pool is full.
+    // Back to its pool inactive, or destroyed when the id is unknown or the pool is
+    // full. An object already in its pool stays there once (logged).
     void PutPoolGo(std::string_view poolId, eng::GameObject& go);
     // Forgets every pool; the pooled objects belong to their scene and end with it.
     void ClearAll();

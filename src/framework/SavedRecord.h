@@ -1,8 +1,9 @@
 #pragma once
 // A manager's save record and its delayed write: Load reads the store file
 // (or its backup, or a fresh record), Save schedules one write at the end of
-// the frame however often it is called. The owner calls Flush when destroyed
-// so that a change made in the last frame is not lost on quit.
+// the frame however often it is called, and retries it while writes fail. The
+// owner calls Flush when destroyed so that a change made in the last frame, or
+// one the disk refused, is not lost on quit.
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -15,7 +16,7 @@ template <class Store>
 class SavedRecord {
 public:
     SavedRecord(eng::Component& owner, std::string_view storeKey)
-        : storeKey_(storeKey), save_(owner, [this] { SaveNow(); }) {}
+        : storeKey_(storeKey), save_(owner, storeKey, [this] { return SaveNow(); }) {}
     // The delayed write captures this object.
     SavedRecord(const SavedRecord&) = delete;
     SavedRecord& operator=(const SavedRecord&) = delete;

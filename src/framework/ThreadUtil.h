@@ -15,7 +15,7 @@ public:
 
     // Creates the persistent "ThreadUtil" node unless it exists.
     static void CreateIns();
-    // Any thread.
+    // Any thread. Dropped unrun once the runtime has shut down.
     static void RunInMainThread(std::function<void()> cb);
 };
 

@@ -1,6 +1,6 @@
 #include "framework/VectorRotateUtil.h"
 
-#include <cmath>
+#include "engine/math/PortableMath.h"
 
 namespace wg::VectorRotateUtil {
 namespace {
@@ -19,9 +19,10 @@ eng::Vec2 RotateRound(eng::Vec2 vec, float angle) {
     if (angle == 0.0f)
         return vec;
     // fmod keeps the sign of the angle: -450 becomes -90.
-    const float turned = std::fmod(angle, 360.0f) * eng::kDegToRad + std::atan2(vec.y, vec.x);
+    const float turned =
+        eng::math::Fmod(angle, 360.0f) * eng::kDegToRad + eng::math::Atan2(vec.y, vec.x);
     const float length = vec.Length();
-    return {length * std::cos(turned), length * std::sin(turned)};
+    return {length * eng::math::Cos(turned), length * eng::math::Sin(turned)};
 }
 
 eng::Vec2 RotateRound(eng::Vec2 pos, eng::Vec2 center, float angle) {
@@ -34,8 +35,7 @@ eng::Vec3 RotateRound(eng::Vec3 vec, eng::Vec3 axis, float angle) {
         return vec;
     const eng::Vec3 k = axis * (1.0f / axisLength);
     const float radians = angle * eng::kDegToRad;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
+    const auto [s, c] = eng::math::SinCos(radians);
     // Rodrigues' rotation formula.
     return vec * c + Cross(k, vec) * s + k * (Dot(k, vec) * (1.0f - c));
 }

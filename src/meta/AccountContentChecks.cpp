@@ -4,7 +4,13 @@
 
 #include <set>
 
+#include "meta/CurrencyConfig.h"
+#include "meta/ExchangeCodeConfig.h"
 #include "meta/ExchangeCodeText.h"
+#include "meta/HeroConfig.h"
+#include "meta/PropConfig.h"
+#include "meta/RoomActConfig.h"
+#include "meta/TaskConfig.h"
 
 namespace wg {
 namespace {
@@ -21,11 +27,11 @@ void ExpectReward(const ContentCheck& check, RecordCheck& record, TaskRewardType
                   const std::string& skillId, std::string_view prefix) {
     switch (type) {
         case TaskRewardType::Skill:
-            record.ExpectRecord(check.config.SkillConfigData(), skillId,
+            record.ExpectRecord(check.config, "SkillConfig", skillId,
                                 fmt::format("{}SkillId", prefix));
             return;
         case TaskRewardType::Hero:
-            record.ExpectRecord(check.config.HeroConfigData(), heroId,
+            record.ExpectRecord(check.config.Table<HeroConfig>(), heroId,
                                 fmt::format("{}HeroId", prefix));
             return;
         case TaskRewardType::Currency:
@@ -44,15 +50,15 @@ void CheckConditionIds(const ContentCheck& check, RecordCheck& record, const Tas
     switch (task.condition) {
         case TaskCondition::LifeTime:
             if (NamesOne(task.heroId))
-                record.ExpectRecord(check.config.HeroConfigData(), task.heroId, "heroId");
+                record.ExpectRecord(check.config.Table<HeroConfig>(), task.heroId, "heroId");
             break;
         case TaskCondition::AddSkill:
         case TaskCondition::SkillLv:
             if (NamesOne(task.skillId))
-                record.ExpectRecord(check.config.SkillConfigData(), task.skillId, "skillId");
+                record.ExpectRecord(check.config, "SkillConfig", task.skillId, "skillId");
             break;
         case TaskCondition::KillBoss:
-            record.ExpectRecord(check.config.MonsterConfigData(), task.bossId, "bossId");
+            record.ExpectRecord(check.config, "MonsterConfig", task.bossId, "bossId");
             break;
         case TaskCondition::AddCurrencyCount:
             ExpectCurrencyCount(record, task.currencyCount, "currencyCount");
@@ -65,7 +71,7 @@ void CheckConditionIds(const ContentCheck& check, RecordCheck& record, const Tas
 }  // namespace
 
 void CheckTaskContent(const ContentCheck& check) {
-    for (const auto& task : check.config.TaskConfigData().GetAll()) {
+    for (const auto& task : check.config.Table<TaskConfig>().GetAll()) {
         RecordCheck record = check.About(*task);
         ExpectReward(check, record, task->rewardType, task->rewardCurrencyCount, task->rewardHeroId,
                      task->rewardSkillId, "reward");
@@ -78,7 +84,7 @@ void CheckTaskContent(const ContentCheck& check) {
 }
 
 void CheckPropContent(const ContentCheck& check) {
-    for (const auto& prop : check.config.PropConfigData().GetAll()) {
+    for (const auto& prop : check.config.Table<PropConfig>().GetAll()) {
         RecordCheck record = check.About(*prop);
         if (prop->costList.empty())
             record.Fail("costList 为空, 道具没有等级");
@@ -96,7 +102,7 @@ void CheckPropContent(const ContentCheck& check) {
 }
 
 void CheckCurrencyContent(const ContentCheck& check) {
-    const auto* currency = check.config.CurrencyConfig();
+    const auto* currency = check.config.Single<CurrencyConfig>();
     if (currency == nullptr)
         return;
     RecordCheck record = check.AboutSingle(CurrencyConfig::ReflectName());
@@ -112,7 +118,7 @@ void CheckCurrencyContent(const ContentCheck& check) {
 }
 
 void CheckExchangeCodeContent(const ContentCheck& check) {
-    const auto* codes = check.config.ExchangeCodeConfig();
+    const auto* codes = check.config.Single<ExchangeCodeConfig>();
     if (codes == nullptr)
         return;
     std::set<std::string> seen;
@@ -138,14 +144,14 @@ void CheckExchangeCodeContent(const ContentCheck& check) {
 }
 
 void CheckRoomActContent(const ContentCheck& check) {
-    const auto* room = check.config.RoomActConfig();
+    const auto* room = check.config.Single<RoomActConfig>();
     if (room == nullptr)
         return;
     RecordCheck record = check.AboutSingle(RoomActConfig::ReflectName());
-    record.ExpectRecord(check.config.HeroConfigData(), room->heroFreeId, "heroFreeId");
-    record.ExpectRecord(check.config.HeroConfigData(), room->hideHeroId, "hideHeroId");
-    record.ExpectRecord(check.config.HeroConfigData(), room->adHeroId, "adHeroId");
-    record.ExpectRecord(check.config.PropConfigData(), room->ringId, "ringId");
+    record.ExpectRecord(check.config.Table<HeroConfig>(), room->heroFreeId, "heroFreeId");
+    record.ExpectRecord(check.config.Table<HeroConfig>(), room->hideHeroId, "hideHeroId");
+    record.ExpectRecord(check.config.Table<HeroConfig>(), room->adHeroId, "adHeroId");
+    record.ExpectRecord(check.config.Table<PropConfig>(), room->ringId, "ringId");
     for (const auto& reward : room->idleRewardList)
         ExpectCurrencyCount(record, reward, "idleRewardList");
 }

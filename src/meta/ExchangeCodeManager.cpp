@@ -5,9 +5,11 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "framework/IPanelOpener.h"
+#include "meta/ExchangeCodeConfig.h"
 #include "meta/ExchangeCodeText.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/RoomActConfig.h"
 
 namespace wg {
 namespace {
@@ -40,7 +42,7 @@ bool ExchangeCodeManager::Redeem(std::string_view enteredCode) {
     const std::string code = ExchangeCodeText::ToUpperAscii(ExchangeCodeText::Trim(enteredCode));
     if (code.empty())
         return false;
-    const ExchangeCodeConfig* config = ConfigManager::Instance()->ExchangeCodeConfig();
+    const ExchangeCodeConfig* config = ConfigManager::Instance()->Single<ExchangeCodeConfig>();
     const ExchangeCodeReward* reward = config ? config->GetCodeReward(code) : nullptr;
     // The typed text is never logged: it is whatever the player typed.
     if (reward == nullptr) {
@@ -52,7 +54,7 @@ bool ExchangeCodeManager::Redeem(std::string_view enteredCode) {
         return false;
     }
     if (reward->rewardType == ExchangeCodeRewardType::HiddenHero &&
-        ConfigManager::Instance()->RoomActConfig() == nullptr) {
+        ConfigManager::Instance()->Single<RoomActConfig>() == nullptr) {
         // The code is kept for a start that has the record.
         eng::Log::Error("配置表不存在 RoomActConfig");
         return false;
@@ -70,7 +72,7 @@ bool ExchangeCodeManager::Redeem(std::string_view enteredCode) {
 }
 
 bool ExchangeCodeManager::PayHiddenHero() {
-    const std::string& heroId = ConfigManager::Instance()->RoomActConfig()->hideHeroId;
+    const std::string& heroId = ConfigManager::Instance()->Single<RoomActConfig>()->hideHeroId;
     const HeroState state = GetHeroState(heroId);
     if (state == HeroState::Unlock || state == HeroState::WakeUp) {
         Panels::OpenMsgBox("兑换失败，英雄已拥有");

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "meta/AttributeAdditionCountConfig.h"
 #include "meta/Constant.h"
+#include "meta/HeroConfig.h"
+#include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
 
 namespace wg {
 namespace {
@@ -28,12 +31,12 @@ void CheckUnlockWay(RecordCheck& record, const HeroConfig& hero) {
 }  // namespace
 
 void CheckHeroContent(const ContentCheck& check) {
-    for (const auto& hero : check.config.HeroConfigData().GetAll()) {
+    for (const auto& hero : check.config.Table<HeroConfig>().GetAll()) {
         RecordCheck record = check.About(*hero);
         if (hero->skillIdList.empty())
             record.Fail("skillIdList 为空, 英雄没有初始技能");
         for (const auto& id : hero->skillIdList)
-            record.ExpectRecord(check.config.SkillConfigData(), id, "skillIdList");
+            record.ExpectRecord(check.config, "SkillConfig", id, "skillIdList");
         // Battle walks the list by level and stops at the first later entry.
         record.ExpectSortedBy(
             hero->additionCountList, [](const AdditionCount& a) { return a.lv; },
@@ -43,20 +46,20 @@ void CheckHeroContent(const ContentCheck& check) {
 }
 
 void CheckWakeUpPoolContent(const ContentCheck& check) {
-    const auto* wakeUp = check.config.HeroRandomWakeUpAttributeCommonConfig();
+    const auto* wakeUp = check.config.Single<HeroRandomWakeUpAttributeCommonConfig>();
     if (wakeUp == nullptr)
         return;
     RecordCheck record = check.AboutSingle(HeroRandomWakeUpAttributeCommonConfig::ReflectName());
     int candidates = 0;
     int legendary = 0;
     for (const auto& element : wakeUp->randomAdditionCountConfig.randomList) {
-        if (!record.ExpectRecord(check.config.AttributeAdditionCountConfigData(),
+        if (!record.ExpectRecord(check.config.Table<AttributeAdditionCountConfig>(),
                                  element.attributeAdditionId,
                                  "randomAdditionCountConfig attributeAdditionId") ||
             element.weight <= 0)
             continue;
         ++candidates;
-        legendary += check.config.AttributeAdditionCountConfigData()
+        legendary += check.config.Table<AttributeAdditionCountConfig>()
                              .Get(element.attributeAdditionId)
                              ->isSuper
                          ? 1

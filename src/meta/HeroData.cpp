@@ -4,11 +4,13 @@
 
 #include "config/ConfigManager.h"
 #include "engine/core/Saturating.h"
+#include "meta/AttributeAdditionCountConfig.h"
+#include "meta/HeroConfig.h"
 
 namespace wg {
 
 std::int64_t HeroData::GetShareUnlockLeftTime() const {
-    const HeroConfig* config = ConfigManager::Instance()->HeroConfigData().Get(id);
+    const HeroConfig* config = ConfigManager::Instance()->Table<HeroConfig>().Get(id);
     if (config == nullptr || state != HeroState::NeedUnlock || config->unlockType != HeroUnlockType::Share)
         return 0;
     const std::int64_t waited = eng::SaturatingSub(TimeUtils::GetNowTimestamp(), findHeroTime);
@@ -18,7 +20,7 @@ std::int64_t HeroData::GetShareUnlockLeftTime() const {
 }
 
 std::vector<AdditionCount> HeroData::GetWakeUpAdditionCountList() const {
-    const auto& attributes = ConfigManager::Instance()->AttributeAdditionCountConfigData();
+    const auto& attributes = ConfigManager::Instance()->Table<AttributeAdditionCountConfig>();
     std::vector<AdditionCount> list;
     for (const std::string& attributeId : wakeUpAttributeList) {
         if (const AttributeAdditionCountConfig* config = attributes.Get(attributeId))

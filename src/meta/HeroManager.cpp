@@ -6,8 +6,11 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturating.h"
+#include "meta/AttributeAdditionCountConfig.h"
 #include "meta/Constant.h"
 #include "meta/ExchangeCodeManager.h"
+#include "meta/HeroConfig.h"
+#include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
 #include "meta/LobbyEvent.h"
 
 namespace wg {
@@ -34,7 +37,7 @@ void HeroManager::Start() {
 }
 
 void HeroManager::InitHeroData() {
-    for (const auto& config : ConfigManager::Instance()->HeroConfigData().GetAll()) {
+    for (const auto& config : ConfigManager::Instance()->Table<HeroConfig>().GetAll()) {
         const HeroData* data = FindRecord(config->id);
         if (data == nullptr) {
             // Not put on the waiting list even when it starts as a found Share hero:
@@ -65,7 +68,7 @@ const HeroData& HeroManager::GetHeroData(std::string_view id) {
 }
 
 bool HeroManager::IsShareHero(std::string_view id) const {
-    const HeroConfig* config = ConfigManager::Instance()->HeroConfigData().Get(id);
+    const HeroConfig* config = ConfigManager::Instance()->Table<HeroConfig>().Get(id);
     return config != nullptr && config->unlockType == HeroUnlockType::Share;
 }
 
@@ -121,7 +124,7 @@ void HeroManager::CheckHeroTimeUnlock() {
     // Unlocking shortens the list; walk a copy so every waiting hero is looked at.
     const std::vector<std::string> waiting = needUnlockAndShareHeroData_;
     for (const std::string& id : waiting) {
-        const HeroConfig* config = ConfigManager::Instance()->HeroConfigData().Get(id);
+        const HeroConfig* config = ConfigManager::Instance()->Table<HeroConfig>().Get(id);
         if (config == nullptr)
             continue;
         if (eng::SaturatingSub(now, GetHeroData(id).findHeroTime) >= config->shareNeedTime)
@@ -132,7 +135,8 @@ void HeroManager::CheckHeroTimeUnlock() {
 RandomWeight<std::string> HeroManager::BuildWakeUpPool(std::string_view id, float weightRatio) {
     RandomWeight<std::string> pool;
     const auto& registry = *ConfigManager::Instance();
-    const HeroRandomWakeUpAttributeCommonConfig* common = registry.HeroRandomWakeUpAttributeCommonConfig();
+    const HeroRandomWakeUpAttributeCommonConfig* common =
+        registry.Single<HeroRandomWakeUpAttributeCommonConfig>();
     if (common == nullptr || id.empty())
         return pool;
     const std::vector<std::string>& held = GetHeroData(id).wakeUpAttributeList;
@@ -141,7 +145,7 @@ RandomWeight<std::string> HeroManager::BuildWakeUpPool(std::string_view id, floa
         if (std::find(held.begin(), held.end(), element.attributeAdditionId) != held.end())
             continue;
         const AttributeAdditionCountConfig* attribute =
-            registry.AttributeAdditionCountConfigData().Get(element.attributeAdditionId);
+            registry.Table<AttributeAdditionCountConfig>().Get(element.attributeAdditionId);
         if (attribute == nullptr) {
             // A roll must never land on an attribute that adds nothing.
             eng::Log::Warning("觉醒属性配置不存在 {}", element.attributeAdditionId);
@@ -176,7 +180,7 @@ void HeroManager::RandomWakeUpAttribute(std::string_view id, int idx, float weig
 
 void HeroManager::AddRandomCount() {
     HeroDataStore& store = store_.data();
-    const auto* common = ConfigManager::Instance()->HeroRandomWakeUpAttributeCommonConfig();
+    const auto* common = ConfigManager::Instance()->Single<HeroRandomWakeUpAttributeCommonConfig>();
     store.randomCount = eng::SaturatingAdd(store.randomCount, 1);
     if (common != nullptr) {
         if (store.useFirstProbabilityUp) {

@@ -5,7 +5,9 @@
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
 #include "meta/Constant.h"
+#include "meta/HeroConfig.h"
 #include "meta/HeroManager.h"
+#include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
 #include "meta/InventoryManager.h"
 #include "platform/WatchAdChannel.h"
 
@@ -15,7 +17,7 @@ namespace {
 enum class RollKind { Coin, Fragment };
 
 const HeroConfig* FoundHeroOfUnlockType(std::string_view heroId, HeroUnlockType unlockType) {
-    const HeroConfig* config = ConfigManager::Instance()->HeroConfigData().Get(heroId);
+    const HeroConfig* config = ConfigManager::Instance()->Table<HeroConfig>().Get(heroId);
     if (config == nullptr) {
         eng::Log::Error("英雄配置不存在 {}", heroId);
         return nullptr;
@@ -37,7 +39,7 @@ float RollRatio(const HeroRandomWakeUpAttributeCommonConfig& common, RollKind ki
 // with nothing left to draw, takes no price.
 bool Roll(std::string_view heroId, int slot, bool wantFilledSlot, const CurrencyCount& price, RollKind kind) {
     HeroManager& heroes = *HeroManager::Instance();
-    const auto* common = ConfigManager::Instance()->HeroRandomWakeUpAttributeCommonConfig();
+    const auto* common = ConfigManager::Instance()->Single<HeroRandomWakeUpAttributeCommonConfig>();
     if (common == nullptr || slot < 0 || slot >= Constant::HeroMaxWakeAttribute)
         return false;
     const HeroData& hero = heroes.GetHeroData(heroId);
@@ -103,7 +105,7 @@ bool ResetByFragment(std::string_view heroId, int slot) {
 }
 
 void GainProbabilityUp() {
-    const auto* common = ConfigManager::Instance()->HeroRandomWakeUpAttributeCommonConfig();
+    const auto* common = ConfigManager::Instance()->Single<HeroRandomWakeUpAttributeCommonConfig>();
     if (common == nullptr)
         return;
     HeroManager::Instance()->AddProbabilityUpCount(common->watchAdGainProbabilityCount);

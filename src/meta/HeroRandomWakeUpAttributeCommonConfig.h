@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/json/Reflect.h"
-#include "skill/AttributeRandomAdditionCountConfig.h"
+#include "meta/AttributeRandomAdditionCountConfig.h"
 
 namespace wg {
 

@@ -9,6 +9,7 @@
 #include "engine/text/CsFormat.h"
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
+#include "meta/CurrencyConfig.h"
 #include "meta/LobbyEvent.h"
 #include "platform/WatchAdChannel.h"
 
@@ -36,7 +37,14 @@ void InventoryManager::InitInventory() {
     auto& store = store_.data();
     if (store.firstInit)
         return;
-    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
+    if (!store.dataList.empty()) {
+        // Balances only exist once granted: a lost flag must not grant twice.
+        eng::Log::Warning("库存存档缺少初始发放标记，已有余额，不再发放 {}", InventoryStoreKey);
+        store.firstInit = true;
+        SaveInventoryData();
+        return;
+    }
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
     if (config == nullptr) {
         // Granted at the next start that has the record.
         eng::Log::Error("配置表不存在 CurrencyConfig");
@@ -101,7 +109,7 @@ bool InventoryManager::SpendCurrencyCount(const CurrencyCount& cost, bool onlySh
 }
 
 void InventoryManager::ShowGainCurrencyCountTip(CurrencyType type, int count) {
-    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
     const std::string name = config ? config->GetCurrencyName(type) : std::string();
     Panels::OpenMsgBox(eng::CsFormat("获得{0}x{1}", name, count));
 }
@@ -129,7 +137,7 @@ void InventoryManager::ShowCurrencyCountNotEnough(CurrencyType type, bool onlySh
 }
 
 bool InventoryManager::DailyClaimsUsedUp(CurrencyType type) const {
-    const CurrencyConfig* config = ConfigManager::Instance()->CurrencyConfig();
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
     const int shareMaxCount = config ? config->shareMaxCount : 0;
     return CommonDataManager::Instance()->GetShareCount(type) >= shareMaxCount;
 }

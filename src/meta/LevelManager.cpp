@@ -5,6 +5,7 @@
 
 #include "config/ConfigManager.h"
 #include "engine/core/Saturating.h"
+#include "meta/LevelConfig.h"
 
 namespace wg {
 
@@ -40,7 +41,7 @@ void LevelManager::UnlockLevel(std::string_view levelId) {
 }
 
 void LevelManager::UnlockLevel(int lv, LevelDifficulty difficulty) {
-    for (const auto& config : ConfigManager::Instance()->LevelConfigData().GetAll()) {
+    for (const auto& config : ConfigManager::Instance()->Table<LevelConfig>().GetAll()) {
         if (config->level == lv && config->difficultyLevel == difficulty) {
             UnlockLevel(config->id);
             return;
@@ -49,7 +50,7 @@ void LevelManager::UnlockLevel(int lv, LevelDifficulty difficulty) {
 }
 
 void LevelManager::CheckLevelUnlock(std::string_view curId, int battleTime) {
-    const LevelConfig* config = ConfigManager::Instance()->LevelConfigData().Get(curId);
+    const LevelConfig* config = ConfigManager::Instance()->Table<LevelConfig>().Get(curId);
     if (config == nullptr) return;
     if (battleTime >= UnlockHardModeTime && config->difficultyLevel == LevelDifficulty::Normal)
         UnlockLevel(config->level, LevelDifficulty::Hard);

@@ -10,6 +10,7 @@
 #include "engine/core/Saturating.h"
 #include "meta/InventoryManager.h"
 #include "meta/LobbyEvent.h"
+#include "meta/PropConfig.h"
 
 namespace wg {
 namespace {
@@ -78,7 +79,7 @@ PropData& PropManager::GetPropData(std::string_view id) {
 }
 
 int PropManager::GetPropUpgradeCost(std::string_view id) {
-    const PropConfig* config = ConfigManager::Instance()->PropConfigData().Get(id);
+    const PropConfig* config = ConfigManager::Instance()->Table<PropConfig>().Get(id);
     if (config == nullptr) {
         eng::Log::Error("配置表不存在 {}", id);
         return 0;
@@ -111,7 +112,7 @@ float PropManager::GetTotalAdditionCount(AdditionType type) const {
 
 void PropManager::InitTotalAdditionCount() {
     totalAdditionCountDict_.clear();
-    const auto& configs = ConfigManager::Instance()->PropConfigData();
+    const auto& configs = ConfigManager::Instance()->Table<PropConfig>();
     for (const PropData& data : store_.data().dataList) {
         if (data.lv <= 0)
             continue;

@@ -9,7 +9,6 @@
 #include "meta/TaskManager.h"
 #include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
-#include "skill/SkillDataManager.h"
 
 namespace wg::TaskClaims {
 namespace {
@@ -50,10 +49,18 @@ void Pay(const Reward& reward, HeroGrant grant) {
             Panels::OpenUI(kHeroRewardPanel, reward.heroId);
             return;
         case TaskRewardType::Skill:
-            SkillDataManager::Instance()->UnlockSkill(reward.skillId);
+            TaskManager::OnSkillRewarded().Invoke(reward.skillId);
             Panels::OpenUI(kNewSkillPanel, reward.skillId);
             return;
     }
+}
+
+// The reward's fields still read the config, which claiming leaves alone.
+bool ClaimThenPay(std::string_view taskId, const Reward& reward, HeroGrant grant) {
+    if (!TaskManager::Instance()->ReceiveTask(taskId))
+        return false;
+    Pay(reward, grant);
+    return true;
 }
 
 }  // namespace
@@ -62,18 +69,15 @@ bool ClaimAchievement(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
     if (config == nullptr)
         return false;
-    Pay(NormalReward(*config), HeroGrant::Find);
-    return TaskManager::Instance()->ReceiveTask(taskId);
+    return ClaimThenPay(taskId, NormalReward(*config), HeroGrant::Find);
 }
 
 bool ClaimActivity(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
     if (config == nullptr || config->rewardType != TaskRewardType::Currency)
         return false;
-    if (!config->canDouble) {
-        Pay(NormalReward(*config), HeroGrant::Find);
-        return TaskManager::Instance()->ReceiveTask(taskId);
-    }
+    if (!config->canDouble)
+        return ClaimThenPay(taskId, NormalReward(*config), HeroGrant::Find);
     UIReward_UIData offer;
     offer.currencyCount = config->rewardCurrencyCount;
     offer.needChangeIcon = true;
@@ -96,8 +100,7 @@ bool ClaimCumulative(std::string_view taskId) {
     const Reward reward = special ? Reward{config->firstSpecialRewardType, config->specialRewardCurrencyCount,
                                            config->specialRewardHeroId, config->specialRewardSkillId}
                                   : NormalReward(*config);
-    Pay(reward, HeroGrant::Unlock);
-    return TaskManager::Instance()->ReceiveTask(taskId);
+    return ClaimThenPay(taskId, reward, HeroGrant::Unlock);
 }
 
 }  // namespace wg::TaskClaims

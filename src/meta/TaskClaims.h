@@ -1,8 +1,9 @@
 #pragma once
-// Claiming the reward of a completed task from its list: the payment, then the
-// claim itself, so a reward is paid at most once per completion (the claimed
-// state is saved with the same frame's write as the payment). Each returns whether
-// the reward was paid; a task that is not complete pays nothing.
+// Claiming the reward of a completed task from its list: the claim itself, then
+// the payment, so a reward is paid at most once per completion even when paying
+// reaches code that claims again (the claimed state is saved with the same
+// frame's write as the payment). Each returns whether the reward was paid; a
+// task that is not complete pays nothing.
 #include <string_view>
 
 namespace wg::TaskClaims {

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "config/ConfigManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/NoDestructor.h"
 #include "framework/CommonUtils.h"
 #include "meta/TaskCompletion.h"
+#include "meta/TaskConfig.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/share/PlatformShareManager.h"
 
 namespace wg {
 
@@ -17,6 +21,10 @@ void TaskManager::Start() {
     for (std::size_t i = 0; i < list.size(); ++i) taskDataDict_.emplace(list[i].id, i);
     ConfigManager::Instance()->AddAllConfigLoadedCb([this] { InitTaskData(); });
     AdsManager::OnRewardVideoWatched().AddListener(this, [this] { RecordTask(TaskCondition::WatchAdCount, 1); });
+    PlatformShareManager::OnMessageShared().AddListener(
+        this, [this] { RecordTask(TaskCondition::ShareCount, 1); });
+    PlatformShareManager::OnVideoShared().AddListener(
+        this, [this] { RecordTask(TaskCondition::RecordShareCount, 1); });
 }
 
 void TaskManager::OnDestroyIns() {
@@ -26,7 +34,7 @@ void TaskManager::OnDestroyIns() {
 void TaskManager::InitTaskData() {
     auto& list = store_.data().taskDataList;
     bool created = false;
-    for (const auto& config : ConfigManager::Instance()->TaskConfigData().GetAll()) {
+    for (const auto& config : ConfigManager::Instance()->Table<TaskConfig>().GetAll()) {
         auto found = taskDataDict_.find(config->id);
         if (found == taskDataDict_.end()) {
             found = taskDataDict_.emplace(config->id, list.size()).first;
@@ -121,9 +129,16 @@ bool TaskManager::ReceiveTask(std::string_view taskId) {
 void TaskManager::CheckDailyTaskRefresh() {
     TaskDataStore& store = store_.data();
     const std::int64_t now = TimeUtils::GetNowTimestamp();
-    // A last reset later than now (the clock was set back) cannot be trusted to ever
-    // come due: reset now rather than freeze the daily list.
-    if (store.lastRefreshDailyTaskTime <= now && now < TimeUtils::GetNextCalendarDayResetTime(store.lastRefreshDailyTaskTime))
+    // A last reset later than now means the clock was set back: resetting then
+    // would hand out the dailies again as often as the clock is turned. Taking
+    // now as the last reset keeps a far-future value from locking them instead.
+    if (store.lastRefreshDailyTaskTime > now) {
+        eng::Log::Warning("每日任务刷新时间晚于当前时间，改为当前时间: {} > {}", store.lastRefreshDailyTaskTime, now);
+        store.lastRefreshDailyTaskTime = now;
+        store_.Save();
+        return;
+    }
+    if (now < TimeUtils::GetNextCalendarDayResetTime(store.lastRefreshDailyTaskTime))
         return;
     store.lastRefreshDailyTaskTime = now;
     if (const auto daily = taskListDictByType_.find(TaskType::Daily); daily != taskListDictByType_.end()) {
@@ -157,6 +172,11 @@ const TaskData* TaskManager::GetTaskData(std::string_view id) const {
 const TaskConfig* TaskManager::GetTaskConfig(std::string_view id) const {
     const Entry* entry = FindEntry(id);
     return entry == nullptr ? nullptr : entry->config;
+}
+
+CustomEvent<std::string>& TaskManager::OnSkillRewarded() {
+    static eng::NoDestructor<CustomEvent<std::string>> channel;
+    return *channel;
 }
 
 CustomEvent<>& TaskManager::OnUpdateState(std::string_view taskId) {

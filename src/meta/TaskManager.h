@@ -60,6 +60,9 @@ public:
 
     // Raised on every change of the task's state or count.
     CustomEvent<>& OnUpdateState(std::string_view taskId);
+    // Skill id: a claimed task paid out that skill; the skill record unlocks it
+    // before the reward panel opens.
+    static CustomEvent<std::string>& OnSkillRewarded();
 
     void SaveTaskDataStore() { store_.Save(); }
     const TaskDataStore& storeData() const { return store_.data(); }

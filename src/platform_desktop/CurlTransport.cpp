@@ -31,7 +31,7 @@ std::string_view Trim(std::string_view text) {
 }
 
 struct Exchange {
-    std::stop_token stop;
+    eng::StopToken stop;
     std::string retryAfter;
 };
 
@@ -51,7 +51,7 @@ std::size_t DiscardBody(char*, std::size_t size, std::size_t count, void*) {
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Exchange*>(user)->stop.stop_requested() ? 1 : 0;
+    return static_cast<Exchange*>(user)->stop.StopRequested() ? 1 : 0;
 }
 
 struct HeaderList {
@@ -82,7 +82,7 @@ CurlTransport::CurlTransport() : handle_(std::make_unique<Handle>()) {
 
 CurlTransport::~CurlTransport() = default;
 
-HttpResult CurlTransport::Post(const HttpRequest& request, std::stop_token stop) {
+HttpResult CurlTransport::Post(const HttpRequest& request, eng::StopToken stop) {
     assert(request.connectTimeout.count() > 0 && request.totalTimeout.count() > 0 &&
            "give every request both time-outs: libcurl reads 0 as wait forever");
     HttpResult result;

@@ -14,7 +14,7 @@ public:
     CurlTransport(const CurlTransport&) = delete;
     CurlTransport& operator=(const CurlTransport&) = delete;
 
-    HttpResult Post(const HttpRequest& request, std::stop_token stop) override;
+    HttpResult Post(const HttpRequest& request, eng::StopToken stop) override;
 
 private:
     struct Handle;

@@ -26,13 +26,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         error = SDL_GetError();
         return nullptr;
     }
-    out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    out->renderer_ = SDL_CreateRenderer(out->window_, -1,
+                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     // The offscreen driver and plain X servers may only offer the software renderer.
-    if (out->renderer_ == nullptr) out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (out->renderer_ == nullptr)
+        out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     if (out->renderer_ == nullptr) {
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    out->vsync_ = SDL_GetRendererInfo(out->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                  driver != "offscreen" && driver != "dummy";
     IMG_Init(IMG_INIT_PNG);
     return out;
 }

@@ -25,11 +25,15 @@ public:
     Vec2 OutputPixels() const;
     // The size in SDL's window coordinates, in which mouse events come.
     Vec2 WindowPoints() const;
+    // Presenting waits for the display's refresh. Without a display there is
+    // none to wait for, whatever the renderer reports.
+    bool vsync() const { return vsync_; }
 
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
 };
 
 }  // namespace eng::sdl

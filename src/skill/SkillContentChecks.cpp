@@ -1,25 +1,31 @@
 #include "skill/SkillContentChecks.h"
 
+#include "skill/SkillConfig.h"
+#include "skill/SuperWeaponTestConfig.h"
+
 #include <fmt/format.h>
+
+#include "skill/AdditionTable.h"
+#include "skill/SkillTypes.h"
 
 namespace wg {
 namespace {
 
 void ExpectSuperSkill(const ContentCheck& check, RecordCheck& record, const std::string& id,
                       std::string_view field) {
-    if (!record.ExpectRecord(check.config.SkillConfigData(), id, field))
+    if (!record.ExpectRecord(check.config.Table<SkillConfig>(), id, field))
         return;
-    if (!check.config.SkillConfigData().Get(id)->isSuper)
+    if (!check.config.Table<SkillConfig>().Get(id)->isSuper)
         record.Fail(fmt::format("{} 引用的技能不是超级武器 {}", field, id));
 }
 
 }  // namespace
 
 void CheckSkillContent(const ContentCheck& check) {
-    for (const auto& skill : check.config.SkillConfigData().GetAll()) {
+    for (const auto& skill : check.config.Table<SkillConfig>().GetAll()) {
         RecordCheck record = check.About(*skill);
         if (skill->skillSynthesis.canSynthesis) {
-            record.ExpectRecord(check.config.SkillConfigData(), skill->skillSynthesis.needSkillId,
+            record.ExpectRecord(check.config.Table<SkillConfig>(), skill->skillSynthesis.needSkillId,
                                 "skillSynthesis needSkillId");
             ExpectSuperSkill(check, record, skill->skillSynthesis.resultSkillId,
                              "skillSynthesis resultSkillId");
@@ -32,11 +38,20 @@ void CheckSkillContent(const ContentCheck& check) {
         record.ExpectSortedBy(
             skill->additionCountList, [](const AdditionCount& a) { return a.lv; },
             "additionCountList", "lv");
+        // Passive skills run as PassiveSkill whatever their type.
+        if (!skill->isPassiveSkill && !IsKnownSkillType(skill->skillType))
+            record.Fail(fmt::format("skillType {} 不是已知的技能类型, 只会按基础技能运行",
+                                    static_cast<int>(skill->skillType)));
+        for (const AdditionCount& addition : skill->additionCountList) {
+            if (!AdditionTable::IsKnown(addition.type))
+                record.Fail(fmt::format("additionCountList 的 type {} 不是已知的 AdditionType",
+                                        static_cast<int>(addition.type)));
+        }
     }
 }
 
 void CheckSuperWeaponTestContent(const ContentCheck& check) {
-    const SuperWeaponTestConfig* offers = check.config.SuperWeaponTestConfig();
+    const SuperWeaponTestConfig* offers = check.config.Single<SuperWeaponTestConfig>();
     if (offers == nullptr)
         return;
     for (const auto& offer : offers->itemConfigList) {

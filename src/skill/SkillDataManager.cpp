@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "config/ConfigManager.h"
+#include "meta/TaskManager.h"
+#include "skill/SkillConfig.h"
 
 namespace wg {
 
@@ -11,6 +13,13 @@ void SkillDataManager::OnAwake() {
     const auto& list = store_.data().dataList;
     for (std::size_t i = 0; i < list.size(); ++i)
         skillDataMap_.emplace(list[i].id, i);
+    TaskManager::OnSkillRewarded().AddListener(this,
+                                               [this](const std::string& id) { UnlockSkill(id); });
+}
+
+void SkillDataManager::OnDestroyIns() {
+    TaskManager::OnSkillRewarded().RemoveListener(this);
+    store_.Flush();
 }
 
 void SkillDataManager::Start() {
@@ -19,7 +28,7 @@ void SkillDataManager::Start() {
 
 void SkillDataManager::InitSkillData() {
     bool added = false;
-    for (const auto& config : ConfigManager::Instance()->SkillConfigData().GetAll()) {
+    for (const auto& config : ConfigManager::Instance()->Table<SkillConfig>().GetAll()) {
         if (FindSkillData(config->id) != nullptr)
             continue;
         AddSkillData(config->id);
@@ -43,7 +52,7 @@ SkillData& SkillDataManager::AddSkillData(std::string_view id) {
     skillDataMap_.emplace(std::string(id), list.size());
     SkillData& added = list.emplace_back();
     added.id = std::string(id);
-    const SkillConfig* config = ConfigManager::Instance()->SkillConfigData().Get(id);
+    const SkillConfig* config = ConfigManager::Instance()->Table<SkillConfig>().Get(id);
     added.isUnlock = config != nullptr && config->initIsUnlock;
     return added;
 }

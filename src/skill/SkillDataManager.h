@@ -1,7 +1,8 @@
 #pragma once
 // Which skills the account has unlocked for level-up offers and has held in
 // some battle. Its save record is read when the manager is created; once every
-// config record has loaded, each skill without a record gets one.
+// config record has loaded, each skill without a record gets one. A skill paid
+// out by a task is unlocked here.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,7 +30,7 @@ public:
 protected:
     void OnAwake() override;
     void Start() override;
-    void OnDestroyIns() override { store_.Flush(); }
+    void OnDestroyIns() override;
 
 private:
     void InitSkillData();

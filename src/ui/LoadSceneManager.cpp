@@ -14,6 +14,7 @@
 #include "ui/SceneNames.h"
 #include "ui/TemplateUtils.h"
 #include "ui/UILoading.h"
+#include "world/BattleScene.h"
 
 namespace wg {
 
@@ -24,6 +25,7 @@ LoadSceneManager& LoadSceneManager::CreateIns() {
 }
 
 void LoadSceneManager::OnAwake() {
+    previousFlow_ = ISceneFlow::Install(this);
     eng::GameObject* screen = InstantiateNow(kLoadingTemplate, &gameObject());
     UILoading* loading = screen != nullptr ? screen->GetComponent<UILoading>() : nullptr;
     if (loading == nullptr) {
@@ -33,6 +35,10 @@ void LoadSceneManager::OnAwake() {
     if (auto* canvas = screen->GetComponent<eng::ui::Canvas>()) canvas->SetSortingOrder(kLoadingSortingOrder);
     loadingGo_ = eng::Handle<UILoading>(loading);
     loading->Hide();
+}
+
+void LoadSceneManager::OnDestroyIns() {
+    if (ISceneFlow::Current() == this) ISceneFlow::Install(previousFlow_);
 }
 
 void LoadSceneManager::FirstEnterLobbyScene() {
@@ -148,7 +154,11 @@ eng::Coroutine LoadSceneManager::LoadFirstLobbyUI(LoadProgress& entry) {
 }
 
 eng::Coroutine LoadSceneManager::PrestartBattle(LoadProgress& entry) {
-    // The battle scene of this build has nothing to prepare before the run.
+    if (BattleScene* scene = BattleScene::Instance()) {
+        scene->PrestartBattle();
+    } else {
+        eng::Log::Error("战斗场景不存在: {}", entry.tip);
+    }
     entry.Complete();
     co_return;
 }

@@ -10,13 +10,14 @@
 #include "engine/core/Handle.h"
 #include "engine/coro/Coroutine.h"
 #include "framework/MonoSingleton.h"
+#include "framework/SceneFlow.h"
 #include "ui/LoadProgress.h"
 
 namespace wg {
 
 class UILoading;
 
-class LoadSceneManager : public MonoSingleton<LoadSceneManager> {
+class LoadSceneManager : public MonoSingleton<LoadSceneManager>, public ISceneFlow {
 public:
     static constexpr std::string_view kTypeName = "LoadSceneManager";
     static constexpr std::string_view kLoadingTemplate = "UI/Loading";
@@ -28,7 +29,7 @@ public:
 
     // The first entry also loads every config record.
     void FirstEnterLobbyScene();
-    void EnterLobbyScene();
+    void EnterLobbyScene() override;
     void EnterBattleScene();
 
     // An entry of the current list whose changes reach the loading screen.
@@ -39,6 +40,7 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnDestroyIns() override;
 
 private:
     void InitEnterLobbyConfig(bool withConfig);
@@ -58,6 +60,7 @@ private:
 
     std::vector<std::unique_ptr<LoadProgress>> curLoadProgressList_;
     eng::Handle<UILoading> loadingGo_;
+    ISceneFlow* previousFlow_ = nullptr;
 };
 
 }  // namespace wg

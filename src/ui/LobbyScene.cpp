@@ -1,6 +1,7 @@
 #include "ui/LobbyScene.h"
 
 #include "audio/AudioManager.h"
+#include "audio/LobbyAudioConfig.h"
 #include "config/ConfigManager.h"
 #include "ui/LoadProgress.h"
 
@@ -13,7 +14,7 @@ void LobbyScene::Start() {
     if (config == nullptr) return;
     const eng::Handle<LobbyScene> self(this);
     config->AddAllConfigLoadedCb([self] {
-        const LobbyAudioConfig* audio = ConfigManager::Instance()->LobbyAudioConfig();
+        const LobbyAudioConfig* audio = ConfigManager::Instance()->Single<LobbyAudioConfig>();
         if (!self || audio == nullptr || !AudioManager::IsInstance()) return;
         AudioManager::Instance()->PlayMusic(audio->lobbyBgm.audioPath, /*fadeIn=*/true);
     });

@@ -11,13 +11,15 @@
 namespace wg {
 namespace {
 
-constexpr std::string_view kSceneFolder = "Scenes/";
-
 eng::GameObject* BuildFromTemplate(std::string_view scene) {
-    return InstantiateNow(std::string(kSceneFolder) + std::string(scene), nullptr);
+    return InstantiateNow(SceneTemplateAddress(scene), nullptr);
 }
 
 }  // namespace
+
+std::string SceneTemplateAddress(std::string_view scene) {
+    return std::string("Scenes/").append(scene);
+}
 
 void RegisterSceneBuilders(eng::SceneManager& scenes, std::function<void()> createGameEntry) {
     scenes.RegisterBuilder(std::string(kLaunchScene), [createGameEntry](eng::Scene&) {

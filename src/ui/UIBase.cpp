@@ -1,6 +1,7 @@
 #include "ui/UIBase.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/UIAnim.h"
 #include "ui/UIManager.h"
 
@@ -22,6 +23,13 @@ void UIBase::PlayCloseAnim(std::function<void()> closeCb) {
         return;
     }
     if (closeCb) closeCb();
+}
+
+void UIBase::BeginClosing() {
+    closing_ = true;
+    auto* group = gameObject().GetComponent<eng::ui::CanvasGroup>();
+    if (group == nullptr) group = &gameObject().AddComponent<eng::ui::CanvasGroup>();
+    group->SetInteractable(false);
 }
 
 void UIBase::CloseUI() {

@@ -26,6 +26,17 @@ public:
     virtual void OnClose() {}
 
     void CloseUI();
+    // From the moment the panel's close starts: it takes no more taps, so every
+    // button of a closing panel answers at most once.
+    bool IsClosing() const { return closing_; }
+
+private:
+    friend class UIManager;
+    // The manager calls it as the close starts: the panel's subtree stops
+    // taking input but still catches taps, so they reach nothing behind it.
+    void BeginClosing();
+
+    bool closing_ = false;
 };
 
 }  // namespace wg

@@ -68,7 +68,16 @@ void UIManager::OpenUI(std::string_view uiPath, std::any uiData, eng::GameObject
     }
     uiDict_[std::string(uiPath)] = Entry{};
     Load({std::string(uiPath), std::move(uiData), eng::Handle<eng::GameObject>(parent), parent != nullptr,
-          std::move(openCloseCb), std::move(progressCb), /*registered=*/true});
+          std::move(openCloseCb), std::move(progressCb), /*registered=*/true, {}});
+}
+
+void UIManager::OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::function<void()> skipped) {
+    if (FindEntry(uiPath) != nullptr) {
+        OpenUI(uiPath, std::move(uiData));
+        return;
+    }
+    uiDict_[std::string(uiPath)] = Entry{};
+    Load({std::string(uiPath), std::move(uiData), {}, false, std::nullopt, {}, /*registered=*/true, std::move(skipped)});
 }
 
 void UIManager::OpenUIInPopup(std::string_view uiPath, std::any uiData) {
@@ -78,7 +87,7 @@ void UIManager::OpenUIInPopup(std::string_view uiPath, std::any uiData) {
 void UIManager::OpenUIMore(std::string_view uiPath, std::any uiData, eng::GameObject* parent,
                            std::optional<UIOpenCloseCb> openCloseCb, ProgressCb progressCb) {
     Load({std::string(uiPath), std::move(uiData), eng::Handle<eng::GameObject>(parent), parent != nullptr,
-          std::move(openCloseCb), std::move(progressCb), /*registered=*/false});
+          std::move(openCloseCb), std::move(progressCb), /*registered=*/false, {}});
 }
 
 void UIManager::Load(OpenRequest request) {
@@ -99,8 +108,14 @@ void UIManager::OnLoaded(OpenRequest& request, const eng::Template* tmpl) {
     }
     // A failed open unregisters the name, so that a later open tries again.
     auto fail = [&](const char* message) {
-        eng::Log::Error("{}: {}", message, request.uiPath);
         if (request.registered) uiDict_.erase(request.uiPath);
+        if (!request.skipped) {
+            eng::Log::Error("{}: {}", message, request.uiPath);
+            return;
+        }
+        if (skippedNames_.insert(request.uiPath).second)
+            eng::Log::Error("{}: {} ({})", kPanelSkippedMessage, request.uiPath, message);
+        request.skipped();
     };
     if (tmpl == nullptr) return fail("面板模板不存在");
     eng::GameObject* parent = request.hasParent ? request.parent.Get() : &gameObject();
@@ -165,6 +180,7 @@ void UIManager::CloseUI(std::string_view uiPath) {
 }
 
 void UIManager::BeginClose(UIBase& ui) {
+    ui.BeginClosing();
     ui.OnClose();
     if (ui.OnCloseCb) {
         auto closeCb = std::move(ui.OnCloseCb);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ public:
     static UIManager& CreateIns();
 
     void OpenUI(std::string_view uiPath, std::any uiData) override;
+    // A name that failed before is logged only the first time.
+    void OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::function<void()> skipped) override;
     // `parent` null: under the manager. A name still loading ignores the call;
     // an open one re-runs its open hooks in place, without animation.
     void OpenUI(std::string_view uiPath, std::any uiData, eng::GameObject* parent,
@@ -86,6 +89,7 @@ private:
         std::optional<UIOpenCloseCb> openCloseCb;
         ProgressCb progressCb;
         bool registered = true;
+        std::function<void()> skipped;  // for a flow's panel: runs when it cannot open
     };
 
     void Load(OpenRequest request);
@@ -98,6 +102,7 @@ private:
     static void ApplyOpenCloseCb(UIBase& ui, const UIOpenCloseCb& openCloseCb);
 
     std::map<std::string, Entry, std::less<>> uiDict_;
+    std::set<std::string, std::less<>> skippedNames_;  // flow panels that failed, logged once
     eng::Handle<eng::GameObject> popupLayer_;
     IPanelOpener* previousOpener_ = nullptr;
     bool inputBlocked_ = false;

@@ -20,15 +20,12 @@ void UIShareBouncePlus::OnOpen(const std::any& uiData) {
     const auto* data = std::any_cast<UIShareBounce_UIData>(&uiData);
     assert(data != nullptr && "open ShareBouncePlus_Panel with a UIShareBounce_UIData");
     data_ = data != nullptr ? *data : UIShareBounce_UIData{};
-    closing_ = false;
     // More shares than bonuses in a day would otherwise read as a negative count.
     const int left = std::max(0, kDailyBonusCount - PlatformShareManager::Instance()->TodayShareVideoCount());
     SetTextAt(gameObject(), "Window/CountText", eng::CsFormat(kCountFormat, left));
 }
 
 void UIShareBouncePlus::OnShareBtn() {
-    if (closing_)
-        return;
     const eng::Handle<UIShareBouncePlus> self(this);
     PlatformShareManager::Instance()->ShareVideo(
         [self] {
@@ -49,8 +46,6 @@ void UIShareBouncePlus::OnShared() {
 }
 
 void UIShareBouncePlus::OnGiveUpBtn() {
-    if (closing_)
-        return;
     CloseUI();
     if (data_.giveUpShareCb)
         data_.giveUpShareCb();

@@ -2,8 +2,8 @@
 // "ShareBouncePlus_Panel": offers lucky dice for sharing the battle's
 // recording. Sharing pays only when the share went through; without a finished
 // recording the share fails and the panel stays, paying nothing. Either button
-// closes the panel before its callback runs, and once the panel is closing its
-// buttons do nothing, so at most one of the two callbacks ever runs.
+// closes the panel before its callback runs; a closing panel takes no taps, so
+// at most one of the two callbacks ever runs.
 //
 // Template layout: Window/CountText, Window/ShareBtn, Window/GiveUpBtn.
 #include <string_view>
@@ -23,7 +23,6 @@ public:
     static constexpr std::string_view kShareDesc = "结算一键分享";
 
     void OnOpen(const std::any& uiData) override;
-    void OnClose() override { closing_ = true; }
 
 protected:
     void Awake() override;
@@ -34,7 +33,6 @@ private:
     void OnShared();
 
     UIShareBounce_UIData data_;
-    bool closing_ = false;
 };
 
 }  // namespace wg

@@ -39,5 +39,46 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClick{"Headless", {"--headless", "--frames", "10", "--click", "StartBtn@5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
+    AppOptions options;
+    const ParseResult result = ParseCommandLine({"--headless", "--battle", "3", "--hero", "2", "--seconds", "120",
+                                                 "--input", "in.jsonl", "--record", "out.jsonl", "--seed", "7"},
+                                                options);
+    ASSERT_EQ(result.status, ParseStatus::Ok) << result.error;
+    EXPECT_EQ(options.battleLevelId, "3");
+    EXPECT_EQ(options.battleHeroId, "2");
+    EXPECT_EQ(options.battleSeconds, 120);
+    EXPECT_EQ(options.inputFile, "in.jsonl");
+    EXPECT_EQ(options.recordFile, "out.jsonl");
+    EXPECT_EQ(options.frames, 0) << "a battle runs by its seconds";
+}
+
+struct BadBattle {
+    const char* name;
+    std::vector<std::string> args;
+    const char* reason;  // a part of the error
+};
+
+class BadBattleTest : public ::testing::TestWithParam<BadBattle> {};
+
+TEST_P(BadBattleTest, IsRefusedWithTheReason) {
+    AppOptions options;
+    const ParseResult result = ParseCommandLine(GetParam().args, options);
+    EXPECT_EQ(result.status, ParseStatus::Error);
+    EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadBattleTest,
+    ::testing::Values(BadBattle{"Windowed", {"--battle", "1"}, "--battle is for --headless"},
+                      BadBattle{"WithFrames", {"--headless", "--battle", "1", "--frames", "5"}, "--seconds"},
+                      BadBattle{"NoLevel", {"--headless", "--battle"}, "--battle needs a level id"},
+                      BadBattle{"ZeroSeconds", {"--headless", "--battle", "1", "--seconds", "0"}, "--seconds"},
+                      BadBattle{"HeroWithoutBattle", {"--headless", "--frames", "5", "--hero", "2"}, "--battle"},
+                      BadBattle{"SameFileTwice", {"--headless", "--battle", "1", "--input", "a", "--record", "a"},
+                                "two files"},
+                      BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N or --battle"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace wg::app

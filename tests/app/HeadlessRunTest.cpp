@@ -12,7 +12,7 @@
 
 #include "app/RunWasteland.h"
 #include "battle/BattleData.h"
-#include "config/PlantedContentFaults.h"
+#include "app/PlantedContentFaults.h"
 #include "engine/json/Json.h"
 #include "meta/CommonData.h"
 #include "meta/ExchangeCodeDataStore.h"
@@ -70,6 +70,41 @@ TEST(HeadlessRunTest, RunsTheFramesAndReportsEveryConfigRecordLoaded) {
         << "loading finished within the run: " << run.output;
     EXPECT_EQ(run.output.find("缺少配置"), std::string::npos) << run.output;
 }
+
+struct AssetsCase {
+    const char* name;
+    const char* args;
+    const char* environment;
+    bool screenshot;
+    // A run needs the game in the directory; the content check reports what an existing one lacks.
+    bool emptyDirectoryRefused;
+    friend void PrintTo(const AssetsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrongAssetsPath : public testing::TestWithParam<AssetsCase> {};
+
+// The observed fault: a black screenshot and exit 0.
+TEST_P(WrongAssetsPath, IsNamedAndStopsTheRunWithExitTwo) {
+    eng::test::TempDirectory data;
+    std::vector<std::string> roots{data.File("no-such-dir")};
+    if (GetParam().emptyDirectoryRefused) roots.push_back(data.path());
+    for (const std::string& assets : roots) {
+        const std::string shot = GetParam().screenshot ? " --screenshot '" + data.File("shot.png") + "'" : "";
+        const RunResult run = RunWasteland(std::string(GetParam().args) + shot + " --assets '" + assets +
+                                               "' --data-dir '" + data.path() + "'",
+                                           GetParam().environment);
+        EXPECT_EQ(run.exitCode, 2) << assets << "\n" << run.output;
+        EXPECT_NE(run.output.find(assets), std::string::npos) << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WrongAssetsPath,
+    testing::Values(AssetsCase{"Headless", "--headless --frames 5", "", false, true},
+                    AssetsCase{"ContentCheck", "--validate-content", "", false, false},
+                    AssetsCase{"Screenshot", "--after-frames 3", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", true,
+                               true}),
+    test::kCaseName);
 
 TEST(HeadlessRunTest, CorruptSaveIsKeptAsideAndEveryWrittenFileIsItsRecordInFieldOrder) {
     eng::test::TempDirectory data;

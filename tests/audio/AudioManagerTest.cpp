@@ -115,6 +115,32 @@ TEST_F(AudioManagerTest, PlayingTheCurrentMusicAgainWithoutForceChangesNothing) 
     EXPECT_EQ(audio().idleSourceCount(), idle);
 }
 
+// The observed fault: the battle track, still loading when the lobby track
+// (already loaded) was asked for again, replaced it on arrival.
+TEST_F(AudioManagerTest, TrackThatArrivesAfterALaterRequestStaysSilent) {
+    StartAt(1.0f);
+    audio().PlayMusic(kLobbyBgm, false);
+    Frames(2);
+    audio().PlayMusic(kBattleBgm, false);  // loads over the next frame
+    audio().PlayMusic(kLobbyBgm, false);   // cached: plays at once
+    const auto playingVoice = [&] {
+        for (std::uint32_t v = 1; v < 100; ++v)
+            if (output().VolumeOf(eng::VoiceId{v}) >= 0.0f) return v;
+        return 0u;
+    };
+    const std::uint32_t lobbyVoice = playingVoice();
+    ASSERT_NE(lobbyVoice, 0u);
+
+    Frames(3);
+
+    EXPECT_EQ(output().playingCount(), 1u);
+    EXPECT_EQ(playingVoice(), lobbyVoice) << "the lobby track plays on";
+    EXPECT_EQ(audio().GetCurMusicPath(), kLobbyBgm);
+    audio().PlayMusic(kBattleBgm, false);
+    Frames(1);
+    EXPECT_NE(playingVoice(), lobbyVoice) << "asking for the battle track now plays it";
+}
+
 TEST_F(AudioManagerTest, StoppingALoopingSoundBeforeItLoadedKeepsItSilent) {
     StartAt(1.0f);
     const int id = audio().PlayEffect(kHit, true);

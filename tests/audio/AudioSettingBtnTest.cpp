@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "app/GameComponents.h"
 #include "audio/AudioManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "ui/TemplateUtils.h"

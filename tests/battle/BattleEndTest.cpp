@@ -21,50 +21,10 @@ namespace {
 using ::test::PrintTo;
 using test::BattleRunTest;
 
-// Notes, with each account call, how long the level progress says the hero survived.
-class LevelAwareAccount final : public wg::IBattleAccount {
-public:
-    explicit LevelAwareAccount(test::CallLog& log) : inner_(log), log_(log) {}
-
-    void AddCurrencyCount(wg::CurrencyType type, int count) override {
-        Note();
-        inner_.AddCurrencyCount(type, count);
-    }
-    void RecordBattleCount() override {
-        Note();
-        inner_.RecordBattleCount();
-    }
-    void RecordTask(wg::TaskCondition condition, int addCount) override {
-        Note();
-        inner_.RecordTask(condition, addCount);
-    }
-    void RecordTask(wg::TaskCondition condition, wg::CurrencyType type, int count) override {
-        Note();
-        inner_.RecordTask(condition, type, count);
-    }
-    void RecordTask(wg::TaskCondition condition, const wg::TaskConditionParam& param) override {
-        Note();
-        inner_.RecordTask(condition, param);
-    }
-
-private:
-    void Note() {
-        const int lifeTime = wg::LevelManager::Instance()->GetLevelItemStoreData("1").maxLifeTime;
-        if (lifeTime != lastLifeTime_)
-            log_.Add("survived " + std::to_string(lifeTime));
-        lastLifeTime_ = lifeTime;
-    }
-
-    test::RecordingBattleAccount inner_;
-    test::CallLog& log_;
-    int lastLifeTime_ = 0;
-};
-
 class BattleEndTest : public BattleRunTest {
 protected:
     void SetUp() override {
         BattleRunTest::SetUp();
-        battle().SetAccount(std::make_unique<LevelAwareAccount>(log));
         AddConfig("HeroConfig", R"({"id":"2"})");
         AddConfig(
             "LevelConfig",
@@ -72,7 +32,6 @@ protected:
         AddConfig("LevelConfig", R"({"id":"3","level":2,"difficultyLevel":1})");
         AddConfig("SkillConfig", R"({"id":"101"})");
         AddConfig("SkillConfig", R"({"id":"102"})");
-        AddConfig("SkillConfig", R"({"id":"900","isSuper":true})");
     }
 
     std::string ResumeFile() {
@@ -98,7 +57,7 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
     battle().RecordAddSkill("102");
     battle().RecordRemoveSkill("102", 4);
     world.hero.heldSkills = {{"101", 3}, {"passive", 2}};
-    world.hero.normalSkillIds = {"101", "900"};
+    world.hero.normalSkillCounts = {1, 1};
     battle().SaveResumeBattleData();
     test::EventSpy<> ended(wg::BattleEvent::OnBattleEnd());
     const eng::Subscription noted = wg::BattleEvent::OnBattleEnd().Subscribe([this] {
@@ -112,7 +71,8 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
         "currency 1 7",
         "currency 2 2",
         "battle count",
-        "survived 1500",
+        "level 1 survived 1500",
+        "level 1 unlocks after 1500",
         "task 1 lv=1 hero= time=0 skill= count=0",
         "task 2 lv=0 hero=2 time=1500 skill= count=0",
         "task 6 lv=0 hero= time=0 skill= count=1",
@@ -127,13 +87,12 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
     };
     EXPECT_EQ(log.calls, expected);
     EXPECT_EQ(battle().BattleStatus(), wg::BattleStatus::GameOver);
-    EXPECT_TRUE(wg::LevelManager::Instance()->IsUnlock("3")) << "1500 s opens the next step";
     EXPECT_EQ(ended.calls.size(), 1u);
     EXPECT_NE(ResumeFile().find(R"("battleStatus":1,"battleTime":0)"), std::string::npos)
         << ResumeFile();
 }
 
-TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountAndTheTasks) {
+TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountTheLevelsAndTheTasks) {
     battle().SetAccount(std::make_unique<wg::ManagerBattleAccount>());
     AddConfig("TaskConfig", R"({"id":"1","condition":10,"count":3})");
     AddConfig("TaskConfig", R"({"id":"2","condition":10,"count":4})");
@@ -148,11 +107,15 @@ TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountAndTheTasks) {
     battle().SetBattleHeroId("2");
     battle().PrestartBattle();
     battle().StartBattle();
+    BattleSeconds(1500);
     battle().AddCoin(40);
     battle().AddHeroFragment();
     for (int i = 0; i < 3; ++i)
         battle().AddHitEnemyCount();
     battle().EndBattle();
+    auto& levels = *wg::LevelManager::Instance();
+    EXPECT_EQ(levels.GetLevelItemStoreData("1").maxLifeTime, 1500);
+    EXPECT_TRUE(levels.IsUnlock("3")) << "1500 s opens the next step";
     EXPECT_EQ(inventory.GetCurrencyCount(wg::CurrencyType::Coin), coinsBefore + 40);
     EXPECT_EQ(inventory.GetCurrencyCount(wg::CurrencyType::Fragment), fragmentsBefore + 1);
     EXPECT_EQ(wg::CommonDataManager::Instance()->GetCommonData().battleCount, battlesBefore + 1);
@@ -160,6 +123,21 @@ TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountAndTheTasks) {
     ASSERT_NE(tasks.GetTaskData("1"), nullptr);
     EXPECT_EQ(tasks.GetTaskData("1")->state, wg::TaskState::Complete) << "three kills of three";
     EXPECT_EQ(tasks.GetTaskData("2")->state, wg::TaskState::UnComplete) << "three kills of four";
+}
+
+TEST_F(BattleEndTest, EndingARunAgainPaysAndCountsNothingMore) {
+    battle().SetBattleHeroId("2");
+    battle().PrestartBattle();
+    battle().StartBattle();
+    battle().AddCoin(7);
+    test::EventSpy<> ended(wg::BattleEvent::OnBattleEnd());
+    battle().EndBattle();
+    const std::vector<std::string> firstEnd = log.calls;
+
+    battle().EndBattle();
+
+    EXPECT_EQ(log.calls, firstEnd);
+    EXPECT_EQ(ended.calls.size(), 1u);
 }
 
 TEST_F(BattleEndTest, ResumeRecordIsOnDiskBeforeTheFrameEnds) {
@@ -226,6 +204,8 @@ class CanResumeTest : public BattleEndTest, public testing::WithParamInterface<R
 TEST_P(CanResumeTest, OffersToResumeOnlyARunThatCanGoOn) {
     const ResumableCase& c = GetParam();
     wg::BattleData stored;
+    stored.heroId = "2";
+    stored.levelId = "1";
     stored.battleStatus = c.status;
     stored.heroHp = c.heroHp;
     wg::JsonSaveUtils::SaveJson(wg::BattleDataStoreKey, stored);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/BattleEvent.h"
 #include "battle/BattleRunFixture.h"
+#include "battle/ManagerBattleAccount.h"
 #include "engine/core/Log.h"
 #include "meta/LevelManager.h"
 #include "support/CaseName.h"
@@ -210,6 +212,7 @@ TEST_F(BattleTakingsTest, RegainedWeaponKeepsItsFirstStartTime) {
 }
 
 TEST_F(BattleTakingsTest, FinalBossKillCountsForTheLevelBeingPlayed) {
+    battle().SetAccount(std::make_unique<wg::ManagerBattleAccount>());
     battle().SetBattleLevelId("4");
     battle().RecordKillFinalBoss();
     EXPECT_TRUE(battle().IsKillFinalBoss());

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "battle/JoystickControl.h"
 #include "engine/assets/Template.h"
 #include "engine/input/InputQueue.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiFixture.h"
-#include "framework/GameComponents.h"
 #include "framework/JoystickEvent.h"
 #include "support/CaseName.h"
 

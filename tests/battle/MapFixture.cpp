@@ -1,11 +1,12 @@
 #include "battle/MapFixture.h"
 
+#include "app/GameComponents.h"
+#include "app/GameConfigKinds.h"
 #include "battle/MapItem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameComponents.h"
 
 namespace test {
 
@@ -23,6 +24,7 @@ MapTest::MapTest() {
         cell(name);
     runtime().assets().AddVirtual("map/NoMapItem", R"({"name": "NoMapItem"})");
     configs = &scene().CreateObject("ConfigManager").AddComponent<wg::ConfigManager>();
+    wg::AddGameConfigKinds(*configs);
     world.background = &scene().CreateObject("Background");
     world.entities = &scene().CreateObject("Entities");
     map = &scene().CreateObject("MapManager").AddComponent<wg::MapManager>();

@@ -28,7 +28,7 @@ public:
 
     eng::GameObject& BackgroundLayer() override { return *background; }
     eng::GameObject& EntityLayer() override { return *entities; }
-    eng::Vec2 HeroPosition() const override { return hero; }
+    eng::Vec3 HeroPosition() const override { return eng::Vec3(hero); }
     eng::Rect CameraBound() const override {
         return {hero.x - viewSize.x / 2, hero.y - viewSize.y / 2, viewSize.x, viewSize.y};
     }

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "battle/MonsterSpawner.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "framework/GameComponents.h"
 #include "support/CaseName.h"
 #include "support/FakeSpawnWorld.h"
 #include "support/GameTest.h"

@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
+#include "app/GameConfigKinds.h"
 #include "battle/BattleCameraView.h"
+#include "battle/BattleItemConfig.h"
 #include "battle/LevelMapCheck.h"
+#include "battle/LevelMapConfig.h"
 #include "battle/MapItem.h"
 #include "config/ConfigRegistry.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameComponents.h"
 
 namespace wg {
 namespace {
@@ -25,6 +28,7 @@ namespace {
 const ConfigRegistry& ShippedMaps() {
     static const ConfigRegistry registry = [] {
         ConfigRegistry loaded;
+        AddGameConfigKinds(loaded);
         for (const char* file : {"LevelMapConfig.json", "BattleItemConfig.json"}) {
             std::ifstream in(std::string(WG_ASSETS_DIR) + "/config/" + file);
             std::stringstream text;
@@ -49,9 +53,9 @@ std::vector<const MapConfig*> EveryCellTemplate(const LevelMapConfig& map) {
 
 TEST(ShippedMaps, EveryCellCoversTheWidestBattleViewPlusOneUnit) {
     const eng::Vec2 view = BattleCameraViewSize(kBattleWidestAspect);
-    ASSERT_FALSE(ShippedMaps().LevelMapConfigData().GetAll().empty());
+    ASSERT_FALSE(ShippedMaps().Table<LevelMapConfig>().GetAll().empty());
     eng::LogCapture log;
-    for (const auto& map : ShippedMaps().LevelMapConfigData().GetAll()) {
+    for (const auto& map : ShippedMaps().Table<LevelMapConfig>().GetAll()) {
         EXPECT_TRUE(CheckLevelMapConfig(*map, view)) << "LevelMapConfig " << map->id;
     }
     EXPECT_EQ(log.Messages(eng::LogLevel::Warning), std::vector<std::string>{});
@@ -63,7 +67,7 @@ TEST(ShippedMaps, EveryCellTemplateMakesACellWithItsObjects) {
     eng::Runtime runtime(options);
     RegisterGameComponents(runtime.components());
     eng::LogCapture log;
-    for (const auto& map : ShippedMaps().LevelMapConfigData().GetAll()) {
+    for (const auto& map : ShippedMaps().Table<LevelMapConfig>().GetAll()) {
         for (const MapConfig* cell : EveryCellTemplate(*map)) {
             const std::string& address = cell->mapPrefab.address();
             const auto text = runtime.assets().ReadText(address);
@@ -81,10 +85,10 @@ TEST(ShippedMaps, EveryCellTemplateMakesACellWithItsObjects) {
 
 // A boss door may drop in any level, and the arena is looked up in the level's own map.
 TEST(ShippedMaps, EveryLevelMapHasTheArenaEveryBossDoorOpens) {
-    for (const auto& item : ShippedMaps().BattleItemConfigData().GetAll()) {
+    for (const auto& item : ShippedMaps().Table<BattleItemConfig>().GetAll()) {
         if (item->type != BattleItemType::BossDoor)
             continue;
-        for (const auto& map : ShippedMaps().LevelMapConfigData().GetAll()) {
+        for (const auto& map : ShippedMaps().Table<LevelMapConfig>().GetAll()) {
             bool found = false;
             for (const auto& arena : map->bossMapList)
                 found = found || arena.id == item->bossMapId;
@@ -95,7 +99,7 @@ TEST(ShippedMaps, EveryLevelMapHasTheArenaEveryBossDoorOpens) {
 
 TEST(ShippedMaps, StripLevelsKeepTheirRuleCellsOnTheStrip) {
     bool anyStrip = false;
-    for (const auto& map : ShippedMaps().LevelMapConfigData().GetAll()) {
+    for (const auto& map : ShippedMaps().Table<LevelMapConfig>().GetAll()) {
         if (!map->onlyHorizontal)
             continue;
         anyStrip = true;

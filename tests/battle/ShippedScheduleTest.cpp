@@ -11,13 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
+#include "battle/MonsterOnceSpawnConfig.h"
+#include "battle/MonsterRepeatSpawnConfig.h"
 #include "battle/MonsterSpawner.h"
 #include "battle/SpawnIdRange.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/GameComponents.h"
+#include "app/GameComponents.h"
+#include "meta/LevelConfig.h"
 #include "support/FakeBattleWorld.h"
 #include "support/FakeSpawnWorld.h"
 #include "support/GameTest.h"
@@ -72,7 +76,7 @@ struct ExpectedSecond {
 std::map<int, ExpectedSecond> ExpectedReleases(const wg::ConfigRegistry& r,
                                                const wg::LevelConfig& level) {
     std::map<int, ExpectedSecond> expected;
-    const auto repeats = RangeEntries(r.MonsterRepeatSpawnConfigData(), level.repeatSpawnConfig);
+    const auto repeats = RangeEntries(r.Table<wg::MonsterRepeatSpawnConfig>(), level.repeatSpawnConfig);
     const auto repeatFrom = CurrentFrom(repeats);
     for (std::size_t k = 0; k < repeats.size(); ++k) {
         const int until = k + 1 < repeats.size() ? repeatFrom[k + 1] : kRunSeconds + 1;
@@ -81,7 +85,7 @@ std::map<int, ExpectedSecond> ExpectedReleases(const wg::ConfigRegistry& r,
         for (int t = first; t < until; t += repeats[k]->interval)
             expected[t].wave = repeats[k];
     }
-    const auto onces = RangeEntries(r.MonsterOnceSpawnConfigData(), level.onceSpawnConfig);
+    const auto onces = RangeEntries(r.Table<wg::MonsterOnceSpawnConfig>(), level.onceSpawnConfig);
     const auto onceFrom = CurrentFrom(onces);
     for (std::size_t j = 0; j < onces.size(); ++j) {
         if (onceFrom[j] == onces[j]->spawnTime && onceFrom[j] <= kRunSeconds)
@@ -151,7 +155,7 @@ protected:
 };
 
 TEST_P(ShippedScheduleTest, ReleasesEveryWaveAndOneOffOfThirtyMinutesOnTime) {
-    const wg::LevelConfig* level = wg::ConfigManager::Instance()->LevelConfigData().Get(GetParam());
+    const wg::LevelConfig* level = wg::ConfigManager::Instance()->Table<wg::LevelConfig>().Get(GetParam());
     ASSERT_NE(level, nullptr);
     const auto expected = ExpectedReleases(*wg::ConfigManager::Instance(), *level);
 
@@ -199,9 +203,9 @@ TEST_P(ShippedScheduleTest, ReleasesEveryWaveAndOneOffOfThirtyMinutesOnTime) {
 // A one-off entry that waits behind one with a later time never spawns.
 TEST_P(ShippedScheduleTest, EveryOneOffEntryOfTheLevelGetsItsSecond) {
     const auto& r = *wg::ConfigManager::Instance();
-    const wg::LevelConfig* level = r.LevelConfigData().Get(GetParam());
+    const wg::LevelConfig* level = r.Table<wg::LevelConfig>().Get(GetParam());
     ASSERT_NE(level, nullptr);
-    const auto onces = RangeEntries(r.MonsterOnceSpawnConfigData(), level->onceSpawnConfig);
+    const auto onces = RangeEntries(r.Table<wg::MonsterOnceSpawnConfig>(), level->onceSpawnConfig);
     const auto from = CurrentFrom(onces);
     for (std::size_t j = 0; j < onces.size(); ++j)
         EXPECT_EQ(from[j], onces[j]->spawnTime) << onces[j]->id;
@@ -218,7 +222,7 @@ class ShippedLevelsTest : public test::GameTest {};
 // The map selection and the unlock chain find step N's variants under these ids.
 TEST_F(ShippedLevelsTest, AreThreeStepsOfNormalThenHard) {
     StartGameWithShippedConfig();
-    const auto& levels = wg::ConfigManager::Instance()->LevelConfigData();
+    const auto& levels = wg::ConfigManager::Instance()->Table<wg::LevelConfig>();
     EXPECT_EQ(levels.GetAll().size(), 6u);
     for (int step = 1; step <= 3; ++step) {
         for (const auto difficulty : {wg::LevelDifficulty::Normal, wg::LevelDifficulty::Hard}) {

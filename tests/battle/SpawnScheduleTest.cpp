@@ -109,6 +109,37 @@ TEST_F(SpawnScheduleTest, RestoredRunRepeatsTheOneOffOfItsSecondAndOpensWithAWav
     EXPECT_EQ(spawnSeconds["a"], (std::vector<int>{125, 125}));
 }
 
+struct IdLimitCase {
+    const char* name;
+    const char* range;
+    const char* entryId;  // the one entry of the range with a record
+    bool capped;          // longer than a schedule can be: only its start is read
+    friend void PrintTo(const IdLimitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SpawnIdLimitTest : public SpawnScheduleTest, public testing::WithParamInterface<IdLimitCase> {};
+
+// The observed fault: a range ending at 2147483647 never finished the run start.
+TEST_P(SpawnIdLimitTest, RangesAtTheIdLimitStartTheRun) {
+    const IdLimitCase& c = GetParam();
+    AddConfig("LevelConfig", std::string(R"({"id":"9","repeatMonsterCountRatio":1,"repeatSpawnConfig":")") +
+                                 c.range + R"(","onceSpawnConfig":")" + c.range + R"("})");
+    AddConfig("MonsterRepeatSpawnConfig",
+              std::string(R"({"id":")") + c.entryId +
+                  R"(","spawnTime":0,"monsterIds":["a"],"maxCountInCamera":100,"perSpawnRange":[1,1],"interval":100})");
+    eng::LogCapture capture;
+
+    StartRun("9");
+
+    EXPECT_EQ(spawnSeconds["a"], std::vector<int>{0});
+    EXPECT_EQ(capture.Contains("刷怪范围过大"), c.capped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpawnIdLimitTest,
+                         testing::Values(IdLimitCase{"EndsAtTheIntLimit", "2147483640-2147483647", "2147483647", false},
+                                         IdLimitCase{"WholeIdSpace", "0-2147483647", "3", true}),
+                         test::kCaseName);
+
 TEST_F(SpawnScheduleTest, MissingLevelLeavesTheRunWithoutSchedule) {
     eng::LogCapture capture;
     StartRun("no-such-level");

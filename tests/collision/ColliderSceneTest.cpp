@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "framework/GameComponents.h"
 #include "framework/PoolManager.h"
 #include "support/CaseName.h"
 

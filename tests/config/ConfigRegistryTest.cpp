@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameConfigKinds.h"
+#include "battle/BattleConfig.h"
+#include "battle/MonsterConfig.h"
 #include "config/ConfigKinds.h"
 #include "config/ConfigRegistry.h"
+#include "skill/AdditionDescConfig.h"
 #include "support/CaseName.h"
+#include "types/AdditionCount.h"
 
 namespace wg {
 namespace {
@@ -65,6 +70,7 @@ class ConfigDispatchByKind : public testing::TestWithParam<test::ConfigKind> {};
 TEST_P(ConfigDispatchByKind, RecordLandsInItsOwnSlotOrTableOnly) {
     eng::LogCapture log;
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.Dispatch(GetParam().name, ParseOrDie(R"({"id":"7"})"), "test");
     for (const auto& kind : test::AllConfigKinds()) {
         EXPECT_EQ(kind.stored(registry), kind.name == GetParam().name ? 1u : 0u) << kind.name;
@@ -75,11 +81,26 @@ TEST_P(ConfigDispatchByKind, RecordLandsInItsOwnSlotOrTableOnly) {
 INSTANTIATE_TEST_SUITE_P(AllKinds, ConfigDispatchByKind, testing::ValuesIn(test::AllConfigKinds()),
                          ::test::kCaseName);
 
+// The registry knows only the kinds it was handed: a reader of any other kind
+// (or of a kind in the other shape) would silently see nothing.
+TEST(ConfigKindsDeathTest, ReadingAKindNotHandedInIsAProgrammingError) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#else
+    ConfigRegistry bare;
+    EXPECT_DEATH(bare.Table<MonsterConfig>(), "config kind not added");
+    ConfigRegistry game;
+    AddGameConfigKinds(game);
+    EXPECT_DEATH(game.Single<MonsterConfig>(), "read as the other shape");
+#endif
+}
+
 TEST(ConfigDispatch, TableRecordIsStoredUnderItsId) {
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.Dispatch("MonsterConfig", ParseOrDie(R"({"id":"3","monsterName":"铁甲巨蜥","hp":60})"),
                       "test");
-    const auto* monster = registry.MonsterConfigData().Get("3");
+    const auto* monster = registry.Table<MonsterConfig>().Get("3");
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->monsterName, "铁甲巨蜥");
     EXPECT_EQ(monster->hp, 60);
@@ -87,20 +108,22 @@ TEST(ConfigDispatch, TableRecordIsStoredUnderItsId) {
 
 TEST(ConfigDispatch, LaterSingleRecordReplacesTheSlot) {
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.Dispatch("BattleConfig", ParseOrDie(R"({"chestCoin":100})"), "test");
     registry.Dispatch("BattleConfig", ParseOrDie(R"({"chestCoin":250})"), "test");
-    ASSERT_NE(registry.BattleConfig(), nullptr);
-    EXPECT_EQ(registry.BattleConfig()->chestCoin, 250);
+    ASSERT_NE(registry.Single<BattleConfig>(), nullptr);
+    EXPECT_EQ(registry.Single<BattleConfig>()->chestCoin, 250);
 }
 
 TEST(ConfigDispatch, AdditionDescriptionsAreLookedUpRightAfterLoading) {
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.Dispatch("AdditionDescConfig",
                       ParseOrDie(R"({"typeDescList":[{"type":2,"desc":"攻击力倍率+{0}"}]})"),
                       "test");
-    ASSERT_NE(registry.AdditionDescConfig(), nullptr);
+    ASSERT_NE(registry.Single<AdditionDescConfig>(), nullptr);
     const AdditionCount addition{1, AdditionType::AtkUpPercent, 0.1f};
-    EXPECT_EQ(addition.GetDesc(*registry.AdditionDescConfig()), "攻击力倍率+0.1");
+    EXPECT_EQ(addition.GetDesc(*registry.Single<AdditionDescConfig>()), "攻击力倍率+0.1");
 }
 
 struct SkippedRecordCase {
@@ -114,6 +137,7 @@ class ConfigDispatchSkips : public testing::TestWithParam<SkippedRecordCase> {};
 TEST_P(ConfigDispatchSkips, WithoutStoringOrLogging) {
     eng::LogCapture log;
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.Dispatch(GetParam().kind, ParseOrDie(GetParam().record), "test");
     for (const auto& kind : test::AllConfigKinds())
         EXPECT_EQ(kind.stored(registry), 0u) << kind.name;
@@ -130,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigDispatchSkips,
 TEST(ConfigDispatch, RecordThatIsNotAnObjectIsReportedAndNotStored) {
     eng::LogCapture log;
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.Dispatch("BattleConfig", ParseOrDie("[1,2]"), "BattleConfig.json records[0]");
-    EXPECT_EQ(registry.BattleConfig(), nullptr);
+    EXPECT_EQ(registry.Single<BattleConfig>(), nullptr);
     EXPECT_TRUE(log.Contains("BattleConfig.json records[0]"));
 }
 
@@ -139,11 +164,12 @@ TEST(ConfigDispatch, RecordThatIsNotAnObjectIsReportedAndNotStored) {
 
 TEST(ConfigDocument, RecordsAreDispatchedInDocumentOrder) {
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.DispatchDocument(
         ParseOrDie(R"({"kind":"MonsterConfig","records":[{"id":"2"},{"id":"10"},{"id":"1"}]})"),
         "MonsterConfig.json");
     std::vector<std::string> ids;
-    for (const auto& monster : registry.MonsterConfigData().GetAll())
+    for (const auto& monster : registry.Table<MonsterConfig>().GetAll())
         ids.push_back(monster->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"2", "10", "1"}));
 }
@@ -151,13 +177,14 @@ TEST(ConfigDocument, RecordsAreDispatchedInDocumentOrder) {
 TEST(ConfigDocument, FieldErrorNamesTheFileRecordAndField) {
     eng::LogCapture log;
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.DispatchDocument(
         ParseOrDie(R"({"kind":"MonsterConfig","records":[{"id":"1"},{"id":"2","hp":"many"}]})"),
         "MonsterConfig.json");
     EXPECT_TRUE(log.Contains("MonsterConfig.json records[1] hp"))
         << testing::PrintToString(log.Messages());
-    ASSERT_NE(registry.MonsterConfigData().Get("2"), nullptr);
-    EXPECT_EQ(registry.MonsterConfigData().Get("2")->hp, 0);
+    ASSERT_NE(registry.Table<MonsterConfig>().Get("2"), nullptr);
+    EXPECT_EQ(registry.Table<MonsterConfig>().Get("2")->hp, 0);
 }
 
 struct BadDocumentCase {
@@ -171,9 +198,10 @@ class ConfigBadDocument : public testing::TestWithParam<BadDocumentCase> {};
 TEST_P(ConfigBadDocument, IsReportedWithItsFileName) {
     eng::LogCapture log;
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.DispatchDocumentText(GetParam().document, "Monster.json");
     EXPECT_EQ(log.Messages(), std::vector<std::string>{GetParam().message});
-    EXPECT_TRUE(registry.MonsterConfigData().GetAll().empty());
+    EXPECT_TRUE(registry.Table<MonsterConfig>().GetAll().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocumentCase{"NoRecords", R"({"kind":"MonsterConfig"})",
                         "配置文件缺少 records 数组 Monster.json"},
         BadDocumentCase{"RecordsNotAList", R"({"kind":"MonsterConfig","records":{"id":"1"}})",
-                        "配置文件缺少 records 数组 Monster.json"}),
+                        "配置文件缺少 records 数组 Monster.json"},
+        BadDocumentCase{"UnknownKind", R"({"kind":"MonstreConfig","records":[{"id":"1"}]})",
+                        "配置文件的 kind 未知 MonstreConfig: Monster.json"}),
     ::test::kCaseName);
 
 // --- missing single kinds ---
@@ -196,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfigMissingKinds, EachMissingSingleKindIsReportedOnceAtTheEndOfLoading) {
     eng::LogCapture log;
     ConfigRegistry registry;
+    AddGameConfigKinds(registry);
     registry.Dispatch("BattleConfig", ParseOrDie(R"({"chestCoin":100})"), "test");
     registry.Dispatch("CurrencyConfig", ParseOrDie(R"({"shareMaxCount":3})"), "test");
     EXPECT_TRUE(log.Messages().empty());

@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameConfigKinds.h"
 #include "config/ConfigKinds.h"
 #include "config/ConfigRegistry.h"
+#include "meta/AttributeAdditionCountConfig.h"
+#include "meta/ExchangeCodeConfig.h"
+#include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
 #include "support/CaseName.h"
 
 namespace wg {
@@ -35,6 +39,7 @@ struct ShippedConfig {
 const ShippedConfig& Shipped() {
     static const ShippedConfig shipped = [] {
         ShippedConfig loaded;
+        AddGameConfigKinds(loaded.registry);
         std::vector<std::filesystem::path> paths;
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(WG_ASSETS_DIR) / "config")) {
@@ -134,11 +139,11 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, ShippedConfigKind, testing::ValuesIn(test::Al
 // single one in the pool it would always hand out the same attribute.
 TEST(ShippedConfig, WakeUpPoolHoldsSeveralLegendaryAttributes) {
     const auto& r = Shipped().registry;
-    const auto* wakeUp = r.HeroRandomWakeUpAttributeCommonConfig();
+    const auto* wakeUp = r.Single<HeroRandomWakeUpAttributeCommonConfig>();
     ASSERT_NE(wakeUp, nullptr);
     int legendary = 0;
     for (const auto& element : wakeUp->randomAdditionCountConfig.randomList) {
-        const auto* attribute = r.AttributeAdditionCountConfigData().Get(element.attributeAdditionId);
+        const auto* attribute = r.Table<AttributeAdditionCountConfig>().Get(element.attributeAdditionId);
         if (attribute != nullptr && element.weight > 0 && attribute->isSuper)
             ++legendary;
     }
@@ -148,7 +153,7 @@ TEST(ShippedConfig, WakeUpPoolHoldsSeveralLegendaryAttributes) {
 // Input only trims and upper-cases what is typed; the shipped codes keep to the
 // stricter set of upper-case letters and digits.
 TEST(ShippedConfig, ExchangeCodesAreUpperCaseLettersAndDigits) {
-    const auto* codes = Shipped().registry.ExchangeCodeConfig();
+    const auto* codes = Shipped().registry.Single<ExchangeCodeConfig>();
     ASSERT_NE(codes, nullptr);
     std::vector<std::string> untypeable;
     for (const auto& entry : codes->codeList) {

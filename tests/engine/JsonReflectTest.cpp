@@ -88,4 +88,20 @@ TEST(JsonReflect, BadElementInListKeepsElementDefault) {
 
 TEST(JsonReflect, ParseRejectsHalfAnObject) { EXPECT_FALSE(eng::json::Parse(R"({"firstInit":tr)")); }
 
+std::string NestedArrays(int depth, std::string_view after) {
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']') +
+           std::string(after);
+}
+
+TEST(JsonReflect, ParseRefusesDocumentsNestedBeyondTheBound) {
+    const int bound = eng::json::kMaxParseDepth;
+    // A deep value followed by another member used to overflow the stack.
+    EXPECT_FALSE(eng::json::Parse(R"({"a":)" + NestedArrays(60000, R"(,"b":0})")));
+    EXPECT_FALSE(eng::json::Parse(NestedArrays(bound + 1, "")));
+    EXPECT_FALSE(eng::json::Parse(R"({"a":)" + NestedArrays(bound, "}")));
+    EXPECT_TRUE(eng::json::Parse(NestedArrays(bound, "")));
+    // Brackets inside strings are text, not nesting.
+    EXPECT_TRUE(eng::json::Parse(R"({"a":")" + std::string(1000, '[') + R"("})"));
+}
+
 }  // namespace

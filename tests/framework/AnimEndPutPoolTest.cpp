@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/GameComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameComponents.h"
 #include "framework/PoolManager.h"
 #include "support/TestSupport.h"
 

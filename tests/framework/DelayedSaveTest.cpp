@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/DelayedSave.h"
 #include "support/TestSupport.h"
@@ -12,10 +13,14 @@ struct Owner : eng::Component {
     int writes = 0;
     int value = 0;
     int written = -1;
-    wg::DelayedSave save{*this, [this] {
+    bool diskFull = false;  // every write fails while set
+    wg::DelayedSave save{*this, "OwnerData", [this] {
                              ++writes;
+                             if (diskFull)
+                                 return false;
                              written = value;
                              g_lastWritten = value;
+                             return true;
                          }};
     void OnDestroy() override { save.Flush(); }
     void Change(int v) {
@@ -70,6 +75,39 @@ TEST_F(DelayedSaveTest, DeactivatedOwnerStillSaves) {
     owner.Change(2);                       // must not be swallowed by the stale flag
     EXPECT_EQ(owner.writes, 1);
     EXPECT_EQ(owner.written, 2);
+}
+
+// The observed fault: 900 coins in memory, 800 on disk after a clean quit,
+// because one failed write cleared the flag and was never tried again.
+TEST_F(DelayedSaveTest, FailedWriteStaysDirtyIsLoggedOnceAndRetriedUntilItLands) {
+    eng::LogCapture log;
+    owner.diskFull = true;
+    owner.Change(900);
+    Frames(1);
+    EXPECT_TRUE(owner.save.dirty());
+    Frames(600);  // ten seconds of a full disk
+    EXPECT_GT(owner.writes, 2) << "tried again on later frames";
+    EXPECT_EQ(log.Count("存档写入失败"), 1);
+    EXPECT_TRUE(log.Contains("OwnerData"));
+
+    owner.diskFull = false;
+    Frames(600);
+    EXPECT_EQ(owner.written, 900);
+    EXPECT_FALSE(owner.save.dirty());
+    const int writes = owner.writes;
+    Frames(600);
+    EXPECT_EQ(owner.writes, writes) << "no writes once the record is on disk";
+}
+
+TEST_F(DelayedSaveTest, WriteThatFailedDuringPlayIsRetriedAtQuit) {
+    eng::LogCapture log;
+    owner.diskFull = true;
+    owner.Change(900);
+    Frames(1);
+    owner.diskFull = false;
+    g_lastWritten = -1;
+    runtime_.reset();
+    EXPECT_EQ(g_lastWritten, 900);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "engine/io/FileSystem.h"
 #include "support/CaseName.h"
 #include "support/TempDirectory.h"
+#include "support/Within.h"
 #include "types/CurrencyType.h"
 
 namespace {
@@ -135,6 +137,24 @@ INSTANTIATE_TEST_SUITE_P(
                  SampleStore{},
                  {"SampleStore.corrupt"},
                  true},
+        LoadCase{"WholeListOfTheWrongType",
+                 R"({"firstInit":false,"coin":7,"dataList":"x"})",
+                 kValid,
+                 Store(7, "hero3"),
+                 {"SampleStore.bak", "SampleStore.corrupt"},
+                 true},
+        LoadCase{"ListElementNotARecord",
+                 R"({"firstInit":false,"coin":7,"dataList":[3]})",
+                 std::nullopt,
+                 SampleStore{},
+                 {"SampleStore.corrupt"},
+                 true},
+        LoadCase{"NestedTooDeep",
+                 R"({"dataList":)" + std::string(60000, '[') + std::string(60000, ']') + R"(,"coin":1})",
+                 std::nullopt,
+                 SampleStore{},
+                 {"SampleStore.corrupt"},
+                 true},
         LoadCase{
             "ArrayNotObject", "[1,2]", std::nullopt, SampleStore{}, {"SampleStore.corrupt"}, true},
         LoadCase{"CorruptWithGoodBackup",
@@ -156,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"SampleStore.bak.corrupt", "SampleStore.corrupt"},
                  true}),
     test::kCaseName);
+
+TEST_F(JsonSaveUtilsTest, SaveThatIsNotARegularFileIsMovedAsideForTheBackup) {
+    ASSERT_EQ(::mkfifo(File(kStore).c_str(), 0600), 0);
+    WriteText(File(std::string(kStore) + ".bak"), kValid);
+    std::optional<SampleStore> loaded;
+
+    const bool inTime = test::FinishesWithin(
+        std::chrono::seconds(5), [&] { loaded = JsonSaveUtils::LoadJson<SampleStore>(kStore); },
+        [&] { test::ReleaseFifoReader(File(kStore)); });
+
+    ASSERT_TRUE(inTime) << "the start waited on a FIFO";
+    EXPECT_EQ(Text(*loaded), kValid);
+    EXPECT_EQ(dir_.FileNames(), (std::vector<std::string>{"SampleStore.bak", "SampleStore.corrupt"}));
+}
 
 TEST_F(JsonSaveUtilsTest, SecondCorruptFileKeepsTheFirstCopy) {
     WriteText(File(kStore), "first");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/PoolManager.h"
 #include "support/CaseName.h"
@@ -51,6 +52,24 @@ TEST_F(PoolManagerTest, GetReturnsMostRecentlyReturnedStillInactiveElseClonesUnd
     eng::GameObject* again = pools->GetPoolGo("fx", layer);
     EXPECT_EQ(again, b);
     EXPECT_FALSE(again->activeSelf());
+}
+
+TEST_F(PoolManagerTest, ReturningAnObjectTwiceKeepsItOnceSoTwoTakesGetTwoObjects) {
+    pools->InitPool("fx", spark, layer, 0, 2, 0);
+    eng::GameObject* spent = pools->GetPoolGo("fx", layer);
+    ASSERT_NE(spent, nullptr);
+    spent->SetActive(true);
+    eng::LogCapture log;
+
+    pools->PutPoolGo("fx", *spent);
+    pools->PutPoolGo("fx", *spent);
+
+    EXPECT_EQ(pools->InactiveCount("fx"), 1u);
+    EXPECT_TRUE(log.Contains("对象重复放回对象池 fx")) << "the second return is a caller's slip";
+    eng::GameObject* first = pools->GetPoolGo("fx", layer);
+    eng::GameObject* second = pools->GetPoolGo("fx", layer);
+    EXPECT_EQ(first, spent);
+    EXPECT_NE(second, first);
 }
 
 struct CapCase {

@@ -7,6 +7,7 @@
 #include "meta/ExchangeCodeText.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/RoomActConfig.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/RecordingPanelOpener.h"
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenHeroCodeTest,
 
 TEST_F(ExchangeCodeManagerTest, HiddenHeroCodeMakesTheHeroFoundForTheAccount) {
     StartGameWithShippedConfig();
-    const std::string hidden = wg::ConfigManager::Instance()->RoomActConfig()->hideHeroId;
+    const std::string hidden = wg::ConfigManager::Instance()->Single<wg::RoomActConfig>()->hideHeroId;
     ASSERT_EQ(wg::HeroManager::Instance()->GetHeroData(hidden).state, wg::HeroState::UnFind);
     EXPECT_TRUE(codes().Redeem("BAIGE"));
     EXPECT_EQ(wg::HeroManager::Instance()->GetHeroData(hidden).state, wg::HeroState::NeedUnlock);

@@ -108,6 +108,23 @@ TEST_F(InventoryManagerTest, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {
               R"({"firstInit":true,"dataList":[{"type":1,"count":550},{"type":3,"count":2}]})");
 }
 
+// A directory in the save file's place makes every write fail, as a full disk would.
+TEST_F(InventoryManagerTest, CoinsEarnedWhileWritesFailReachTheDiskAtQuit) {
+    Launch();
+    Frames(1);
+    std::filesystem::remove(DataFile("InventoryData"));
+    std::filesystem::create_directories(DataFile("InventoryData") + "/blocked");
+    {
+        eng::LogCapture failedWrites;
+        inventory().AddCurrencyCount(CurrencyType::Coin, 400);
+        Frames(1);
+    }
+    std::filesystem::remove_all(DataFile("InventoryData"));
+
+    Launch(/*restart=*/true);
+    EXPECT_EQ(inventory().GetCurrencyCount(CurrencyType::Coin), 900);
+}
+
 TEST_F(InventoryManagerTest, AValueThatIsNoCurrencyIsRefused) {
     Launch();
     updates.clear();
@@ -174,8 +191,11 @@ TEST_P(InventoryFileTest, LoadsASoundBalance) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InventoryFileTest,
     ::testing::Values(
-        FileCase{"OlderBuildWithoutFirstInitIsGrantedAgain",
-                 R"({"dataList":[{"type":1,"count":20}]})", 520, 0, 2},
+        FileCase{"MissingFirstInitWithBalancesIsNotGrantedAgain",
+                 R"({"dataList":[{"type":1,"count":20}]})", 20, 0, 1},
+        FileCase{"FirstInitOfTheWrongTypeWithBalancesIsNotGrantedAgain",
+                 R"({"firstInit":"x","dataList":[{"type":1,"count":800}]})", 800, 0, 1},
+        FileCase{"MissingFirstInitWithoutBalancesIsGranted", R"({"dataList":[]})", 500, 0, 2},
         FileCase{"NegativeBalanceReadsZero",
                  R"({"firstInit":true,"dataList":[{"type":2,"count":-40}]})", 0, 0, 1},
         FileCase{

@@ -10,6 +10,7 @@
 #include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"
 #include "meta/PropManager.h"
+#include "meta/RoomActConfig.h"
 #include "platform/ads/AdsFixture.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/FakeBattleWorld.h"
@@ -124,7 +125,7 @@ TEST_F(ScriptedWeekTest, BalancesStatesAndCountersHoldAcrossAWeekOfLaunches) {
     Launch({2026, 12, 24, 7, 0, 0});
     EXPECT_FALSE(wg::ExchangeCodeManager::Instance()->Redeem("HUANGYUAN"));
     EXPECT_EQ(Coins(), beforeCode + codeReward);
-    const std::string hidden = wg::ConfigManager::Instance()->RoomActConfig()->hideHeroId;
+    const std::string hidden = wg::ConfigManager::Instance()->Single<wg::RoomActConfig>()->hideHeroId;
     EXPECT_EQ(wg::HeroManager::Instance()->GetHeroData(hidden).state, wg::HeroState::NeedUnlock);
 
     // Sunday: a long battle survives 25 minutes and opens the next step.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "meta/LobbyEvent.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/MetaGameTest.h"
@@ -12,6 +14,7 @@
 #include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/share/PlatformShareManager.h"
 #include "skill/SkillDataManager.h"
 
 namespace {
@@ -110,6 +113,20 @@ TEST_F(TaskManagerTest, EveryRewardedVideoCountsForTheWatchedAdTasks) {
     EXPECT_EQ(StateOf("3"), TaskState::Complete);
 }
 
+TEST_F(TaskManagerTest, SharedMessagesAndRecordingsCountForTheShareTasks) {
+    AddConfig("TaskConfig", R"({"id":"12","taskType":3,"condition":13,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":5}})");
+    Start();
+    auto& share = *wg::PlatformShareManager::Instance();
+    share.ShareMsgByTemplateId("", {}, {}, {});
+    EXPECT_EQ(StateOf("11"), TaskState::Complete);
+    share.ShareVideo({}, {}, {});
+    EXPECT_EQ(StateOf("12"), TaskState::UnComplete) << "nothing recorded, nothing shared";
+    share.ManualRecordVideo();
+    share.StopRecordVideo({}, {});
+    share.ShareVideo({}, {}, {});
+    EXPECT_EQ(StateOf("12"), TaskState::Complete);
+}
+
 TEST_F(TaskManagerTest, CurrencyTaskCountsOnlyItsCurrencyAcrossBattles) {
     Start();
     tasks().RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Coin, 400);
@@ -146,6 +163,9 @@ struct DailyResetCase {
     std::int64_t lastRefresh;
     std::int64_t now;
     bool reset;
+    // The stored reset time afterwards: now after a reset or a clamp, else the loaded one.
+    bool storedBecomesNow;
+    friend void PrintTo(const DailyResetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DailyResetTest : public TaskManagerTest, public testing::WithParamInterface<DailyResetCase> {};
@@ -159,21 +179,23 @@ TEST_P(DailyResetTest, DailyTasksResetAtTheFirstCheckOfANewGameDay) {
     EXPECT_EQ(StateOf("3"), c.reset ? TaskState::UnComplete : TaskState::Received);
     EXPECT_EQ(CountOf("3"), c.reset ? 0 : 3);
     EXPECT_EQ(tasks().GetTaskData("3")->receiveCount, 1);
-    EXPECT_EQ(tasks().storeData().lastRefreshDailyTaskTime, c.reset ? c.now : c.lastRefresh);
+    EXPECT_EQ(tasks().storeData().lastRefreshDailyTaskTime, c.storedBecomesNow ? c.now : c.lastRefresh);
     EXPECT_EQ(StateOf("1"), TaskState::Received) << "achievements never reset";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DailyResetTest,
-    testing::Values(DailyResetCase{"FiveAmThenFiveFiftyNine", kFiveAm, kFiveAm + 59 * 60, false},
-                    DailyResetCase{"FiveAmThenSixSameDateWaitsForTheNextDate", kFiveAm, kFiveAm + kHour + 60, false},
-                    DailyResetCase{"FiveAmThenNextDateFiveFiftyNine", kFiveAm, kFiveAm + kDay + 59 * 60, false},
-                    DailyResetCase{"FiveAmThenNextDateSixSharp", kFiveAm, kFiveAm + kDay + kHour, true},
-                    DailyResetCase{"SevenAmThenNextDayFiveFiftyNine", kSevenAm, kSevenAm + kDay - 61 * 60, false},
-                    DailyResetCase{"SevenAmThenNextDaySixSharp", kSevenAm, kSevenAm + kDay - kHour, true},
-                    DailyResetCase{"NewStore", 0, test::kNoon, true},
-                    DailyResetCase{"LastResetAfterNowClockWentBack", test::kNoon + kDay, test::kNoon, true},
-                    DailyResetCase{"AbsurdFutureReset", 9223372036854775807, test::kNoon, true}),
+    testing::Values(DailyResetCase{"FiveAmThenFiveFiftyNine", kFiveAm, kFiveAm + 59 * 60, false, false},
+                    DailyResetCase{"FiveAmThenSixSameDateWaitsForTheNextDate", kFiveAm, kFiveAm + kHour + 60, false, false},
+                    DailyResetCase{"FiveAmThenNextDateFiveFiftyNine", kFiveAm, kFiveAm + kDay + 59 * 60, false, false},
+                    DailyResetCase{"FiveAmThenNextDateSixSharp", kFiveAm, kFiveAm + kDay + kHour, true, true},
+                    DailyResetCase{"SevenAmThenNextDayFiveFiftyNine", kSevenAm, kSevenAm + kDay - 61 * 60, false, false},
+                    DailyResetCase{"SevenAmThenNextDaySixSharp", kSevenAm, kSevenAm + kDay - kHour, true, true},
+                    DailyResetCase{"NewStore", 0, test::kNoon, true, true},
+                    // A reset time later than now (the clock was set back) grants nothing.
+                    DailyResetCase{"ClockSetBackOneSecond", test::kNoon + 1, test::kNoon, false, true},
+                    DailyResetCase{"ClockSetBackADay", test::kNoon + kDay, test::kNoon, false, true},
+                    DailyResetCase{"AbsurdFutureReset", 9223372036854775807, test::kNoon, false, true}),
     test::kCaseName);
 
 TEST_F(TaskManagerTest, DailyResetFollowsTheDeviceTimeZone) {
@@ -186,6 +208,26 @@ TEST_F(TaskManagerTest, DailyResetFollowsTheDeviceTimeZone) {
     clock_->SetNowLocal({2026, 3, 11, 6, 0, 0});
     tasks().CheckDailyTaskRefresh();
     EXPECT_EQ(StateOf("3"), TaskState::UnComplete);
+}
+
+// The observed fault: one daily task claimed three times within three seconds
+// by setting the clock back a second before each start.
+TEST_F(TaskManagerTest, SettingTheClockBackNeverReopensAClaimedDailyTask) {
+    eng::LogCapture log;
+    Start();
+    const int coinsBefore = Balance(CurrencyType::Coin);
+    for (int claim = 0; claim < 3; ++claim) {
+        tasks().RecordTask(TaskCondition::WatchAdCount, 3);
+        TaskClaims::ClaimActivity("3");
+        clock_->SetNow(test::kNoon - claim - 1);
+        Restart();
+    }
+    EXPECT_EQ(Balance(CurrencyType::Coin) - coinsBefore, 100);
+    EXPECT_EQ(StateOf("3"), TaskState::Received);
+    EXPECT_TRUE(log.Contains("每日任务刷新时间晚于当前时间")) << "the clamp is logged";
+    clock_->SetNow(test::kNoon + kDay);
+    tasks().CheckDailyTaskRefresh();
+    EXPECT_EQ(StateOf("3"), TaskState::UnComplete) << "the next game day still resets";
 }
 
 TEST_F(TaskManagerTest, DailyResetKeepsProgressInFlightAndReopensClaimedTasks) {
@@ -226,6 +268,7 @@ struct ClaimCase {
     std::string taskId;
     CurrencyType currency;
     int paid;
+    friend void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClaimOnceTest : public TaskManagerTest, public testing::WithParamInterface<ClaimCase> {};
@@ -257,6 +300,25 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"Cumulative", [](auto& t) { t.RecordTask(TaskCondition::AnySuperSkillCount, 1); },
                   [] { return TaskClaims::ClaimCumulative("40"); }, "40", CurrencyType::Coin, 70}),
     test::kCaseName);
+
+// A screen refreshed by the payment's currency notice may tap claim again at
+// once; the task must already read as claimed by then.
+TEST_P(ClaimOnceTest, AClaimMadeWhileThePaymentIsAnnouncedPaysNothing) {
+    const auto& c = GetParam();
+    Start();
+    c.complete(tasks());
+    const int before = Balance(c.currency);
+    int reentered = 0;
+    const eng::Subscription link = wg::LobbyEvent::OnCurrencyUpdate().Subscribe([&](wg::CurrencyType) {
+        if (reentered++ == 0) {
+            EXPECT_FALSE(c.claim()) << "already claimed while paying";
+        }
+    });
+    EXPECT_TRUE(c.claim());
+    wg::LobbyEvent::OnCurrencyUpdate().RemoveListener(this);
+    EXPECT_EQ(Balance(c.currency) - before, c.paid);
+    EXPECT_EQ(StateOf(c.taskId), TaskState::Received);
+}
 
 struct DoubleRewardCase {
     const char* name;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "app/GameComponents.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/GameTest.h"
 

@@ -1,8 +1,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/RunWasteland.h"
 #include "support/TempDirectory.h"
@@ -93,13 +98,68 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"StartTapShowsTheLoadingScreensBar", "--click StartBtn@3", 600, 256, 64, 64, 64}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WindowedRunTest, WithoutADisplayItSaysSoAndShowsTheOtherWaysToRun) {
+// Neither a display nor a chosen video driver: without the check SDL found a
+// driver of its own and the game ran forever with nothing on screen.
+constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60";
+
+struct NoDisplayCase {
+    const char* name;
+    const char* environment;
+    friend void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WithoutADisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(WithoutADisplay, ItSaysSoAndExitsWithTheOtherWaysToRun) {
     eng::test::TempDirectory dir;
-    const test::RunResult run = test::RunWasteland("--data-dir '" + dir.path() + "'", "SDL_VIDEODRIVER=no_such_driver");
-    EXPECT_EQ(run.exitCode, 1);
+    const test::RunResult run = test::RunWasteland("--data-dir '" + dir.path() + "'", GetParam().environment);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless --frames"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WithoutADisplay,
+                         ::testing::Values(NoDisplayCase{"NoDisplayNoDriver", kNoDisplay},
+                                           NoDisplayCase{"DriverThatDoesNotOpen", "SDL_VIDEODRIVER=no_such_driver"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each command of the hint, run as printed from a fresh directory, works.
+TEST(WindowedRunTest, TheNoDisplayHintsWorkAsPrinted) {
+    eng::test::TempDirectory dir;
+    const test::RunResult hint = test::RunWasteland("", kNoDisplay);
+    ASSERT_EQ(hint.exitCode, 2) << hint.output;
+    std::vector<std::string> commands;
+    for (std::size_t open = hint.output.find('`'); open != std::string::npos; open = hint.output.find('`', open + 1)) {
+        const std::size_t close = hint.output.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos) << hint.output;
+        commands.push_back(hint.output.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    ASSERT_EQ(commands.size(), 2u) << hint.output;
+    for (const std::string& command : commands) {
+        const std::string shell = "cd '" + dir.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                  "-u SDL_AUDIODRIVER HOME=/nonexistent TMPDIR='" + dir.path() + "' timeout 120 sh -c '" + command +
+                                  "' 2>&1";
+        FILE* pipe = popen(shell.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << output;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.File("shot.png"))) << "the offscreen command writes its screenshot";
+}
+
+// The observed fault: a tap on an element that never appeared still exited 0.
+TEST(WindowedRunTest, ClickOnAnElementThatNeverAppearsFailsTheRunNamingIt) {
+    eng::test::TempDirectory dir;
+    const test::RunResult run = test::RunWasteland("--click NoSuchBtn@3 --screenshot '" + dir.File("shot.png") +
+                                                       "' --after-frames 6 --data-dir '" + dir.path() + "'",
+                                                   kOffscreen);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("NoSuchBtn"), std::string::npos) << run.output;
 }
 
 }  // namespace

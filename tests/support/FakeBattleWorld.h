@@ -32,20 +32,20 @@ public:
         hp += value;
         log_.Add(fmt::format("heal {}{}", value, recordAddHp ? " recorded" : ""));
     }
-    void AddOrUpgradeSkill(const std::string& skillId) override { log_.Add("skill " + skillId); }
+    void GainOrUpgradeSkill(const std::string& skillId) override { log_.Add("skill " + skillId); }
     eng::Vec3 Position() const override { return position; }
     void SetPosition(eng::Vec3 p) override {
         position = p;
         log_.Add(fmt::format("hero to {},{}", p.x, p.y));
     }
     std::vector<wg::SkillLv> HeldSkills() const override { return heldSkills; }
-    std::vector<std::string> NormalSkillIds() const override { return normalSkillIds; }
+    wg::NormalSkillCounts CountNormalSkills() const override { return normalSkillCounts; }
 
     std::map<wg::AdditionType, float> additions;
     int hp = 100;
     eng::Vec3 position;
     std::vector<wg::SkillLv> heldSkills;
-    std::vector<std::string> normalSkillIds;
+    wg::NormalSkillCounts normalSkillCounts;
 
 private:
     CallLog& log_;
@@ -81,6 +81,15 @@ public:
         log_.Add(fmt::format("currency {} {}", static_cast<int>(type), count));
     }
     void RecordBattleCount() override { log_.Add("battle count"); }
+    void RecordLifeTime(std::string_view levelId, int battleTime) override {
+        log_.Add(fmt::format("level {} survived {}", levelId, battleTime));
+    }
+    void CheckLevelUnlock(std::string_view levelId, int battleTime) override {
+        log_.Add(fmt::format("level {} unlocks after {}", levelId, battleTime));
+    }
+    void RecordKillBoss(std::string_view levelId) override {
+        log_.Add(fmt::format("level {} boss killed", levelId));
+    }
     void RecordTask(wg::TaskCondition condition, int addCount) override {
         log_.Add(fmt::format("task {} +{}", static_cast<int>(condition), addCount));
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameEntry.h"
 #include "config/ConfigManager.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameEntry.h"
 #include "framework/JsonSaveUtils.h"
 #include "support/TempDirectory.h"
 #include "support/TestSupport.h"

@@ -1,14 +1,15 @@
 #pragma once
 // An analytics endpoint on this machine's loopback address for the delivery
 // tests: records every post and answers from a script, then with 200.
-#include <httplib.h>
-
+// Plain sockets, one request per connection: Debian's compiled HTTP server
+// library cannot link into a libc++ build.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -59,17 +60,22 @@ public:
     void Stop();
 
 private:
-    void Handle(const httplib::Request& request, httplib::Response& response);
+    void Accept();
+    void Serve(int connection);
+    // The reply to a post of `body` with these header values; blocks while the
+    // script holds it.
+    ServerReply Record(std::string authorization, std::string clientId, std::string_view body);
 
-    httplib::Server server_;
-    std::thread thread_;
+    int listener_ = -1;
     int port_ = 0;
-    std::atomic<bool> listenReturned_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::thread acceptor_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<ServerReply> script_;
     std::vector<ReceivedPost> posts_;
     bool released_ = false;
+    std::vector<std::thread> connections_;  // guarded by mutex_
 };
 
 }  // namespace wgtest

@@ -2,6 +2,7 @@
 // Records the panels game code opens and closes, for the lifetime of a test, and
 // reinstalls the opener that was there before.
 #include <any>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ public:
     struct Opened {
         std::string uiPath;
         std::any uiData;
+        std::function<void()> skipped;  // set by OpenUIOrSkip
     };
 
     RecordingPanelOpener() : previous_(Install(this)) {}
@@ -23,7 +25,22 @@ public:
     RecordingPanelOpener& operator=(const RecordingPanelOpener&) = delete;
 
     void OpenUI(std::string_view uiPath, std::any uiData) override {
-        opened.push_back({std::string(uiPath), std::move(uiData)});
+        opened.push_back({std::string(uiPath), std::move(uiData), {}});
+    }
+    // Records the panel as opened; SkipLast plays its failure.
+    void OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::function<void()> skipped) override {
+        opened.push_back({std::string(uiPath), std::move(uiData), std::move(skipped)});
+    }
+    // As if the last `uiPath` opened with OpenUIOrSkip could not open. False when there is none.
+    bool SkipLast(std::string_view uiPath) {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
+            if (it->uiPath != uiPath || !it->skipped) continue;
+            auto skipped = std::move(it->skipped);
+            it->skipped = nullptr;
+            skipped();
+            return true;
+        }
+        return false;
     }
     void CloseUI(std::string_view uiPath) override { closed.emplace_back(uiPath); }
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "meta/MetaGameTest.h"
 #include "meta/TaskManager.h"
 #include "support/RecordingLobbyTabs.h"

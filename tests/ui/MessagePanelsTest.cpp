@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "app/GameComponents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "platform/ads/AdsManager.h"
 #include "support/GameTest.h"
 #include "support/ScriptedRewardVideoNetwork.h"
 #include "ui/UIManager.h"
-#include "ui/UIMessage.h"
 #include "ui/UIMap.h"
+#include "ui/UIMessage.h"
 #include "ui/UIMessageBox.h"
 
 namespace {
@@ -98,6 +98,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonCase{"Right", true, "RightBtn", "right after close=1"},
                     ButtonCase{"CloseWithoutLeftButton", false, "CloseBtn", "close after close=1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The observed fault: a dialog ran its right-button action twice and its left one
+// once when tapped again during its close animation.
+TEST_F(MessagePanelsTest, TapsDuringTheCloseAnimationRunNoFurtherAction) {
+    wg::UIMessage_UIData data;
+    data.msg = "确定放弃吗？";
+    data.showLeftBtn = true;
+    data.leftBtnCb = [this] { heard_.Add("left"); };
+    data.rightBtnCb = [this] { heard_.Add("right"); };
+    data.closeBtnCb = [this] { heard_.Add("close"); };
+    OpenMessage(std::move(data));
+
+    ASSERT_TRUE(ui_.Click("Message_Panel/Window/RightBtn"));
+    Frames(2);  // the 0.2 s close animation is still running
+    ASSERT_NE(ui_.Find("Message_Panel"), nullptr);
+    for (const char* button : {"RightBtn", "LeftBtn", "CloseBtn"})
+        EXPECT_FALSE(ui_.Click(std::string("Message_Panel/Window/") + button)) << button;
+    Seconds(0.3f);
+
+    EXPECT_EQ(heard_.Joined(), "right");
+    EXPECT_EQ(ui_.Find("Message_Panel"), nullptr);
+}
 
 class ToastTest : public MessagePanelsTest {
 protected:

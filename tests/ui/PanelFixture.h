@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/assets/AssetLoader.h"
+#include "app/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "framework/GameComponents.h"
 #include "support/TestSupport.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleManager.h"
+#include "entity/Player.h"
+#include "world/BattleScene.h"
+
+#include "app/GameComponents.h"
 #include "audio/AudioManager.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "audio/LobbyAudioConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "support/GameTest.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/SceneBuilders.h"
@@ -77,7 +82,7 @@ TEST_F(SceneFlowTest, PressingStartEntersTheLobbyWithEveryConfigLoadedAndTheLobb
     EXPECT_EQ(gameEntriesCreated_, 1);
     ASSERT_TRUE(wg::ConfigManager::IsInstance());
     EXPECT_TRUE(wg::ConfigManager::Instance()->AllConfigLoaded());
-    const auto* audio = wg::ConfigManager::Instance()->LobbyAudioConfig();
+    const auto* audio = wg::ConfigManager::Instance()->Single<wg::LobbyAudioConfig>();
     ASSERT_NE(audio, nullptr);
     EXPECT_TRUE(wg::AudioManager::Instance()->IsInPlayMusic());
     EXPECT_EQ(wg::AudioManager::Instance()->GetCurMusicPath(), audio->lobbyBgm.audioPath);
@@ -114,12 +119,16 @@ TEST_F(SceneFlowTest, LoadingScreenShowsTheAverageOfItsEntries) {
     EXPECT_EQ(eng::ui::UiAutomation(&loader.loading()->gameObject()).TextOf("ProgressText"), "37%");
 }
 
-TEST_F(SceneFlowTest, TemporaryButtonsGoToTheBattleAndBack) {
+// Until the result screens exist, a run that ends pays out and goes back to the lobby.
+TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobby) {
     EnterLobby();
     ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
     FramesUntilIn(wg::kBattleScene);
-    ASSERT_TRUE(ui_.Click("ReturnLobbyBtn"));
+    for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
+    ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "the missing start panels do not hold the run";
+    wg::BattleScene::Instance()->player()->KillSelf();
     FramesUntilIn(wg::kLobbyScene);
+    EXPECT_EQ(wg::BattleManager::Instance()->BattleStatus(), wg::BattleStatus::GameOver);
     EXPECT_EQ(gameEntriesCreated_, 1);
 }
 

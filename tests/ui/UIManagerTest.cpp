@@ -184,6 +184,29 @@ TEST_F(UIManagerTest, AFailedOpenIsLoggedAndALaterOpenTriesAgain) {
     EXPECT_NE(manager().GetUI("Missing_Panel"), nullptr);
 }
 
+// A flow waiting on a panel that cannot open goes on at once, with one log line per name.
+TEST_F(UIManagerTest, AFlowPanelThatCannotOpenRunsItsSkipOnceEachTimeAndLogsOnce) {
+    for (const char* name : {"Missing_Panel", "NoBase_Panel"}) {
+        int skips = 0;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            wg::Panels::OpenUIOrSkip(name, {}, [&] { ++skips; });
+            Frames(2);
+        }
+        EXPECT_EQ(skips, 2) << name;
+        EXPECT_EQ(log_.Count(std::string(wg::kPanelSkippedMessage) + ": " + name), 1) << name;
+        EXPECT_FALSE(manager().HasUI(name)) << name;
+    }
+}
+
+TEST_F(UIManagerTest, AFlowPanelThatOpensNeverRunsItsSkip) {
+    bool skipped = false;
+    wg::Panels::OpenUIOrSkip(kPlain, 3, [&] { skipped = true; });
+    Frames(2);
+    ASSERT_NE(Probe(kPlain), nullptr);
+    EXPECT_EQ(Probe(kPlain)->Calls(), "OnOpen(3) OnOpenAnimEnd");
+    EXPECT_FALSE(skipped);
+}
+
 TEST_F(UIManagerTest, APanelDestroyedWithItsParentCanOpenAgain) {
     eng::GameObject& screen = scene().CreateObject("SceneScreen");
     manager().OpenUI(kPlain, 1, &screen, std::nullopt, {});

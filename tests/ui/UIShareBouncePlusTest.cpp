@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "app/GameComponents.h"
 #include "engine/ui/UiAutomation.h"
-#include "framework/GameComponents.h"
 #include "meta/InventoryManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/AnalyticsJournal.h"
@@ -31,7 +31,7 @@ constexpr char kGiveUpBtn[] = "ShareBouncePlus_Panel/Window/GiveUpBtn";
 
 // Events stay in the journal: no test reaches the analytics service.
 struct NoNetwork final : wg::AnalyticsTransport {
-    wg::HttpResult Post(const wg::HttpRequest&, std::stop_token) override { return {}; }
+    wg::HttpResult Post(const wg::HttpRequest&, eng::StopToken) override { return {}; }
 };
 
 // The result screen's bonus offer as the player meets it: the account and
@@ -144,7 +144,7 @@ TEST_P(SecondTapWhileClosing, IsIgnoredSoOnlyTheFirstChoiceCounts) {
     ASSERT_TRUE(ui_.Click(GetParam().first));
     Frames(2);  // the close animation runs for 0.2 s
     ASSERT_NE(ui_.Find(kPanel), nullptr);
-    EXPECT_TRUE(ui_.Click(GetParam().second)) << "the tap reaches the closing panel";
+    EXPECT_FALSE(ui_.Click(GetParam().second)) << "a closing panel takes no taps";
     Frames(20);
 
     EXPECT_EQ(heard_.Joined(), GetParam().heard);

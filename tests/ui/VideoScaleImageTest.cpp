@@ -6,12 +6,12 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/RenderSystem.h"
+#include "app/GameComponents.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiFixture.h"
-#include "framework/GameComponents.h"
 #include "support/CaseName.h"
 #include "support/RecordingRenderer.h"
 #include "support/TestSupport.h"

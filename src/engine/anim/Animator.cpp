@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
 
 namespace eng {
@@ -26,6 +28,7 @@ const std::string kEmpty;
 }  // namespace
 
 void Animator::Awake() {
+    renderer_ = gameObject().GetComponent<render::SpriteRenderer>();
     if (clips.empty()) return;
     Handle<Animator> self(this);
     Runtime::Get().assets().LoadText(clips, [self](const std::string& address, std::optional<std::string> text) {
@@ -42,6 +45,7 @@ void Animator::SetClips(std::shared_ptr<const SpriteAnimation> clipSet) {
         player_->Play(pendingState_, true);
         pendingState_.clear();
     }
+    ShowFrame();
 }
 
 void Animator::Play(std::string_view state, bool fromStart) {
@@ -50,6 +54,7 @@ void Animator::Play(std::string_view state, bool fromStart) {
         return;
     }
     player_->Play(state, fromStart);
+    ShowFrame();
 }
 
 const std::string& Animator::CurrentSprite() const { return player_ ? player_->CurrentSprite() : kEmpty; }
@@ -57,7 +62,17 @@ const std::string& Animator::CurrentStateName() const { return player_ ? player_
 float Animator::NormalizedTime() const { return player_ ? player_->NormalizedTime() : 0.0f; }
 
 void Animator::Update() {
-    if (player_) player_->Update(Runtime::Get().time().deltaTime());
+    if (!player_) return;
+    player_->Update(Runtime::Get().time().deltaTime());
+    ShowFrame();
+}
+
+void Animator::ShowFrame() {
+    render::SpriteRenderer* renderer = renderer_.Get();
+    if (renderer == nullptr || player_ == nullptr) return;
+    const std::string& frame = player_->CurrentSprite();
+    // An empty frame keeps the authored picture.
+    if (!frame.empty() && renderer->sprite != frame) renderer->sprite = frame;
 }
 
 }  // namespace eng

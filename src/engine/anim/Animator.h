@@ -1,14 +1,20 @@
 #pragma once
-// A node's sprite animation: plays the states of its clip set on scaled time.
+// A node's sprite animation: plays the states of its clip set on scaled time
+// and shows the current frame on the node's sprite renderer, when it has one.
 // The clip set is an asset (`clips`, an address) or given in code.
 #include <memory>
 #include <string>
 
 #include "engine/anim/SpriteAnimator.h"
+#include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+namespace render {
+class SpriteRenderer;
+}
 
 class Animator : public Component {
 public:
@@ -32,7 +38,10 @@ protected:
     void Update() override;
 
 private:
+    void ShowFrame();
+
     std::unique_ptr<SpriteAnimator> player_;
+    Handle<render::SpriteRenderer> renderer_;  // on the same node, found in Awake
     std::string pendingState_;  // asked for before the clips arrived
 };
 

@@ -1,7 +1,8 @@
 #include "engine/anim/Ease.h"
 
-#include <cmath>
 #include <numbers>
+
+#include "engine/math/PortableMath.h"
 
 namespace eng {
 namespace {
@@ -38,19 +39,19 @@ float Curve(Ease ease, float t) {
         case Ease::OutQuad:
             return t * (2.0f - t);
         case Ease::InOutQuad:
-            return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+            return t < 0.5f ? 2.0f * t * t : 1.0f - math::Pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
         case Ease::InCubic:
             return t * t * t;
         case Ease::OutCubic:
-            return 1.0f - std::pow(1.0f - t, 3.0f);
+            return 1.0f - math::Pow(1.0f - t, 3.0f);
         case Ease::InOutCubic:
-            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - math::Pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
         case Ease::InSine:
-            return 1.0f - std::cos(t * kPi / 2.0f);
+            return 1.0f - math::Cos(t * kPi / 2.0f);
         case Ease::OutSine:
-            return std::sin(t * kPi / 2.0f);
+            return math::Sin(t * kPi / 2.0f);
         case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+            return -(math::Cos(kPi * t) - 1.0f) / 2.0f;
         case Ease::InBack:
             return (kBackOvershoot + 1.0f) * t * t * t - kBackOvershoot * t * t;
         case Ease::OutBack: {
@@ -66,8 +67,8 @@ float Curve(Ease ease, float t) {
             return (v * v * ((c + 1.0f) * v + c) + 2.0f) / 2.0f;
         }
         case Ease::OutElastic:
-            return std::pow(2.0f, -10.0f * t) *
-                       std::sin((10.0f * t - 0.75f) * (2.0f * kPi / 3.0f)) +
+            return math::Pow(2.0f, -10.0f * t) *
+                       math::Sin((10.0f * t - 0.75f) * (2.0f * kPi / 3.0f)) +
                    1.0f;
         case Ease::OutBounce:
             return OutBounce(t);

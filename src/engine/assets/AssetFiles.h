@@ -4,6 +4,7 @@
 // Desktop and headless runs read a directory; a phone reads the files packed
 // into its application package, which can be opened by path but not listed,
 // so there the listing is the manifest the build writes into the asset root.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     // Every asset file, sorted; the manifest itself is not an asset.
     virtual std::vector<std::string> List() const = 0;
 };
+
+// Authored files are tens of KB; a larger one is refused as unreadable rather
+// than read into memory.
+inline constexpr std::size_t kMaxAssetFileBytes = std::size_t{16} << 20;
 
 // The listing file in the asset root: a JSON array of the relative paths of
 // every other file below the root, sorted.

@@ -15,7 +15,7 @@ std::optional<std::string> DirectoryAssetFiles::Read(const std::string& relative
         return std::nullopt;
     }
     const std::string path = root_ + "/" + relativePath;
-    auto bytes = FileSystem::ReadFile(path);
+    auto bytes = FileSystem::ReadFile(path, kMaxAssetFileBytes);
     if (!bytes) Log::Error("资源文件读取失败 {}", path);
     return bytes;
 }

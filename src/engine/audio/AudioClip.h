@@ -4,6 +4,7 @@
 // samples; headless, only the length matters.
 //
 //   {"tones": [{"wave": "square", "frequency": 660, "frequencyEnd": 440, "duration": 0.08}]}
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,14 +27,23 @@ struct AudioTone {
     ENG_REFLECT(AudioTone, wave, frequency, frequencyEnd, duration, volume, attack, release)
 };
 
+// The longest clip the game plays; its loops are phrases of a few seconds.
+// Anything longer is bad data, and would cost a sample buffer of its length.
+inline constexpr float kMaxClipSeconds = 120.0f;
+inline constexpr std::size_t kMaxClipTones = 4096;
+
 struct AudioClip {
     std::vector<AudioTone> tones;
     ENG_REFLECT(AudioClip, tones)
 
     // Seconds from start to the end of the last tone.
     float Length() const;
+    // Why the clip cannot be played (no tones, too many, a value that is not
+    // finite, a negative time, longer than kMaxClipSeconds); empty when it can.
+    std::string Problem() const;
 
-    // The asset loader's decoder: empty (logged) for text that is not a clip.
+    // The asset loader's decoder: empty (logged) for text that is not a
+    // playable clip.
     static std::shared_ptr<const AudioClip> Decode(std::string_view text, std::string_view address);
 };
 

@@ -63,6 +63,8 @@ void AppendTone(const AudioTone& tone, int sampleRate, Random& noise, std::vecto
 
 std::vector<std::int16_t> SynthesizePcm(const AudioClip& clip, int sampleRate) {
     std::vector<std::int16_t> out;
+    // Bounds the buffer: a clip made in code has not passed the decoder.
+    if (sampleRate <= 0 || !clip.Problem().empty()) return out;
     Random noise(kNoiseSeed);
     for (const AudioTone& tone : clip.tones) AppendTone(tone, sampleRate, noise, out);
     return out;

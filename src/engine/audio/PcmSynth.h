@@ -3,7 +3,7 @@
 // below) is a rest: silence for its duration. Each tone glides linearly from
 // its frequency to frequencyEnd (when set), fades in over `attack` and out over
 // `release` seconds, and is scaled by its volume with headroom left for mixing
-// several voices.
+// several voices. A clip that AudioClip::Problem refuses gives no samples.
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/PortableMath.h"
+
 namespace eng {
 namespace {
 
@@ -66,7 +68,8 @@ float Random::Range(float min, float max) { return min + (max - min) * Value(); 
 Vec2 Random::InsideUnitCircle() {
     const float angle = Value() * 6.2831853f;
     const float radius = std::sqrt(Value());
-    return {radius * std::cos(angle), radius * std::sin(angle)};
+    const auto [s, c] = math::SinCos(angle);
+    return {radius * c, radius * s};
 }
 
 void Random::InjectValues(std::initializer_list<float> values) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -44,12 +45,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteAndSync(const std::string& path, int flags, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
-    if (fd < 0) {
-        LogFailure("写入文件失败", path, errno);
-        return false;
-    }
+bool WriteSyncAndClose(int fd, const std::string& path, std::string_view bytes) {
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
     // close can report a deferred write error (for example on network storage).
@@ -62,10 +58,35 @@ bool WriteAndSync(const std::string& path, int flags, std::string_view bytes) {
     return ok;
 }
 
-// The content is on the storage device when this returns true. On failure the
-// file may hold part of the bytes; the caller removes it.
-bool WriteDurably(const std::string& path, std::string_view bytes) {
-    return WriteAndSync(path, O_TRUNC, bytes);
+// A name no earlier write used: a pid keeps two processes apart, the counter
+// two writes of one process (also on different threads).
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<unsigned> serial{0};
+    return fmt::format("{}.{}-{}.tmp", path, ::getpid(), serial.fetch_add(1));
+}
+
+// Creates a fresh temporary file beside `path` and makes `bytes` durable in it.
+// Returns its name, or empty (logged) when it failed; a partly written file is
+// removed.
+std::optional<std::string> WriteTemporary(const std::string& path, std::string_view bytes) {
+    // A name taken by something planted is skipped rather than opened.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string temp = TemporaryName(path);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            LogFailure("写入文件失败", temp, errno);
+            return std::nullopt;
+        }
+        if (!WriteSyncAndClose(fd, temp, bytes)) {
+            ::unlink(temp.c_str());
+            return std::nullopt;
+        }
+        return temp;
+    }
+    LogFailure("写入文件失败", path, EEXIST);
+    return std::nullopt;
 }
 
 // Makes a completed rename survive power loss; the data itself is already safe.
@@ -91,43 +112,69 @@ void KeepBackup(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+// The content of the open regular file `fd`, refusing more than `maxBytes`
+// even when the file grows while it is read.
+std::optional<std::string> ReadOpenFile(int fd, const std::string& path, std::size_t maxBytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        LogFailure("读取文件失败", path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Log::Error("读取文件失败，不是普通文件: {}", path);
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        Log::Error("读取文件失败，文件过大: {} ({} 字节，上限 {})", path, info.st_size, maxBytes);
+        return std::nullopt;
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            return content;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            LogFailure("读取文件失败", path, errno);
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > maxBytes) {
+            Log::Error("读取文件失败，文件过大: {} (上限 {} 字节)", path, maxBytes);
+            return std::nullopt;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO with no writer must not wait for one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT)
             LogFailure("读取文件失败", path, errno);
         return std::nullopt;
     }
-    std::string content;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            LogFailure("读取文件失败", path, errno);
-            ::close(fd);
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
+    auto content = ReadOpenFile(fd, path, maxBytes);
     ::close(fd);
     return content;
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool keepBackup) {
-    const std::string temp = path + ".tmp";
-    if (!WriteDurably(temp, bytes)) {
-        ::unlink(temp.c_str());
+    const auto temp = WriteTemporary(path, bytes);
+    if (!temp)
         return false;
-    }
     if (keepBackup)
         KeepBackup(path);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(temp->c_str(), path.c_str()) != 0) {
         LogFailure("替换文件失败", path, errno);
-        ::unlink(temp.c_str());
+        ::unlink(temp->c_str());
         return false;
     }
     SyncDirectory(DirectoryOf(path));
@@ -135,7 +182,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool keepB
 }
 
 bool AppendDurably(const std::string& path, std::string_view bytes) {
-    return WriteAndSync(path, O_APPEND, bytes);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        LogFailure("写入文件失败", path, errno);
+        return false;
+    }
+    return WriteSyncAndClose(fd, path, bytes);
 }
 
 bool Exists(const std::string& path) {

@@ -55,9 +55,9 @@ void Settings::DeleteKey(std::string_view key) {
 
 void Settings::Load() {
     const auto text = FileSystem::ReadFile(path_);
-    if (!text)
+    if (!text && !FileSystem::Exists(path_))
         return;
-    auto parsed = json::Parse(*text);
+    auto parsed = text ? json::Parse(*text) : std::nullopt;
     if (parsed && parsed->is_object()) {
         values_ = std::move(*parsed);
         return;

@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/core/ParseDecimal.h"
+
 namespace eng::json {
 
 std::string ReadContext::Path() const {
@@ -20,9 +22,25 @@ void ReadContext::TypeError(std::string_view expected) {
     Log::Error("数据类型错误 {} {}: 应为 {}，保留默认值", source_, Path(), expected);
 }
 
+void ReadContext::ContainerTypeError(std::string_view expected) {
+    ++lostContainers_;
+    TypeError(expected);
+}
+
 std::optional<Json> Parse(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return std::nullopt;
+    // Copying a parsed value recurses once per level (the ordered object's
+    // member vector copies when it grows), so a hostile document of a few
+    // hundred KB would overflow the stack. Deeper containers are discarded as
+    // they open, so nothing deep is ever built.
+    bool tooDeep = false;
+    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, Json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxParseDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    Json j = Json::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
+    if (tooDeep || j.is_discarded()) return std::nullopt;
     return j;
 }
 
@@ -35,9 +53,7 @@ double FloatToJsonNumber(float f) {
     if (!std::isfinite(f)) return 0.0;
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, f);
-    double d = 0.0;
-    std::from_chars(buf, res.ptr, d);
-    return d;
+    return ParseDouble(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf))).value_or(0.0);
 }
 
 namespace {

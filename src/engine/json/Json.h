@@ -37,16 +37,21 @@ public:
 
     const std::string& source() const { return source_; }
     int errorCount() const { return errors_; }
+    // Errors that lost a whole list or record (a value that is not an array
+    // or object where one was expected), not just one field's value.
+    int lostContainerCount() const { return lostContainers_; }
 
     void Push(std::string_view segment) { path_.emplace_back(segment); }
     void Pop() { path_.pop_back(); }
     std::string Path() const;
     void TypeError(std::string_view expected);
+    void ContainerTypeError(std::string_view expected);
 
 private:
     std::string source_;
     std::vector<std::string> path_;
     int errors_ = 0;
+    int lostContainers_ = 0;
 };
 
 template <class T>
@@ -63,7 +68,12 @@ Json ToJson(const T& value);
 template <class T>
 void ReadValue(const Json& j, T& out, ReadContext& ctx);
 
-// Parses text without throwing; empty when the text is not valid JSON.
+// Containers nested deeper than this make a document unreadable. Authored
+// scenes nest a few dozen levels; saves and configs far fewer.
+inline constexpr int kMaxParseDepth = 128;
+
+// Parses text without throwing; empty when the text is not valid JSON or is
+// nested deeper than kMaxParseDepth.
 std::optional<Json> Parse(std::string_view text);
 // Compact text in key order.
 std::string Dump(const Json& j);
@@ -181,7 +191,7 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
         }
     } else if constexpr (detail::IsVector<T>::value) {
         if (!j.is_array()) {
-            ctx.TypeError("array");
+            ctx.ContainerTypeError("array");
             return;
         }
         T items;
@@ -196,7 +206,7 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx) {
         out = std::move(items);
     } else if constexpr (Reflected<T>) {
         if (!j.is_object()) {
-            ctx.TypeError("object");
+            ctx.ContainerTypeError("object");
             return;
         }
         ForEachField(out, [&](std::string_view name, auto& member) {

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiDrawLayer.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/core/MainThreadPost.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,6 +52,7 @@ Runtime::Runtime(RuntimeOptions options)
       start_(std::chrono::steady_clock::now()) {
     assert(g_instance == nullptr && "only one Runtime may exist: destroy the previous one first");
     g_instance = this;
+    SetMainThreadQueue(mainThread_.get());
     Random::Shared().Seed(options_.seed);
     components_->Register<Animator>("Animator");
     components_->Register<render::Camera>("Camera");
@@ -61,6 +63,8 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    // First, so answers arriving from other threads from now on are dropped.
+    SetMainThreadQueue(nullptr);
     scenes_->active().DestroyAll();
     scenes_->persistent().DestroyAll();
     FlushDestroyed();
@@ -80,20 +84,35 @@ bool Runtime::Exists() { return g_instance != nullptr; }
 
 int Runtime::AddHook(std::vector<HookEntry>& list, Hook hook) {
     const int id = nextHookId_++;
-    list.push_back({id, std::move(hook)});
+    if (&list == runningHooks_) {
+        hooksAddedWhileRunning_.push_back({&list, {id, std::move(hook)}});
+    } else {
+        list.push_back({id, std::move(hook)});
+    }
     return id;
 }
 
 void Runtime::RemoveHook(int id) {
+    std::erase_if(hooksAddedWhileRunning_, [id](const AddedHook& added) { return added.entry.id == id; });
     for (auto* list : {&inputHooks_, &mainThreadHooks_, &lateHooks_, &drawHooks_}) {
-        std::erase_if(*list, [id](const HookEntry& e) { return e.id == id; });
+        if (list != runningHooks_) {
+            std::erase_if(*list, [id](const HookEntry& e) { return e.id == id; });
+            continue;
+        }
+        // The running hook may be this one: keep its function alive until the stage ends.
+        for (HookEntry& e : *list)
+            if (e.id == id) e.id = 0;
     }
 }
 
-void Runtime::RunHooks(const std::vector<HookEntry>& list) {
-    // A copy: a hook may add or remove hooks.
-    const std::vector<HookEntry> snapshot = list;
-    for (const auto& e : snapshot) e.hook();
+void Runtime::RunHooks(std::vector<HookEntry>& list) {
+    runningHooks_ = &list;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].id != 0) list[i].hook();
+    runningHooks_ = nullptr;
+    std::erase_if(list, [](const HookEntry& e) { return e.id == 0; });
+    for (AddedHook& added : hooksAddedWhileRunning_) added.list->push_back(std::move(added.entry));
+    hooksAddedWhileRunning_.clear();
 }
 
 void Runtime::RunFrame() { RunFrame(options_.fixedDeltaTime); }

@@ -113,11 +113,17 @@ public:
 
 private:
     struct HookEntry {
-        int id;
+        int id;  // 0: removed while its stage ran; dropped after the stage
         Hook hook;
     };
+    struct AddedHook {
+        std::vector<HookEntry>* list;
+        HookEntry entry;
+    };
     int AddHook(std::vector<HookEntry>& list, Hook hook);
-    static void RunHooks(const std::vector<HookEntry>& list);
+    // Walks the list in place (a steady frame allocates nothing): a hook removed
+    // meanwhile is skipped, one added waits for the stage's next run.
+    void RunHooks(std::vector<HookEntry>& list);
     void DeliverPause(bool paused);
 
     RuntimeOptions options_;
@@ -137,6 +143,8 @@ private:
     std::unique_ptr<InputQueue> input_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
+    std::vector<HookEntry>* runningHooks_ = nullptr;  // the stage's list being walked
+    std::vector<AddedHook> hooksAddedWhileRunning_;
     std::vector<GameObject*> destroyQueue_;  // marked nodes; freed only here
     std::vector<GameObject*> destroyBatch_;
     std::vector<bool> queuedPauses_;

@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
 
@@ -16,7 +18,9 @@ void Button::OnPointerDown(const PointerEventData&) {
 void Button::OnPointerUp(const PointerEventData&) { Release(); }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick_.Invoke();
+    if (!IsInteractable()) return;
+    Runtime::Get().ui().NotifyClick(gameObject());
+    onClick_.Invoke();
 }
 
 void Button::Release() {

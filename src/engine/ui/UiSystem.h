@@ -2,12 +2,17 @@
 // The screens' shared state, one per runtime (`Runtime::ui()`): the enabled
 // canvases, the pointer dispatcher that serves them all, and the text metrics
 // that texts measure with.
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/text/GlyphMetrics.h"
 #include "engine/ui/UIInputDispatcher.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace eng::ui {
 
@@ -33,10 +38,19 @@ public:
     // nullptr goes back to the fixed advance.
     void SetTextMetrics(std::shared_ptr<const IGlyphMetrics> metrics) { metrics_ = std::move(metrics); }
 
+    // Told of every button click before the button acts (an input recorder);
+    // nullptr removes it.
+    using ClickObserver = std::function<void(const GameObject& button)>;
+    void SetClickObserver(ClickObserver observer) { clickObserver_ = std::move(observer); }
+    void NotifyClick(const GameObject& button) const {
+        if (clickObserver_) clickObserver_(button);
+    }
+
 private:
     UIInputDispatcher input_;
     std::vector<Handle<Canvas>> canvases_;
     std::shared_ptr<const IGlyphMetrics> metrics_;
+    ClickObserver clickObserver_;
     FixedAdvanceGlyphMetrics fixedAdvance_;
 };
 

@@ -27,14 +27,19 @@ AnalyticsClient::AnalyticsClient(std::string journalPath,
                                  AnalyticsDeliveryOptions options)
     : transport_(std::move(transport)),
       maxQueuedEvents_(options.maxQueuedEvents),
+      maxEventBytes_(options.maxEventBytes),
       delivery_(std::move(journalPath), *transport_, options, JitterSource()),
-      worker_([this](std::stop_token stop) { Run(stop); }) {
+      worker_([this] { Run(); }) {
     assert(live == nullptr && "only one AnalyticsClient may live at a time; reach it via Live()");
     live = this;
 }
 
 AnalyticsClient::~AnalyticsClient() {
-    worker_.request_stop();
+    {
+        const std::lock_guard lock(mutex_);
+        stop_.Raise();
+    }
+    wake_.notify_one();
     worker_.join();
     if (live == this)
         live = nullptr;
@@ -45,6 +50,11 @@ AnalyticsClient* AnalyticsClient::Live() {
 }
 
 void AnalyticsClient::Track(std::string_view name, std::string properties) {
+    if (name.size() + properties.size() > maxEventBytes_) {
+        eng::Log::Warning("统计事件过大，已丢弃: {} ({} 字节，上限 {})", name, name.size() + properties.size(),
+                          maxEventBytes_);
+        return;
+    }
     AnalyticsEvent event;
     event.name = std::string(name);
     event.properties = std::move(properties);
@@ -102,7 +112,8 @@ std::vector<AnalyticsEvent> AnalyticsClient::TakeIncomingLocked() {
     return taken;
 }
 
-void AnalyticsClient::Run(std::stop_token stop) {
+void AnalyticsClient::Run() {
+    const eng::StopToken stop(stop_);
     delivery_.Restore();
     std::optional<AnalyticsDelivery::Clock::time_point> due = AnalyticsDelivery::Clock::now();
     for (;;) {
@@ -111,11 +122,11 @@ void AnalyticsClient::Run(std::stop_token stop) {
         std::string userId;
         {
             std::unique_lock lock(mutex_);
-            const auto woken = [this] { return !incoming_.empty() || changed_; };
+            const auto woken = [&] { return !incoming_.empty() || changed_ || stop.StopRequested(); };
             if (due)
-                wake_.wait_until(lock, stop, *due, woken);
+                wake_.wait_until(lock, *due, woken);
             else
-                wake_.wait(lock, stop, woken);
+                wake_.wait(lock, woken);
             arrived = TakeIncomingLocked();
             changed_ = false;
             if (consent_ && !userId_.empty()) {
@@ -124,7 +135,7 @@ void AnalyticsClient::Run(std::stop_token stop) {
             }
         }
         delivery_.Accept(std::move(arrived));
-        if (stop.stop_requested()) {
+        if (stop.StopRequested()) {
             // Events tracked while the last ones were being journaled: nothing
             // is tracked once the stop is requested, so this takes the rest.
             delivery_.Accept(TakeIncoming());

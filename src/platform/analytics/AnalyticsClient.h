@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/StopToken.h"
 #include "platform/analytics/AnalyticsDelivery.h"
 
 namespace wg {
@@ -49,24 +50,26 @@ public:
     void SetConsent(bool agreed);
 
 private:
-    void Run(std::stop_token stop);
+    void Run();
     std::vector<AnalyticsEvent> TakeIncoming();
     std::vector<AnalyticsEvent> TakeIncomingLocked();  // mutex_ held
 
     std::unique_ptr<AnalyticsTransport> transport_;
     std::size_t maxQueuedEvents_;
+    std::size_t maxEventBytes_;
     AnalyticsDelivery delivery_;  // the delivery thread's alone
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     // Guarded by mutex_.
     std::deque<AnalyticsEvent> incoming_;
     std::optional<AnalyticsDeployment> deployment_;
     std::string userId_;
     bool consent_ = false;
     bool changed_ = false;  // a setting above changed since the thread last looked
+    eng::StopFlag stop_;   // raised under mutex_, so a waiting worker cannot miss it
 
-    std::jthread worker_;  // last: starts once everything above exists
+    std::thread worker_;  // last: starts once everything above exists
 };
 
 }  // namespace wg

@@ -42,17 +42,22 @@ std::string Reason(const HttpResult& result) {
 
 AnalyticsDelivery::AnalyticsDelivery(std::string journalPath, AnalyticsTransport& transport,
                                      AnalyticsDeliveryOptions options, UnitRandom unitRandom)
-    : journal_(std::move(journalPath)),
+    // The journal exceeds its bound by the appends of one batch before the
+    // oldest events are dropped.
+    : journal_(std::move(journalPath), 4 * options.maxJournalBytes),
       transport_(transport),
       options_(options),
       unitRandom_(std::move(unitRandom)) {
     assert(options_.maxQueuedEvents > 0 && options_.maxBatchEvents > 0 &&
            "the queue bound and the batch size must be at least 1");
+    assert(options_.maxEventBytes < options_.maxJournalBytes && "the journal must hold at least one event");
 }
 
 void AnalyticsDelivery::Restore() {
     assert(pending_.empty() && "restore the journal before accepting new events");
     pending_ = journal_.Load();
+    for (const auto& event : pending_)
+        pendingBytes_ += AnalyticsJournal::LineBytes(event);
     DropOldestBeyondBound();
 }
 
@@ -62,6 +67,8 @@ void AnalyticsDelivery::Accept(std::vector<AnalyticsEvent> events) {
     for (auto& event : events)
         event.eventId = NewGuidText();
     const bool appended = journal_.Append(events);
+    for (const auto& event : events)
+        pendingBytes_ += AnalyticsJournal::LineBytes(event);
     pending_.insert(pending_.end(), std::make_move_iterator(events.begin()),
                     std::make_move_iterator(events.end()));
     // A failed append may leave a torn last line; the rewrite replaces it, new
@@ -72,16 +79,26 @@ void AnalyticsDelivery::Accept(std::vector<AnalyticsEvent> events) {
 }
 
 void AnalyticsDelivery::DropOldestBeyondBound() {
-    if (pending_.size() <= options_.maxQueuedEvents)
+    std::size_t dropped = 0;
+    while (!pending_.empty() &&
+           (pending_.size() > options_.maxQueuedEvents || pendingBytes_ > options_.maxJournalBytes)) {
+        ErasePending(1);
+        ++dropped;
+    }
+    if (dropped == 0)
         return;
-    const std::size_t dropped = pending_.size() - options_.maxQueuedEvents;
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(dropped));
     journal_.Rewrite(pending_);
     eng::Log::Warning("统计事件积压过多，丢弃最早的事件: {}", dropped);
 }
 
+void AnalyticsDelivery::ErasePending(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        pendingBytes_ -= AnalyticsJournal::LineBytes(pending_[i]);
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void AnalyticsDelivery::Settle(std::size_t batchSize) {
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(batchSize));
+    ErasePending(batchSize);
     // If this fails the journal still lists the batch, which is sent again after a
     // restart; the service drops the copies by their event ids.
     journal_.Rewrite(pending_);
@@ -90,7 +107,7 @@ void AnalyticsDelivery::Settle(std::size_t batchSize) {
 
 std::optional<AnalyticsDelivery::Clock::time_point> AnalyticsDelivery::Pump(
     Clock::time_point now, const AnalyticsDeployment& deployment, const std::string& userId,
-    std::stop_token stop) {
+    eng::StopToken stop) {
     if (pending_.empty())
         return std::nullopt;
     if (now < nextAttempt_)
@@ -98,7 +115,7 @@ std::optional<AnalyticsDelivery::Clock::time_point> AnalyticsDelivery::Pump(
     const std::size_t batchSize = std::min(pending_.size(), options_.maxBatchEvents);
     const HttpResult result =
         transport_.Post(BatchRequest(pending_, batchSize, deployment, userId, options_), stop);
-    if (stop.stop_requested() && !result.completed)
+    if (stop.StopRequested() && !result.completed)
         return nextAttempt_;
     switch (JudgeReply(result)) {
         case ReplyVerdict::Delivered:

@@ -8,7 +8,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,11 @@ struct AnalyticsDeliveryOptions {
     // Beyond this many undelivered events the oldest are dropped: a device that
     // stays offline must not fill its storage with analytics.
     std::size_t maxQueuedEvents = 1000;
+    // The same bound in bytes of the journal.
+    std::size_t maxJournalBytes = std::size_t{1} << 20;
+    // An event whose name and properties are longer is dropped when tracked:
+    // one runaway event must not crowd out the others.
+    std::size_t maxEventBytes = std::size_t{16} << 10;
     std::size_t maxBatchEvents = 50;  // events per request
     RetryBackoff backoff;
     std::chrono::milliseconds connectTimeout{5000};
@@ -49,19 +53,21 @@ public:
     // `stop` cuts short counts as no attempt.
     std::optional<Clock::time_point> Pump(Clock::time_point now,
                                           const AnalyticsDeployment& deployment,
-                                          const std::string& userId, std::stop_token stop = {});
+                                          const std::string& userId, eng::StopToken stop = {});
 
     const std::deque<AnalyticsEvent>& pending() const { return pending_; }
 
 private:
     void DropOldestBeyondBound();
     void Settle(std::size_t batchSize);
+    void ErasePending(std::size_t count);
 
     AnalyticsJournal journal_;
     AnalyticsTransport& transport_;
     AnalyticsDeliveryOptions options_;
     UnitRandom unitRandom_;
     std::deque<AnalyticsEvent> pending_;
+    std::size_t pendingBytes_ = 0;  // of pending_ in the journal
     int failures_ = 0;  // failed attempts in a row
     Clock::time_point nextAttempt_{};
 };

@@ -1,5 +1,7 @@
 #include "platform/analytics/AnalyticsJournal.h"
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <unordered_set>
 
@@ -21,9 +23,25 @@ std::string Lines(const Events& events) {
     return text;
 }
 
+// Checked before reading so that a journal of junk lines is not one log
+// line per line: Load summarises them.
+bool HasEventShape(const eng::json::Json& document) {
+    if (!document.is_object())
+        return false;
+    const auto isString = [&document](const char* key) {
+        const auto it = document.find(key);
+        return it != document.end() && it->is_string();
+    };
+    const auto time = document.find("time");
+    return isString("eventId") && isString("name") && isString("properties") && time != document.end() &&
+           time->is_number_integer() &&
+           !(time->is_number_unsigned() &&
+             time->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+}
+
 std::optional<AnalyticsEvent> ParseLine(std::string_view line, const std::string& source) {
     const auto document = eng::json::Parse(line);
-    if (!document || !document->is_object())
+    if (!document || !HasEventShape(*document))
         return std::nullopt;
     AnalyticsEvent event;
     eng::json::ReadContext context{source};
@@ -36,12 +54,18 @@ std::optional<AnalyticsEvent> ParseLine(std::string_view line, const std::string
 
 std::deque<AnalyticsEvent> AnalyticsJournal::Load() {
     std::deque<AnalyticsEvent> events;
-    const auto text = eng::FileSystem::ReadFile(path_);
-    if (!text)
+    const auto text = eng::FileSystem::ReadFile(path_, maxReadBytes_);
+    if (!text) {
+        // Left in place, it would only grow with every append.
+        if (eng::FileSystem::Exists(path_) && Rewrite(events))
+            eng::Log::Warning("统计事件记录无法读取，已清空: {}", path_);
         return events;
+    }
     std::unordered_set<std::string> seen;
     std::string_view rest = *text;
     int lineNumber = 0;
+    int unreadable = 0;
+    int firstUnreadable = 0;
     while (!rest.empty()) {
         const auto end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
@@ -49,15 +73,24 @@ std::deque<AnalyticsEvent> AnalyticsJournal::Load() {
         ++lineNumber;
         auto event = ParseLine(line, path_);
         if (!event) {
-            eng::Log::Warning("统计事件记录行无法读取，已跳过: {}:{}", path_, lineNumber);
+            if (unreadable++ == 0)
+                firstUnreadable = lineNumber;
             continue;
         }
         if (seen.insert(event->eventId).second)
             events.push_back(std::move(*event));
     }
+    if (unreadable > 0) {
+        eng::Log::Warning("统计事件记录行无法读取，已跳过 {} 行: {} (第一处第 {} 行)", unreadable, path_,
+                          firstUnreadable);
+    }
     if (Lines(events) != *text)
         Rewrite(events);
     return events;
+}
+
+std::size_t AnalyticsJournal::LineBytes(const AnalyticsEvent& event) {
+    return Line(event).size();
 }
 
 bool AnalyticsJournal::Append(const std::vector<AnalyticsEvent>& events) {

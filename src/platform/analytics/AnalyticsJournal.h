@@ -3,6 +3,7 @@
 // that they survive a restart. New events are appended and flushed to storage;
 // after a delivery the file is replaced at once by what is left. Used by the
 // delivery thread only.
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,11 +14,15 @@ namespace wg {
 
 class AnalyticsJournal {
 public:
-    explicit AnalyticsJournal(std::string path) : path_(std::move(path)) {}
+    // A file larger than `maxReadBytes` was not written by this journal and is
+    // not read.
+    explicit AnalyticsJournal(std::string path, std::size_t maxReadBytes = std::size_t{4} << 20)
+        : path_(std::move(path)), maxReadBytes_(maxReadBytes) {}
 
     // The events of an earlier run, in order, each id once. Lines that cannot be
-    // read (a line torn by a crash mid-append) are logged and skipped; the file
-    // is then rewritten so that the next append starts on a clean line.
+    // read (a line torn by a crash mid-append) are skipped and summarised in one
+    // log line; the file is then rewritten so that the next append starts on a
+    // clean line. A file that cannot be read at all is emptied.
     std::deque<AnalyticsEvent> Load();
     // False (logged) when the events could not be made durable.
     bool Append(const std::vector<AnalyticsEvent>& events);
@@ -27,8 +32,12 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // The bytes `event` takes in the file.
+    static std::size_t LineBytes(const AnalyticsEvent& event);
+
 private:
     std::string path_;
+    std::size_t maxReadBytes_;
 };
 
 }  // namespace wg

@@ -3,10 +3,11 @@
 // desktop; Android goes through its Java side. Implementations are called from
 // the delivery thread only, one call at a time.
 #include <chrono>
-#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/StopToken.h"
 
 namespace wg {
 
@@ -29,7 +30,7 @@ class AnalyticsTransport {
 public:
     virtual ~AnalyticsTransport() = default;
     // Returns without a reply, soon, once `stop` is requested.
-    virtual HttpResult Post(const HttpRequest& request, std::stop_token stop) = 0;
+    virtual HttpResult Post(const HttpRequest& request, eng::StopToken stop) = 0;
 };
 
 }  // namespace wg

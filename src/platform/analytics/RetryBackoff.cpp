@@ -15,7 +15,7 @@ std::chrono::milliseconds RetryDelay(const RetryBackoff& policy, int failures, d
     std::int64_t step = policy.base.count();
     for (int i = 1; i < failures && step < policy.cap.count(); ++i)
         step *= 2;
-    step = std::min(step, policy.cap.count());
+    step = std::min<std::int64_t>(step, policy.cap.count());
     const double unit = std::clamp(unitRandom, 0.0, 1.0);
     const auto jittered = std::chrono::milliseconds(
         step / 2 + static_cast<std::int64_t>(unit * static_cast<double>(step - step / 2)));

@@ -2,10 +2,10 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/NoDestructor.h"
 #include "engine/core/Saturating.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/TimeUtils.h"
-#include "meta/TaskManager.h"
 
 namespace wg {
 namespace {
@@ -32,6 +32,16 @@ void PlatformShareManager::OnAwake() {
 CustomEvent<>& PlatformShareManager::RecordStateChange() {
     static CustomEvent<> channel;
     return channel;
+}
+
+CustomEvent<>& PlatformShareManager::OnMessageShared() {
+    static eng::NoDestructor<CustomEvent<>> channel;
+    return *channel;
+}
+
+CustomEvent<>& PlatformShareManager::OnVideoShared() {
+    static eng::NoDestructor<CustomEvent<>> channel;
+    return *channel;
 }
 
 void PlatformShareManager::CheckPassToday() {
@@ -71,7 +81,7 @@ void PlatformShareManager::ShareMsgByTemplateId(std::string_view /*templateId*/,
                                                 const Callback& /*failCb*/, const Callback& /*cancelCb*/) {
     AddShareCount();
     Call(successCb);
-    TaskManager::Instance()->RecordTask(TaskCondition::ShareCount, 1);
+    OnMessageShared().Invoke();
     std::string text(kShareTextPrefix);
     text += landingPageUrl_;
     text += kShareTextSuffix;
@@ -90,7 +100,7 @@ void PlatformShareManager::ShareVideo(const Callback& successCb, const Callback&
     AddShareVideoCount();
     canShareVideo_ = false;
     Call(successCb);
-    TaskManager::Instance()->RecordTask(TaskCondition::RecordShareCount, 1);
+    OnVideoShared().Invoke();
 }
 
 void PlatformShareManager::RecordVideo() {

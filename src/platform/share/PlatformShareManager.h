@@ -28,9 +28,13 @@ public:
 
     // Raised whenever a recording starts or stops.
     static CustomEvent<>& RecordStateChange();
+    // Raised for each counted message share and each shared recording, after
+    // the caller was paid; the tasks count them.
+    static CustomEvent<>& OnMessageShared();
+    static CustomEvent<>& OnVideoShared();
 
-    // Counts a message share, pays through `successCb` at once, reports the
-    // share to the tasks, then hands the text to the share sheet. The template
+    // Counts a message share, pays through `successCb` at once, raises
+    // OnMessageShared, then hands the text to the share sheet. The template
     // id only travels with the request; `failCb` and `cancelCb` never run.
     void ShareMsgByTemplateId(std::string_view templateId, const Callback& successCb, const Callback& failCb,
                               const Callback& cancelCb);

@@ -1,15 +1,11 @@
 #include "sdl/text/SdlText.h"
 
-#include <optional>
 #include <utility>
 
 namespace eng::sdl {
 
 std::unique_ptr<SdlText> SdlText::Create(std::string_view subsetFont, const IInlineImages* images) {
-    const std::optional<FontFile> file = FindGameFont(subsetFont);
-    if (!file)
-        return nullptr;
-    std::shared_ptr<TtfFont> font = TtfFont::Open(*file);
+    std::shared_ptr<TtfFont> font = OpenGameFont(subsetFont);
     if (!font)
         return nullptr;
     return std::unique_ptr<SdlText>(new SdlText(std::move(font), images));

@@ -19,8 +19,8 @@ namespace eng::sdl {
 
 class SdlText {
 public:
-    // The subset font at `subsetFont`, else the system's Noto Sans CJK; empty
-    // (logged, naming the package to install) when neither opens. `images`
+    // The subset font at `subsetFont`, else (missing or unreadable) the
+    // system's Noto Sans CJK; empty (logged) when neither opens. `images`
     // may be null; otherwise it must outlive this and the metrics.
     static std::unique_ptr<SdlText> Create(std::string_view subsetFont, const IInlineImages* images);
 

@@ -31,6 +31,15 @@ std::unique_ptr<TtfFont> TtfFont::Open(const FontFile& file) {
     return opened;
 }
 
+std::unique_ptr<TtfFont> OpenGameFont(std::string_view subsetFont, std::string_view systemFont) {
+    const std::optional<FontFile> found = FindGameFont(subsetFont, systemFont);
+    if (!found) return nullptr;
+    if (auto font = TtfFont::Open(*found)) return font;
+    if (found->path != subsetFont) return nullptr;
+    const std::optional<FontFile> system = FindGameFont({}, systemFont);
+    return system ? TtfFont::Open(*system) : nullptr;
+}
+
 TtfFont::~TtfFont() {
     TTF_CloseFont(font_);
     TTF_Quit();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "sdl/text/FontLocator.h"
 
@@ -45,5 +46,10 @@ private:
     int outline_ = 0;
     int ascent_ = 0;
 };
+
+// The subset font, else the system collection's Chinese face: a subset file
+// that exists but does not open as a font is passed over like a missing one.
+// Empty (logged) when neither opens.
+std::unique_ptr<TtfFont> OpenGameFont(std::string_view subsetFont, std::string_view systemFont = kSystemCjkFont);
 
 }  // namespace eng::sdl

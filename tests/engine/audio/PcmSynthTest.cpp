@@ -4,9 +4,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "support/CaseName.h"
 
 namespace eng {
 namespace {
+
+using ::test::PrintTo;
 
 constexpr int kRate = 8000;
 
@@ -67,6 +74,45 @@ TEST(PcmSynthTest, NoiseIsTheSameEveryTime) {
     AudioClip clip;
     clip.tones = {Tone(AudioWave::Noise, 1.0f, 0.05f)};
     EXPECT_EQ(SynthesizePcm(clip, kRate), SynthesizePcm(clip, kRate));
+}
+
+struct UnplayableClipCase {
+    const char* name;
+    std::string json;
+    std::string logged;
+};
+
+void PrintTo(const UnplayableClipCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnplayableClip : public testing::TestWithParam<UnplayableClipCase> {};
+
+TEST_P(UnplayableClip, IsRefusedByTheDecoderAndNeverSynthesised) {
+    const LogCapture log;
+    EXPECT_EQ(AudioClip::Decode(GetParam().json, "Audio/Music/LobbyLoop"), nullptr);
+    EXPECT_TRUE(log.Contains("声音资源无效 Audio/Music/LobbyLoop")) << GetParam().logged;
+    EXPECT_TRUE(log.Contains(GetParam().logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnplayableClip,
+    testing::Values(UnplayableClipCase{"NoTones", R"({"tones":[]})", "没有音"},
+                    UnplayableClipCase{"BillionSecondTone", R"({"tones":[{"duration":1e9}]})", "超过上限"},
+                    UnplayableClipCase{"TonesTooLongTogether",
+                                       R"({"tones":[{"duration":60},{"duration":60},{"duration":60}]})", "超过上限"},
+                    UnplayableClipCase{"NegativeDuration", R"({"tones":[{"duration":-1}]})", "为负"}),
+    test::kCaseName);
+
+TEST(PcmSynthTest, ClipMadeInCodeBeyondTheBoundsGivesNoSamples) {
+    for (const float duration : {1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        AudioClip clip;
+        clip.tones = {Tone(AudioWave::Sine, 440.0f, duration)};
+        EXPECT_TRUE(SynthesizePcm(clip, kRate).empty()) << duration;
+    }
+    AudioClip longest;
+    longest.tones = {Tone(AudioWave::Sine, 440.0f, kMaxClipSeconds)};
+    EXPECT_EQ(SynthesizePcm(longest, kRate).size(), static_cast<std::size_t>(kMaxClipSeconds) * kRate);
 }
 
 }  // namespace

@@ -4,15 +4,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "support/CaseName.h"
 #include "support/TempDirectory.h"
+#include "support/Within.h"
 
 namespace {
 
@@ -66,6 +69,94 @@ TEST(FileSystem, MissingFileReadsAsEmptyWithoutLogging) {
     EXPECT_TRUE(log.Records().empty());
 }
 
+// Each case plants something at "<dir>/HeroData" that is not a save file.
+struct HostileFileCase {
+    const char* name;
+    std::function<void(const std::string& path)> plant;
+};
+
+void PrintTo(const HostileFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HostileFile : public testing::TestWithParam<HostileFileCase> {};
+
+TEST_P(HostileFile, ReadsAsUnreadableAtOnceAndIsLogged) {
+    const TempDirectory dir;
+    const std::string path = dir.File("HeroData");
+    GetParam().plant(path);
+    const eng::LogCapture log;
+    std::optional<std::string> content = "not read";
+
+    const bool inTime = test::FinishesWithin(
+        std::chrono::seconds(5), [&] { content = fs::ReadFile(path); }, [&] { test::ReleaseFifoReader(path); });
+
+    EXPECT_TRUE(inTime) << "the read blocked";
+    EXPECT_EQ(content, std::nullopt);
+    EXPECT_TRUE(log.Contains(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileFile,
+    testing::Values(HostileFileCase{"Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+                    HostileFileCase{"LinkToEndlessDevice",
+                                    [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+                    HostileFileCase{"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+                    HostileFileCase{"HundredMegabytes",
+                                    [](const std::string& path) {
+                                        WriteText(path, "{}");
+                                        // Sparse: costs no disk, reads as 100 MB.
+                                        std::filesystem::resize_file(path, 100u << 20);
+                                    }}),
+    test::kCaseName);
+
+TEST(FileSystem, ReadTakesAFileUpToItsCapAndNoMore) {
+    const TempDirectory dir;
+    WriteText(dir.File("four"), "1234");
+    WriteText(dir.File("five"), "12345");
+    const eng::LogCapture log;
+
+    EXPECT_EQ(fs::ReadFile(dir.File("four"), 4), "1234");
+    EXPECT_EQ(fs::ReadFile(dir.File("five"), 4), std::nullopt);
+    EXPECT_TRUE(log.Contains(dir.File("five")));
+}
+
+TEST(FileSystem, LinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+    const TempDirectory dir;
+    const std::string path = dir.File("TaskData");
+    const std::string victim = dir.File("victim");
+    WriteText(victim, "untouched");
+    std::filesystem::create_symlink(victim, path + ".tmp");
+
+    ASSERT_TRUE(fs::WriteFileAtomic(path, "new content", true));
+
+    EXPECT_EQ(fs::ReadFile(victim), "untouched");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(fs::ReadFile(path), "new content");
+}
+
+TEST(FileSystem, WritersRacingOnOneFileEachReplaceItWhole) {
+    const TempDirectory dir;
+    const std::string path = dir.File("TaskData");
+    const auto content = [](int writer) { return std::string(static_cast<std::size_t>(1000 + writer * 5000), 'a' + static_cast<char>(writer)); };
+    std::vector<std::thread> writers;
+    std::atomic<int> failures{0};
+    for (int writer = 0; writer < 4; ++writer) {
+        writers.emplace_back([&, writer] {
+            for (int i = 0; i < 100; ++i) {
+                if (!fs::WriteFileAtomic(path, content(writer), false)) ++failures;
+            }
+        });
+    }
+    for (auto& writer : writers) writer.join();
+
+    EXPECT_EQ(failures, 0);
+    const auto last = fs::ReadFile(path);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(*last == content(0) || *last == content(1) || *last == content(2) || *last == content(3));
+    EXPECT_EQ(dir.FileNames(), std::vector<std::string>{"TaskData"});
+}
+
 // Each case arranges a failing write of "new content" over a file holding "old".
 struct FailedWriteCase {
     const char* name;
@@ -87,13 +178,6 @@ bool WriteBeyondFileSizeLimit(const TempDirectory&, const std::string& path) {
     const bool written = fs::WriteFileAtomic(path, "new content", true);
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, previousHandler);
-    return written;
-}
-
-bool WriteWhenTempNameIsTaken(const TempDirectory&, const std::string& path) {
-    std::filesystem::create_directory(path + ".tmp");
-    const bool written = fs::WriteFileAtomic(path, "new content", true);
-    std::filesystem::remove(path + ".tmp");
     return written;
 }
 
@@ -119,7 +203,6 @@ TEST_P(FailedWrite, KeepsOldFileRemovesTempAndLogs) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedWrite,
     testing::Values(FailedWriteCase{"DiskFull", WriteBeyondFileSizeLimit},
-                    FailedWriteCase{"TempNameTaken", WriteWhenTempNameIsTaken},
                     FailedWriteCase{"DirectoryMissing", WriteIntoMissingDirectory}),
     test::kCaseName);
 

@@ -62,6 +62,17 @@ TEST_F(AnalyticsClientTest, WithoutAgreementEventsStayOnTheDeviceUntilAgreed) {
     EXPECT_EQ(server.EventField("name"), (std::vector<std::string>{"#killboss", "#sharefriend"}));
 }
 
+TEST_F(AnalyticsClientTest, EventBeyondItsByteBoundIsDroppedWhenTracked) {
+    auto client = Client();
+    client->Track("#huge", R"({"#desc":")" + std::string(1 << 20, 'x') + R"("})");
+    client->Track("#killboss", "null");
+
+    client.reset();
+
+    EXPECT_EQ(wgtest::JournalNames(journal), std::vector<std::string>{"#killboss"});
+    EXPECT_TRUE(log.Contains("统计事件过大，已丢弃: #huge"));
+}
+
 TEST_F(AnalyticsClientTest, EveryEventTrackedBeforeShutdownIsJournaled) {
     auto client = Client();
     // The first event keeps the delivery thread busy writing while the rest

@@ -207,6 +207,21 @@ TEST_F(AnalyticsDeliveryTest, QueueBeyondItsBoundDropsTheOldestEvents) {
     EXPECT_TRUE(log.Contains("统计事件积压过多"));
 }
 
+TEST_F(AnalyticsDeliveryTest, JournalBeyondItsByteBoundDropsTheOldestEvents) {
+    options.maxJournalBytes = 4000;
+    options.maxEventBytes = 1000;
+    auto delivery = Delivery();
+    const std::string properties = R"({"#desc":")" + std::string(800, 'x') + R"("})";
+    for (int i = 0; i < 20; ++i) delivery->Accept({Event(std::to_string(i), properties)});
+
+    EXPECT_LE(std::filesystem::file_size(journal), options.maxJournalBytes);
+    const auto names = wgtest::JournalNames(journal);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "19") << "the newest event is kept";
+    EXPECT_LT(names.size(), 20u);
+    EXPECT_TRUE(log.Contains("统计事件积压过多"));
+}
+
 TEST_F(AnalyticsDeliveryTest, EventsWhoseAppendFailedAreInTheRewrittenJournal) {
     auto delivery = Delivery();
     // Appends through the link meet a full device; the rewrite replaces the link.

@@ -81,4 +81,33 @@ INSTANTIATE_TEST_SUITE_P(
                     GarbageCase{"BlankLine", ""}),
     test::kCaseName);
 
+TEST(AnalyticsJournal, ManyJunkLinesAreSummarisedInOneLogLine) {
+    const eng::test::TempDirectory dir;
+    const std::string path = dir.File("AnalyticsEvents.jsonl");
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += R"({"eventId":"x","name":7})" "\n";
+    text += R"({"eventId":"a","name":"#killboss","properties":"null","time":1})" "\n";
+    eng::test::WriteText(path, text);
+    const eng::LogCapture log;
+
+    EXPECT_EQ(Ids(wg::AnalyticsJournal(path).Load()), std::vector<std::string>{"a"});
+
+    EXPECT_EQ(log.Records().size(), 1u) << testing::PrintToString(log.Messages());
+    EXPECT_TRUE(log.Contains("已跳过 5000 行"));
+}
+
+TEST(AnalyticsJournal, FileBeyondTheReadBoundIsEmptiedUnread) {
+    const eng::test::TempDirectory dir;
+    const std::string path = dir.File("AnalyticsEvents.jsonl");
+    eng::test::WriteText(path, std::string(2000, '#'));
+    const eng::LogCapture log;
+    wg::AnalyticsJournal journal(path, 1000);
+
+    EXPECT_TRUE(journal.Load().empty());
+    ASSERT_TRUE(journal.Append({{"d", "#sharefriend", "null", 3}}));
+
+    EXPECT_EQ(Ids(journal.Load()), std::vector<std::string>{"d"});
+    EXPECT_TRUE(log.Contains("统计事件记录无法读取，已清空"));
+}
+
 }  // namespace

@@ -5,12 +5,12 @@
 #include <regex>
 
 #include "engine/assets/AssetLoader.h"
+#include "app/GameComponents.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameComponents.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/WatchAdChannel.h"
 #include "platform/analytics/AnalyticsClient.h"

@@ -7,6 +7,11 @@
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/CSJAds.h"
 #include "platform_desktop/ads/RewardVideoOverlay.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiAutomation.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,8 +28,7 @@ protected:
         wg::AdIdConfig ids;
         ids.roomRewardVideoId = "900000001";
         wg::AdsManager::CreateIns(network_, ids);
-        overlay_ = &wg::AdsManager::Instance()->gameObject().AddComponent<wg::RewardVideoOverlay>(
-            network_);
+        overlay_ = &wg::RewardVideoOverlay::Create(runtime().scenes().persistent(), network_);
     }
 
     // Lets the worker give what it was asked, then runs the frame that hands it over.
@@ -45,7 +49,7 @@ protected:
     std::shared_ptr<wg::DesktopRewardVideoNetwork> network_ =
         std::make_shared<wg::DesktopRewardVideoNetwork>(wg::DesktopAdOptions{
             std::chrono::milliseconds(0), wg::SimulatedVideoTiming{1.0f, 0.5f}});
-    wg::RewardVideoOverlay* overlay_ = nullptr;  // on the facade's node
+    wg::RewardVideoOverlay* overlay_ = nullptr;
     test::CallLog answers_;
 };
 
@@ -86,6 +90,48 @@ TEST_F(DesktopRewardVideoNetworkTest, NextShowPlaysAFreshVideo) {
     ShowVideo();
     EXPECT_FALSE(overlay_->video()->rewardGranted());
     EXPECT_EQ(overlay_->video()->remainingWholeSeconds(), 1);
+}
+
+// Through the player's input path: the overlay's close button, tapped.
+TEST_F(DesktopRewardVideoNetworkTest, TwoVideosInARowEachAnswerTheirCallerThroughTheCloseButton) {
+    const std::string close(wg::RewardVideoOverlay::kCloseButtonPath);
+    eng::ui::UiAutomation ui;
+    ShowVideo();
+    EXPECT_FALSE(ui.IsVisible(close)) << "no close button before the video may be closed";
+    EXPECT_TRUE(ui.TextOf("Screen/CountdownBox/Countdown")->find("秒后获得奖励") != std::string::npos);
+    Frames(kPastTheCountdown);
+    EXPECT_EQ(ui.TextOf("Screen/CountdownBox/Countdown"), "已获得奖励，可关闭广告");
+    ASSERT_TRUE(ui.Click(close));
+    Settle();
+    EXPECT_EQ(answers_.Joined(), "true/0");
+    EXPECT_FALSE(ui.IsVisible("Screen"));
+
+    ShowVideo();
+    Frames(kPastTheCloseButton);
+    EXPECT_TRUE(ui.IsVisible("Screen/EarlyCloseHint"));
+    ASSERT_TRUE(ui.Click(close));
+    Settle();
+    EXPECT_EQ(answers_.Joined(), "true/0 false/0");
+    EXPECT_EQ(overlay_->video(), nullptr);
+}
+
+TEST_F(DesktopRewardVideoNetworkTest, OverlayCoversThePanelsWhileTheVideoPlays) {
+    eng::GameObject& panels = scene().CreateObject("Panels");
+    panels.AddComponent<eng::ui::Canvas>().SetSortingOrder(200);
+    eng::ui::RectTransform& button = eng::ui::CreateElement(panels, "Button");
+    button.SetStretch();
+    button.gameObject().AddComponent<eng::ui::Image>();
+    int clicks = 0;
+    const eng::Subscription link = button.gameObject().AddComponent<eng::ui::Button>().onClick().Subscribe([&] { ++clicks; });
+    eng::ui::UiAutomation ui(&panels);
+
+    ShowVideo();
+    EXPECT_FALSE(ui.Click("Button"));
+    Frames(kPastTheCountdown);
+    ASSERT_TRUE(eng::ui::UiAutomation().Click(wg::RewardVideoOverlay::kCloseButtonPath));
+    Frames(1);
+    EXPECT_TRUE(ui.Click("Button"));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DesktopRewardVideoNetworkTest, AnswersComeFromAWorkerThread) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "sdl/text/FontLocator.h"
+#include "sdl/text/SdlText.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -22,6 +24,19 @@ TEST(FontLocator, NoFontNamesThePackageToInstall) {
     EXPECT_EQ(FindGameFont("/nonexistent/subset.otf", "/nonexistent/system.ttc"), std::nullopt);
     EXPECT_TRUE(log.Contains("未找到中文字体，请安装 Debian 软件包 fonts-noto-cjk"))
         << testing::PrintToString(log.Messages());
+}
+
+TEST(FontLocator, SubsetFontThatDoesNotOpenFallsBackToTheSystemCollection) {
+    const eng::test::TempDirectory dir;
+    const std::string junk = dir.File("subset.otf");
+    eng::test::WriteText(junk, "not a font");
+    const eng::LogCapture log;
+
+    const auto text = eng::sdl::SdlText::Create(junk, nullptr);
+
+    ASSERT_NE(text, nullptr) << "every text would be blank";
+    EXPECT_TRUE(text->font().Provides(U'守'));
+    EXPECT_TRUE(log.Contains(junk)) << "the unreadable subset is named";
 }
 
 }  // namespace

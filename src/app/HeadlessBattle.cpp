@@ -1,0 +1,133 @@
+// `--headless --battle LEVEL_ID`: from the lobby straight into a run, played
+// with scripted or recorded input (or none: the hero stands still), ending
+// with one line of what the run reached and the state hash.
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/BattleInput.h"
+#include "app/GameSession.h"
+#include "app/HeadlessRun.h"
+#include "battle/BattleManager.h"
+#include "config/ConfigManager.h"
+#include "engine/core/Random.h"
+#include "entity/Player.h"
+#include "meta/HeroManager.h"
+#include "ui/LoadSceneManager.h"
+#include "world/BattleScene.h"
+#include "world/BattleStateHash.h"
+
+namespace wg::app {
+namespace {
+
+// Generous bounds on frames spent before the battle begins: the lobby's
+// loading takes about a second of game time, the battle's about as long.
+constexpr int kMaxLobbyFrames = 1200;
+constexpr int kMaxBattleLoadFrames = 1200;
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "wasteland: %s\n", message.c_str());
+    return 2;
+}
+
+bool LobbyReady() {
+    const ConfigManager* config = ConfigManager::Instance();
+    const LoadSceneManager* loading = LoadSceneManager::Instance();
+    return config != nullptr && config->AllConfigLoaded() && loading != nullptr &&
+           loading->curLoadProgressList().empty();
+}
+
+}  // namespace
+
+int RunHeadlessBattle(const AppOptions& options) {
+    std::optional<BattleInputPlayer> replay;
+    AppOptions run = options;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        std::optional<BattleInputRecord> record = ReadBattleInput(options.inputFile, error);
+        if (!record) return Refuse(error);
+        if (run.battleHeroId.empty()) run.battleHeroId = record->heroId;
+        replay.emplace(std::move(*record));
+    }
+    std::optional<BattleInputWriter> writer;
+    if (!options.recordFile.empty()) {
+        std::string error;
+        writer.emplace();
+        if (!writer->Open(options.recordFile, error)) return Refuse(error);
+    }
+
+    GameSession session(run);
+    session.Start();
+    eng::Runtime& runtime = session.runtime();
+    int frame = GameSession::kStartFrames;
+    auto step = [&] {
+        runtime.RunFrame();
+        ++frame;
+        if (frame == options.simulateBackgroundAt) SimulateBackground(runtime, frame);
+    };
+    while (!LobbyReady() && frame < kMaxLobbyFrames) step();
+    if (!LobbyReady()) return Refuse("the lobby did not finish loading");
+
+    const ConfigManager& config = *ConfigManager::Instance();
+    if (config.Table<LevelConfig>().Get(run.battleLevelId) == nullptr)
+        return Refuse(fmt::format("unknown level id: {}", run.battleLevelId));
+    BattleManager& battle = *BattleManager::Instance();
+    std::string heroId = run.battleHeroId;
+    if (heroId.empty()) heroId = HeroManager::Instance()->storeData().lastBattleHeroId;
+    if (heroId.empty()) heroId = battle.heroId();
+    if (config.Table<HeroConfig>().Get(heroId) == nullptr) return Refuse(fmt::format("unknown hero id: {}", heroId));
+
+    // The hero card's enter button: a fresh run of this level with this hero.
+    battle.SetIsResumeBattle(false);
+    battle.SetBattleLevelId(run.battleLevelId);
+    battle.SetBattleHeroId(heroId);
+    // The run's seed is known before the run, so the record can start with it.
+    const std::uint64_t runSeed = replay ? replay->record().seed : eng::Random::Shared().NextU32();
+    battle.SetNextRunSeed(runSeed);
+    if (writer) writer->WriteHeader(runSeed, run.battleLevelId, heroId);
+    LoadSceneManager::Instance()->EnterBattleScene();
+
+    const int loadLimit = frame + kMaxBattleLoadFrames;
+    while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
+    if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
+    std::optional<BattleInputListener> listener;
+    if (writer) listener.emplace();
+
+    // The run plays until its clock reaches the seconds asked for or it ends;
+    // a paused run (a level-up offer, a death) still counts frames, so the
+    // bound keeps a stuck run from spinning forever.
+    const float dt = runtime.options().fixedDeltaTime;
+    const int frameLimit = frame + static_cast<int>(static_cast<float>(options.battleSeconds + 120) / dt) * 2;
+    int battleFrame = 0;
+    bool ended = false;
+    while (frame < frameLimit) {
+        BattleScene* scene = BattleScene::Instance();
+        if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver) {
+            ended = true;
+            break;
+        }
+        if (battle.BattleTime() >= options.battleSeconds) break;
+        if (replay) replay->Apply(battleFrame);
+        step();
+        if (listener) {
+            if (std::optional<BattleInputFrame> input = listener->Take(battleFrame)) writer->WriteFrame(*input);
+        }
+        ++battleFrame;
+    }
+
+    const BattleScene* scene = BattleScene::Instance();
+    const Player* hero = scene != nullptr ? scene->player() : nullptr;
+    const std::uint64_t hash = scene != nullptr ? BattleStateHash(*scene) : 0;
+    fmt::print(
+        "battle finished: level {}, hero {}, battle time {} s, monsters {}, kills {}, hero hp {}/{}, hero level {}, "
+        "coins {}{}, run seed {}, state hash {:016x}\n",
+        battle.levelId(), battle.heroId(), battle.BattleTime(), scene != nullptr ? scene->LiveEnemyCount() : 0,
+        battle.HitEnemyCount(), hero != nullptr ? hero->Hp() : 0,
+        hero != nullptr ? hero->MaxHp() : 0, battle.PlayerData().lv, battle.Coin(), ended ? ", run ended" : "",
+        battle.RunSeed(), hash);
+    return 0;
+}
+
+}  // namespace wg::app

@@ -1,0 +1,18 @@
+#include "ui/SceneContentChecks.h"
+
+#include <string>
+
+#include "ui/SceneBuilders.h"
+#include "ui/SceneNames.h"
+
+namespace wg {
+
+void CheckSceneContent(const ContentCheck& check) {
+    for (const std::string_view scene : {kLaunchScene, kLobbyScene, kBattleScene}) {
+        const std::string address = SceneTemplateAddress(scene);
+        if (!check.assets.Exists(address))
+            check.report.AddAt(address, "Scene", scene, "场景模板不存在");
+    }
+}
+
+}  // namespace wg

@@ -1,0 +1,10 @@
+#pragma once
+// Content rules for the game's scenes: without its template a scene shows
+// nothing, and without the launch or lobby scene the game cannot be played.
+#include "config/ContentCheck.h"
+
+namespace wg {
+
+void CheckSceneContent(const ContentCheck& check);
+
+}  // namespace wg

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "app/RunWasteland.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using test::RunWasteland;
+
+// The closing line's state hash, or empty when the run printed none.
+std::string StateHash(const std::string& output) {
+    std::smatch match;
+    static const std::regex hash("state hash ([0-9a-f]{16})");
+    return std::regex_search(output, match, hash) ? match[1].str() : std::string();
+}
+
+TEST(HeadlessBattleTest, AStandingHeroIsHuntedDownAndTheLineReportsIt) {
+    eng::test::TempDirectory data;
+    const test::RunResult run = RunWasteland("--headless --battle 1 --seconds 120 --data-dir '" + data.path() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("run ended"), std::string::npos) << "the monsters kill a hero who never moves";
+    EXPECT_NE(run.output.find("hero hp 0/150"), std::string::npos) << run.output;
+    EXPECT_FALSE(StateHash(run.output).empty());
+}
+
+TEST(HeadlessBattleTest, AReplayOfARecordedRunEndsWithTheSameHash) {
+    eng::test::TempDirectory dir;
+    const std::string script = dir.File("script.jsonl");
+    eng::test::WriteText(script,
+                         "{\"seed\": 99, \"level\": \"1\", \"hero\": \"2\"}\n"
+                         "{\"frame\": 0, \"move\": [1, 0]}\n"
+                         "{\"frame\": 200, \"move\": [0, 1]}\n"
+                         "{\"frame\": 400, \"move\": [-0.6, -0.8]}\n");
+    const std::string args = " --headless --battle 1 --seconds 15 --data-dir '" + dir.path() + "'";
+    const test::RunResult recorded = RunWasteland("--input '" + script + "' --record '" + dir.File("run.jsonl") + "'" + args);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const test::RunResult again = RunWasteland("--input '" + script + "'" + args);
+    const test::RunResult replayed = RunWasteland("--input '" + dir.File("run.jsonl") + "'" + args);
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_EQ(StateHash(again.output), StateHash(recorded.output)) << "the same seed and input play alike";
+    EXPECT_EQ(StateHash(replayed.output), StateHash(recorded.output)) << replayed.output;
+}
+
+struct BadRun {
+    const char* name;
+    const char* args;
+    const char* message;
+};
+
+class BadHeadlessBattleTest : public ::testing::TestWithParam<BadRun> {};
+
+TEST_P(BadHeadlessBattleTest, IsRefusedWithExitCodeTwo) {
+    eng::test::TempDirectory data;
+    const test::RunResult run =
+        RunWasteland(std::string(GetParam().args) + " --headless --data-dir '" + data.path() + "'");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadHeadlessBattleTest,
+                         ::testing::Values(BadRun{"UnknownLevel", "--battle 99", "unknown level id: 99"},
+                                           BadRun{"UnknownHero", "--battle 1 --hero 42", "unknown hero id: 42"},
+                                           BadRun{"MissingInput", "--battle 1 --input /nonexistent.jsonl",
+                                                  "cannot read the input file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

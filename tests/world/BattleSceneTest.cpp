@@ -1,0 +1,222 @@
+#include "world/BattleScene.h"
+
+#include <gtest/gtest.h>
+
+#include "BattleWorldFixture.h"
+#include "battle/BattlePanelNames.h"
+#include "entity/BattleItem.h"
+#include "entity/Enemy.h"
+#include "entity/HpDecNum.h"
+#include "framework/PoolManager.h"
+#include "meta/CommonDataManager.h"
+#include "meta/LevelManager.h"
+#include "support/RecordingPanelOpener.h"
+#include "world/BattleStateHash.h"
+
+namespace {
+
+using test::BattleWorldTest;
+
+// ---- The run start ---------------------------------------------------------
+
+struct StartPanelCase {
+    const char* name;
+    int battleCount;
+    std::string_view panel;
+};
+
+class StartPanelTest : public BattleWorldTest, public ::testing::WithParamInterface<StartPanelCase> {};
+
+TEST_P(StartPanelTest, NewAccountsGetTheSuperWeaponTrialFirst) {
+    for (int i = 0; i < GetParam().battleCount; ++i) wg::CommonDataManager::Instance()->RecordBattleCount();
+    test::RecordingPanelOpener panels;
+    EnterBattle();
+    EXPECT_EQ(panels.Paths(), std::vector<std::string>{std::string(GetParam().panel)});
+    EXPECT_EQ(battle().BattleStatus(), wg::BattleStatus::Prepare) << "play waits for the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartPanelTest,
+                         ::testing::Values(StartPanelCase{"FirstBattles", 1, wg::kSuperWeaponTestPanel},
+                                           StartPanelCase{"LaterBattles", 2, wg::kLoopAdPanel}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleWorldTest, ALevelNotYetWonShowsTheBossTipAndPlaysWhenItCloses) {
+    test::RecordingPanelOpener panels;
+    EnterBattle();
+    ASSERT_TRUE(panels.SkipLast(wg::kSuperWeaponTestPanel));
+    EXPECT_EQ(panels.Paths().back(), wg::kBossTipPanel);
+    const auto* tip = panels.LastData<wg::BossTipData>(wg::kBossTipPanel);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->levelId, "1");
+    EXPECT_FALSE(battle().IsInPlay());
+    ASSERT_TRUE(panels.SkipLast(wg::kBossTipPanel));
+    EXPECT_TRUE(battle().IsInPlay());
+}
+
+TEST_F(BattleWorldTest, ALevelWonBeforePlaysAsSoonAsTheStartPanelCloses) {
+    wg::LevelManager::Instance()->RecordKillBoss("1");
+    test::RecordingPanelOpener panels;
+    EnterBattle();
+    ASSERT_TRUE(panels.SkipLast(wg::kSuperWeaponTestPanel));
+    EXPECT_TRUE(battle().IsInPlay());
+    EXPECT_EQ(panels.Paths().size(), 1u);
+}
+
+TEST_F(BattleWorldTest, WithoutAnyPanelTheRunStartsAndTheFirstWaveComesFromOffScreen) {
+    EnterBattle();
+    ASSERT_TRUE(battle().IsInPlay());
+    Frames(5);  // the monsters' templates arrive
+    ASSERT_FALSE(world().enemyList().empty());
+    // They appear just outside the view (half a view is 4.5 by 8 units) and have barely moved.
+    for (const auto& handle : world().enemyList()) {
+        const wg::Enemy* enemy = handle.Get();
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_GT((enemy->transform().position() - hero().Position()).Length(), 4.0f);
+    }
+}
+
+// ---- Pickups ---------------------------------------------------------------
+
+TEST_F(BattleWorldTest, ADropOfThreeScattersThreeItemsWithinHalfAUnit) {
+    EnterBattle();
+    const eng::Vec3 at{3.0f, 2.0f, 0.0f};
+    world().DropBattleItem(at, "4", 3, 1);
+    PlaySeconds(0.5f);
+    int found = 0;
+    std::vector<eng::Vec3> spots;
+    for (const auto& child : world().EntityLayer().children()) {
+        const wg::BattleItem* item = child->GetComponent<wg::BattleItem>();
+        if (item == nullptr || item->itemId != "4") continue;
+        ++found;
+        const eng::Vec3 p = item->transform().position();
+        EXPECT_LE((p - at).Length(), 0.5f + 1e-4f);
+        spots.push_back(p);
+    }
+    EXPECT_EQ(found, 3);
+    ASSERT_EQ(spots.size(), 3u);
+    EXPECT_FALSE(spots[0] == spots[1] && spots[1] == spots[2]) << "each glides to its own point";
+}
+
+TEST_F(BattleWorldTest, AnItemGainedTwiceIsPaidOnce) {
+    EnterBattle();
+    const int coins = battle().Coin();
+    world().DropBattleItem(hero().Position() + eng::Vec3{6.0f, 0.0f, 0.0f}, "4", 1, 5);
+    Frames(2);
+    wg::BattleItem* coin = nullptr;
+    for (const auto& child : world().EntityLayer().children())
+        if (auto* item = child->GetComponent<wg::BattleItem>(); item != nullptr && item->itemId == "4") coin = item;
+    ASSERT_NE(coin, nullptr);
+    world().GainBattleItem(*coin);
+    world().GainBattleItem(*coin);
+    PlaySeconds(3.0f);
+    EXPECT_EQ(battle().Coin() - coins, 5);
+}
+
+TEST_F(BattleWorldTest, AFlyingGemFirstBacksAwayThenFliesInAndStopsWhilePaused) {
+    EnterBattle();
+    const eng::Vec3 start = hero().Position() + eng::Vec3{4.0f, 0.0f, 0.0f};
+    world().DropBattleItem(start, "1", 1, 1);
+    PlaySeconds(0.5f);  // the scatter is over
+    wg::BattleItem* gem = nullptr;
+    for (const auto& child : world().EntityLayer().children())
+        if (auto* item = child->GetComponent<wg::BattleItem>(); item != nullptr && item->itemId == "1") gem = item;
+    ASSERT_NE(gem, nullptr);
+    const eng::Handle<wg::BattleItem> handle(gem);
+    const float d0 = (gem->transform().position() - hero().Position()).Length();
+    world().GainBattleItem(*gem);
+    PlaySeconds(0.05f);
+    const float d1 = (gem->transform().position() - hero().Position()).Length();
+    EXPECT_GT(d1, d0) << "a negative first velocity pushes it away";
+    battle().PauseBattle();
+    PlaySeconds(0.5f);
+    EXPECT_FLOAT_EQ((gem->transform().position() - hero().Position()).Length(), d1) << "frozen in mid-air";
+    battle().ResumeBattle();
+    PlaySeconds(2.0f);
+    EXPECT_FALSE(handle.IsAlive()) << "arrived, paid out and opened";
+}
+
+struct ItemValueCase {
+    const char* name;
+    const char* itemId;
+    int battleTime;
+    int value;
+};
+
+class ItemValueTest : public BattleWorldTest, public ::testing::WithParamInterface<ItemValueCase> {};
+
+TEST_P(ItemValueTest, CoinsArePricedByTheBattleTimeOthersByTheirValue) {
+    const ItemValueCase& c = GetParam();
+    const auto* config = wg::ConfigManager::Instance()->Table<wg::BattleItemConfig>().Get(c.itemId);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(wg::BattleItemValue(*config, c.battleTime), c.value);
+}
+
+// Shipped coin "4": 1 from second 0, 2 from 300, 3 from 900; bag "5": 5 from 0.
+INSTANTIATE_TEST_SUITE_P(Cases, ItemValueTest,
+                         ::testing::Values(ItemValueCase{"CoinAtStart", "4", 0, 1},
+                                           ItemValueCase{"CoinJustBeforeAStep", "4", 299, 1},
+                                           ItemValueCase{"CoinOnAStep", "4", 300, 2},
+                                           ItemValueCase{"CoinLate", "4", 5000, 3},
+                                           ItemValueCase{"ExperienceByItsValue", "2", 0, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Floating numbers ------------------------------------------------------
+
+TEST_F(BattleWorldTest, HurtNumbersTakeTheColourOfTheirSizeAndLuckReadsLuckyUp) {
+    EnterBattle();
+    Frames(2);
+    ASSERT_TRUE(world().HasHpDecNumPool());
+    wg::HpDecNum number;
+    number.hpColorConfig = {{0, eng::Color{1, 1, 1, 1}}, {100, eng::Color{1, 1, 0, 1}}, {1000, eng::Color{1, 0, 0, 1}}};
+    number.addHpColorConfig = {{10, eng::Color{0, 1, 0, 1}}};
+    EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::Hurt, 99).startHp, 0);
+    EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::Hurt, 100).startHp, 100);
+    EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::Hurt, 5000).startHp, 1000);
+    EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::AddHp, 3).startHp, 10) << "the first entry serves smaller numbers";
+    EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::AddLucky, 3).startHp, 0) << "no table: a plain entry";
+    world().ShowHpDecNum(hero().Position(), wg::HpDecNumType::AddLucky, 40);
+    bool lucky = false;
+    for (const auto& child : world().gameObject().Find(world().numCanvasPath)->children())
+        if (auto* shown = child->GetComponent<wg::HpDecNum>(); shown != nullptr && shown->gameObject().activeSelf())
+            lucky = lucky || shown->shownText() == "LUCKY UP";
+    EXPECT_TRUE(lucky);
+}
+
+TEST_F(BattleWorldTest, ManyNumbersFloatAtOnceAndThePoolKeepsFiftyOfThem) {
+    EnterBattle();
+    Frames(2);
+    for (int i = 0; i < 80; ++i) world().ShowHpDecNum(hero().Position(), wg::HpDecNumType::Hurt, i);
+    PlaySeconds(1.0f);
+    EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount("HpDecNum"), 50u);
+}
+
+// ---- Background and resume -------------------------------------------------
+
+TEST_F(BattleWorldTest, GoingToTheBackgroundSavesTheRunAndARestartRestoresIt) {
+    EnterBattle();
+    hero().AddOrUpgradeSkill("1");
+    wg::HitResult hit;
+    hit.damage = 30;
+    hero().OnDamage(hit);
+    battle().AddCoin(7);
+    PlaySeconds(3.5f);
+    const int time = battle().BattleTime();
+    const int hp = hero().Hp();
+    const auto skills = hero().HeldSkills();
+    runtime().NotifyApplicationPause(true);
+    ASSERT_NE(ReadDataFile("ResumeBattleData").find("\"battleTime\":" + std::to_string(time)), std::string::npos);
+
+    RestartGame();
+    wg::RegisterGameComponents(runtime().components());
+    wg::ConfigManager::Instance()->LoadConfig({});
+    for (int i = 0; i < 600 && !wg::ConfigManager::Instance()->AllConfigLoaded(); ++i) Frames(1);
+    ASSERT_TRUE(battle().CanResumeBattle());
+    ResumeBattle();
+    EXPECT_TRUE(battle().IsInPlay()) << "a restored run plays at once";
+    EXPECT_EQ(battle().BattleTime(), time);
+    EXPECT_EQ(hero().Hp(), hp);
+    EXPECT_EQ(battle().Coin(), 7);
+    EXPECT_EQ(hero().HeldSkills().size(), skills.size());
+}
+
+}  // namespace
