@@ -76,23 +76,12 @@ bool SkillEffect::ReturnIfOrphaned() {
 
 void SkillEffect::ListenForEnter(QuadTreeColliderBox* box) {
     if (box == nullptr) return;
-    for (eng::Handle<QuadTreeColliderBox>& slot : listened_) {
-        if (slot) continue;
-        slot = box;
-        eng::Handle<QuadTreeColliderBox> own(box);
-        box->OnColliderEnterEvent.AddListener(this, [this, own](QuadTreeColliderBox* const& other) {
-            QuadTreeColliderBox* self = own.Get();
-            if (self != nullptr && inUse_) OnBoxEnter(*self, other);
-        });
-        return;
-    }
-    assert(false && "an effect listens to at most kMaxBoxes boxes: raise kMaxBoxes");
-}
-
-void SkillEffect::OnDestroy() {
-    for (eng::Handle<QuadTreeColliderBox>& slot : listened_) {
-        if (QuadTreeColliderBox* box = slot.Get()) box->OnColliderEnterEvent.RemoveListener(this);
-    }
+    assert(listenedCount_ < kMaxBoxes && "an effect listens to at most kMaxBoxes boxes: raise kMaxBoxes");
+    const eng::Handle<QuadTreeColliderBox> own(box);
+    listened_[listenedCount_++] = box->OnColliderEnterEvent.Subscribe([this, own](QuadTreeColliderBox* const& other) {
+        QuadTreeColliderBox* self = own.Get();
+        if (self != nullptr && inUse_) OnBoxEnter(*self, other);
+    });
 }
 
 void SkillEffect::Update() {

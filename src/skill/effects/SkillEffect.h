@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -63,14 +64,14 @@ protected:
     bool ReturnIfOrphaned();
 
     // Hands the enter events of `box` to OnBoxEnter for the object's whole
-    // life: an inactive box meets nothing, and subscribing per use would
-    // allocate on every fire.
+    // life, through a subscription it holds rather than a listener that ends
+    // with each deactivation: an inactive box meets nothing, and subscribing
+    // per use would allocate on every fire.
     void ListenForEnter(QuadTreeColliderBox* box);
     // A box of this effect in use met `other` (valid for the call only).
     virtual void OnBoxEnter(QuadTreeColliderBox& /*own*/, QuadTreeColliderBox* /*other*/) {}
 
     void Update() override;
-    void OnDestroy() override;
     // The frame step of an effect in use whose skill still lives.
     virtual void OnEffectUpdate(float /*dt*/) {}
 
@@ -78,7 +79,8 @@ private:
     static constexpr int kMaxBoxes = 2;
     eng::Handle<QuadTreeColliderBox> colliderBox_;
     eng::Handle<eng::Animator> anim_;
-    eng::Handle<QuadTreeColliderBox> listened_[kMaxBoxes];
+    eng::Subscription listened_[kMaxBoxes];
+    int listenedCount_ = 0;
     eng::Handle<Entity> owner_;
     eng::Handle<BaseSkill> skill_;
     std::string poolName_;

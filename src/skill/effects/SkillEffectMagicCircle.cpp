@@ -64,10 +64,7 @@ void SkillEffect_MagicCircle::StopListeningToSkill() {
 
 void SkillEffect_MagicCircle::OnDisable() { StopListeningToSkill(); }
 
-void SkillEffect_MagicCircle::OnDestroy() {
-    StopListeningToSkill();
-    SkillEffect::OnDestroy();
-}
+void SkillEffect_MagicCircle::OnDestroy() { StopListeningToSkill(); }
 
 void SkillEffect_MagicCircle::LateUpdate() {
     // After every Update, so the circle sits on where its owner ended the frame.
