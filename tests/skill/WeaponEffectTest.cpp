@@ -36,10 +36,11 @@ TEST_P(WeaponRuleTest, HitsTheOtherSideOnceThenReturnsToItsPool) {
         EXPECT_EQ(hero->hits, std::vector<int>{kDamage}) << "a monster's effect hits the hero, once";
         EXPECT_EQ(HitsOn(monster), 0) << "and never a monster";
     }
+    const std::string pool = skill.poolName();
     if (c.skillType == 8) caster.RemoveSkill(skill);  // the circle lasts while its skill is held
     Seconds(2.0f);
-    EXPECT_EQ(ActiveEffects(skill), 0);
-    EXPECT_GE(Pooled(skill), 1u) << "the effect went back to its pool";
+    EXPECT_EQ(ActiveEffects(pool), 0);
+    EXPECT_GE(Pooled(pool), 1u) << "the effect went back to its pool";
 }
 
 TEST_P(WeaponRuleTest, OwnerAndTargetKilledMidBurstLeaveNothingBehind) {

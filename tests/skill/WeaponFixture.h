@@ -116,14 +116,15 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / runtime().options().fixedDeltaTime + 0.5f)); }
 
-    // Live objects of the effect pool of `skill`.
-    int ActiveEffects(const wg::BaseSkill& skill) const {
+    // Live objects of the effect pool `pool` (a skill's poolName).
+    int ActiveEffects(const std::string& pool) const {
         int count = 0;
         for (const auto& child : combat.effectLayer->children()) {
-            if (child->activeSelf() && !child->IsDestroyed() && child->name() == skill.poolName()) ++count;
+            if (child->activeSelf() && !child->IsDestroyed() && child->name() == pool) ++count;
         }
         return count;
     }
+    int ActiveEffects(const wg::BaseSkill& skill) const { return ActiveEffects(skill.poolName()); }
     // The live effect objects of `skill`, in creation order.
     std::vector<eng::GameObject*> Effects(const wg::BaseSkill& skill) const {
         std::vector<eng::GameObject*> live;
@@ -132,9 +133,8 @@ protected:
         }
         return live;
     }
-    std::size_t Pooled(const wg::BaseSkill& skill) const {
-        return wg::PoolManager::Instance()->InactiveCount(skill.poolName());
-    }
+    static std::size_t Pooled(const std::string& pool) { return wg::PoolManager::Instance()->InactiveCount(pool); }
+    static std::size_t Pooled(const wg::BaseSkill& skill) { return Pooled(skill.poolName()); }
 
     FieldStepper* stepper = nullptr;
 
