@@ -29,6 +29,9 @@ TEST_P(WeaponRuleTest, HitsTheOtherSideOnceThenReturnsToItsPool) {
     wg::Enemy& monster = Target(right);
     Caster& caster = MakeCaster(c.heroSide, c.heroSide ? eng::Vec3{} : right);
     wg::BaseSkill& skill = Gain(caster, "w");
+    Frames(2);  // the template arrives: the pool has its name
+    const std::string pool = skill.poolName();
+    ASSERT_FALSE(pool.empty());
     Seconds(1.0f);
     if (c.heroSide) {
         EXPECT_EQ(HitsOn(monster), 1) << "one hit for the one entry";
@@ -36,7 +39,6 @@ TEST_P(WeaponRuleTest, HitsTheOtherSideOnceThenReturnsToItsPool) {
         EXPECT_EQ(hero->hits, std::vector<int>{kDamage}) << "a monster's effect hits the hero, once";
         EXPECT_EQ(HitsOn(monster), 0) << "and never a monster";
     }
-    const std::string pool = skill.poolName();
     if (c.skillType == 8) caster.RemoveSkill(skill);  // the circle lasts while its skill is held
     Seconds(2.0f);
     EXPECT_EQ(ActiveEffects(pool), 0);
@@ -52,16 +54,15 @@ TEST_P(WeaponRuleTest, OwnerAndTargetKilledMidBurstLeaveNothingBehind) {
     wg::Enemy& monster = Target(right);
     Caster& caster = MakeCaster(c.heroSide, c.heroSide ? eng::Vec3{} : right);
     wg::BaseSkill& skill = Gain(caster, "w");
-    for (int i = 0; i < 30 && ActiveEffects(skill) == 0; ++i) Frames(1);
-    ASSERT_GT(ActiveEffects(skill), 0) << "the burst began";
+    Frames(2);  // the template arrives: the pool has its name
     const std::string pool = skill.poolName();
+    ASSERT_FALSE(pool.empty());
+    for (int i = 0; i < 30 && ActiveEffects(pool) == 0; ++i) Frames(1);
+    ASSERT_GT(ActiveEffects(pool), 0) << "the burst began";
     eng::Destroy(monster.gameObject());
     eng::Destroy(caster.gameObject());
     Seconds(3.0f);
-    int live = 0;
-    for (const auto& child : combat.effectLayer->children())
-        live += child->activeSelf() && !child->IsDestroyed() && child->name() == pool;
-    EXPECT_EQ(live, 0) << "every effect of the dead owner returned or ended";
+    EXPECT_EQ(ActiveEffects(pool), 0) << "every effect of the dead owner returned or ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(
