@@ -8,6 +8,14 @@
 
 namespace wg {
 
+namespace {
+
+// A shot due within this many seconds after the frame still fires in it, so
+// that frame times summing to the interval in floats do not lose a frame.
+constexpr float kDueTolerance = 1e-4f;
+
+}  // namespace
+
 int Skill_Bullet::ShotCount() const {
     return GetSkillConfig().fireBulletCount + static_cast<int>(GetAllAdditionCount(AdditionType::BulletNumUp));
 }
@@ -36,7 +44,7 @@ void Skill_Bullet::Update() {
     // The frame that began the burst has already passed when its time starts.
     if (!bursting_ || eng::Runtime::Get().time().frameCount() == burstFrame_) return;
     nextShotIn_ -= eng::Runtime::Get().time().deltaTime();
-    while (bursting_ && nextShotIn_ <= 0.0f) {
+    while (bursting_ && nextShotIn_ <= kDueTolerance) {
         nextShotIn_ += fireIntervalTime_;
         Fire();
     }
