@@ -8,6 +8,7 @@
 
 #include "battle/MonsterConfig.h"
 #include "collision/ColliderLayerEnum.h"
+#include "config/TemplateDocument.h"
 #include "engine/json/Json.h"
 #include "entity/EnemyAnim.h"
 #include "entity/BuffConfig.h"
@@ -18,26 +19,9 @@ namespace {
 
 using eng::json::Json;
 
-std::optional<Json> ReadDocument(const ContentCheck& check, const std::string& address) {
-    const auto text = check.assets.ReadText(address);
-    return text ? eng::json::Parse(*text) : std::nullopt;
-}
-
-// The first component of `type` on `node`, or null.
-const Json* FindComponent(const Json& node, std::string_view type) {
-    const auto components = node.find("components");
-    if (components == node.end() || !components->is_array()) return nullptr;
-    for (const Json& component : *components) {
-        const auto found = component.find("type");
-        if (found != component.end() && found->is_string() && found->get_ref<const std::string&>() == type)
-            return &component;
-    }
-    return nullptr;
-}
-
 // The first component of `type` on `node` or below, depth first.
 const Json* FindComponentDeep(const Json& node, std::string_view type) {
-    if (const Json* here = FindComponent(node, type)) return here;
+    if (const Json* here = FindTemplateComponent(node, type)) return here;
     const auto children = node.find("children");
     if (children == node.end() || !children->is_array()) return nullptr;
     for (const Json& child : *children) {
@@ -88,7 +72,7 @@ void ExpectWalkClips(const ContentCheck& check, RecordCheck& record, const Json&
     }
     const std::string clips = StringField(*animator, "clips");
     if (!record.ExpectAsset(clips, "enemyPrefab 的 Animator.clips")) return;
-    const auto document = ReadDocument(check, clips);
+    const auto document = ReadTemplateDocument(check, clips);
     const Json* states = nullptr;
     if (document && document->is_object() && document->contains("states")) states = &(*document)["states"];
     for (const std::string_view state : {EnemyAnim::FrontMoveAnimName, EnemyAnim::BackMoveAnimName}) {
@@ -103,24 +87,24 @@ void ExpectWalkClips(const ContentCheck& check, RecordCheck& record, const Json&
 void CheckTemplate(const ContentCheck& check, RecordCheck& record, const MonsterConfig& monster) {
     const std::string& address = monster.enemyPrefab.address();
     if (!record.ExpectAsset(address, "enemyPrefab")) return;
-    const auto root = ReadDocument(check, address);
+    const auto root = ReadTemplateDocument(check, address);
     if (!root || !root->is_object()) {
         record.Fail(fmt::format("enemyPrefab {} 不是 JSON 模板", address));
         return;
     }
-    const Json* enemy = FindComponent(*root, "Enemy");
+    const Json* enemy = FindTemplateComponent(*root, "Enemy");
     if (enemy == nullptr) {
         record.Fail(fmt::format("enemyPrefab {} 的根节点缺少 Enemy", address));
         return;
     }
     ExpectPath(record, *root, *enemy, "shadowGo");
     ExpectPath(record, *root, *enemy, "spriteTransform");
-    const Json* box = FindComponent(*root, "QuadTreeColliderBox");
+    const Json* box = FindTemplateComponent(*root, "QuadTreeColliderBox");
     const auto layer = box != nullptr ? box->find("colliderLayerEnum") : root->end();
     if (box == nullptr || layer == box->end() || !layer->is_number_integer() ||
         layer->get<int>() != static_cast<int>(ColliderLayerEnum::Enemy))
         record.Fail(fmt::format("enemyPrefab {} 的根节点缺少 Enemy 层 (3) 的 QuadTreeColliderBox", address));
-    if (FindComponent(*root, "EnemyAnim") == nullptr)
+    if (FindTemplateComponent(*root, "EnemyAnim") == nullptr)
         record.Fail(fmt::format("enemyPrefab {} 的根节点缺少 EnemyAnim", address));
     ExpectWalkClips(check, record, *root);
 }
