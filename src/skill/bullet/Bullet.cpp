@@ -39,13 +39,13 @@ eng::Vec2 Reflect(eng::Vec2 dir, eng::Vec2 normal) { return dir - normal * (2.0f
 void Bullet::Awake() {
     movement_ = eng::Handle<BulletBaseMovement>(gameObject().GetComponent<BulletBaseMovement>());
     colliderBox_ = eng::Handle<QuadTreeColliderBox>(gameObject().GetComponent<QuadTreeColliderBox>());
-}
-
-void Bullet::OnEnable() {
+    // Listening for the object's whole life, not per activation: a pooled
+    // bullet is shown and hidden every flight, and a listener costs a heap
+    // allocation. A hidden box reports nothing, and a dead bullet ignores hits.
     if (QuadTreeColliderBox* box = colliderBox_.Get()) box->OnColliderEnterEvent.AddListener(this, &Bullet::OnColliderEnter);
 }
 
-void Bullet::OnDisable() {
+void Bullet::OnDestroy() {
     if (QuadTreeColliderBox* box = colliderBox_.Get())
         box->OnColliderEnterEvent.RemoveListener(this, &Bullet::OnColliderEnter);
 }

@@ -53,8 +53,7 @@ protected:
     virtual void OnUpdate(float dt);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
