@@ -23,7 +23,7 @@
 #include "platform/share/ShareContentChecks.h"
 #include "skill/SkillConfig.h"
 #include "skill/SkillContentChecks.h"
-#include "skill/WeaponContentChecks.h"
+#include "skill/weapons/BulletWeaponContentChecks.h"
 #include "ui/SceneContentChecks.h"
 
 namespace wg {
@@ -51,7 +51,7 @@ constexpr ContentRule kContentRules[] = {
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
-    CheckSceneContent,      CheckWeaponContent,
+    CheckSceneContent,      CheckBulletWeaponContent,
     CheckMonsterSkillContent,
 };
 

@@ -111,7 +111,7 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/SkillConfig: SkillConfig 2: effectPrefab Prefabs/Skill/Nail 的根节点缺少 Bullet, 射不出子弹"},
         {"WeaponLevelThatAddsNothing",
          {{"config/SkillConfig", "/records/1/additionCountList/1/lv", "2"}},
-         "config/SkillConfig: SkillConfig {id}: 第 3 级没有任何加成, 升到这一级看不出变化"},
+         "config/SkillConfig: SkillConfig {id}: additionCountList 没有第 3 级的加成, 升级后看不出变化"},
         {"ShieldTemplate",
          {{"config/SkillConfig", "/records/4/effectPrefab", R"("Prefabs/Skill/Nothing")"}},
          "config/SkillConfig: SkillConfig {id}: effectPrefab 的资源不存在 Prefabs/Skill/Nothing"},

@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "collision/ColliderScene.h"
-#include "skill/WeaponFixture.h"
+#include "skill/BulletFixture.h"
 
 namespace test {
 namespace {
 
 using wg::AdditionType;
 
-class BulletTest : public WeaponTest {
+class BulletTest : public BulletFieldTest {
 protected:
     void SetUp() override {
-        WeaponTest::SetUp();
+        BulletFieldTest::SetUp();
         AddMonster("m");
     }
     // One bolt of a hero's new weapon, fired by its first update, flying right.

@@ -1,5 +1,5 @@
 #pragma once
-// Weapons on a small field: the monsters' field of the enemy tests, an effect
+// Bullet weapons on a small field: the monsters' field of the enemy tests, an effect
 // layer, bullet templates authored inline, and shooters that run the game's
 // own behaviour classes for their skills.
 #include <fmt/format.h>
@@ -28,7 +28,7 @@ public:
     eng::Vec3 GetLastMoveDir() const override { return lastMoveDir; }
 };
 
-class WeaponTest : public EnemyTest {
+class BulletFieldTest : public EnemyTest {
 protected:
     // A flying bolt with a 0.2 box; "Test/Lob" accelerates, "Test/Flash" stays put.
     static constexpr std::string_view kBolt = R"({"name": "Bolt", "components": [

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/PortableMath.h"
 #include "entity/BattleItem.h"
-#include "skill/WeaponFixture.h"
+#include "skill/BulletFixture.h"
 #include "skill/weapons/SkillBullet.h"
 #include "skill/weapons/SkillFrozen.h"
 #include "skill/weapons/SkillMagnet.h"
@@ -21,7 +21,7 @@ using wg::AdditionType;
 
 float DegreesOf(eng::Vec2 dir) { return eng::math::RadToDeg(eng::math::Atan2(dir.y, dir.x)); }
 
-class WeaponSkillTest : public WeaponTest {
+class BulletWeaponTest : public BulletFieldTest {
 protected:
     std::vector<float> FlyingDegrees() const {
         std::vector<float> out;
@@ -33,7 +33,7 @@ protected:
 // What every bullet-firing weapon shares: nothing before its template is
 // ready, a fire on the first update after, bullets from the owner's fire
 // position on the owner's side, and, for a monster, aimed at the hero.
-TEST_F(WeaponSkillTest, BulletWeaponsFireOnceReadyFromTheOwnerOnItsSide) {
+TEST_F(BulletWeaponTest, BulletWeaponsFireOnceReadyFromTheOwnerOnItsSide) {
     struct Case {
         const char* name;
         int skillType;
@@ -73,7 +73,7 @@ TEST_F(WeaponSkillTest, BulletWeaponsFireOnceReadyFromTheOwnerOnItsSide) {
     }
 }
 
-TEST_F(WeaponSkillTest, BurstWithIntervalSpreadsItsShotsAndStops) {
+TEST_F(BulletWeaponTest, BurstWithIntervalSpreadsItsShotsAndStops) {
     AddWeapon("w", 2, R"("fireBulletCount": 3, "fireInterval": 0.1, "cd": 9,
         "additionCountList": [{"lv": 1, "type": 7, "count": 1.8}])");
     Shooter& shooter = MakeShooter(true);
@@ -90,7 +90,7 @@ TEST_F(WeaponSkillTest, BurstWithIntervalSpreadsItsShotsAndStops) {
     EXPECT_EQ(Flying().size(), 4u);
 }
 
-TEST_F(WeaponSkillTest, BurstWithoutIntervalFiresWholeInOneFrame) {
+TEST_F(BulletWeaponTest, BurstWithoutIntervalFiresWholeInOneFrame) {
     AddWeapon("w", 2, R"("fireBulletCount": 3, "bulletUpDownRandomOffset": 0.5)");
     Shooter& shooter = MakeShooter(true);
     Arm(shooter, "w");
@@ -103,7 +103,7 @@ TEST_F(WeaponSkillTest, BurstWithoutIntervalFiresWholeInOneFrame) {
     EXPECT_NEAR(At(*Flying()[2]).y, 0.5f, 1e-5f);
 }
 
-TEST_F(WeaponSkillTest, NewFireRestartsARunningBurst) {
+TEST_F(BulletWeaponTest, NewFireRestartsARunningBurst) {
     AddWeapon("w", 2, R"("fireBulletCount": 5, "fireInterval": 0.5, "cd": 0.3)");
     Shooter& shooter = MakeShooter(true);
     auto& skill = static_cast<wg::Skill_Bullet&>(Arm(shooter, "w"));
@@ -115,7 +115,7 @@ TEST_F(WeaponSkillTest, NewFireRestartsARunningBurst) {
     EXPECT_EQ(Flying().size(), 3u);
 }
 
-TEST_F(WeaponSkillTest, BurstTimerRunsOnWhileTheBattleIsPaused) {
+TEST_F(BulletWeaponTest, BurstTimerRunsOnWhileTheBattleIsPaused) {
     AddWeapon("w", 2, R"("fireBulletCount": 2, "fireInterval": 0.1, "bulletMoveSpeed": 6)");
     Shooter& shooter = MakeShooter(true);
     Arm(shooter, "w");
@@ -126,7 +126,7 @@ TEST_F(WeaponSkillTest, BurstTimerRunsOnWhileTheBattleIsPaused) {
     EXPECT_EQ(At(*Flying()[1]), (eng::Vec2{})) << "the paused shot waits in place";
 }
 
-TEST_F(WeaponSkillTest, OneShotWeaponLeavesAfterItsLastShot) {
+TEST_F(BulletWeaponTest, OneShotWeaponLeavesAfterItsLastShot) {
     AddWeapon("w", 2, R"("fireBulletCount": 2, "emptyBulletRemove": true)");
     Shooter& shooter = MakeShooter(true);
     Arm(shooter, "w");
@@ -135,7 +135,7 @@ TEST_F(WeaponSkillTest, OneShotWeaponLeavesAfterItsLastShot) {
     EXPECT_EQ(shooter.GetSkillById("w"), nullptr);
 }
 
-TEST_F(WeaponSkillTest, ShotPlaysTheWeaponsSound) {
+TEST_F(BulletWeaponTest, ShotPlaysTheWeaponsSound) {
     AddWeapon("w", 2, R"("fireAudioConfig": {"audioPath": "Audio/Effect/NailShot"})");
     Shooter& shooter = MakeShooter(true);
     Arm(shooter, "w");
@@ -147,7 +147,7 @@ TEST_F(WeaponSkillTest, ShotPlaysTheWeaponsSound) {
     EXPECT_EQ(output.playingCount(), before + 1);
 }
 
-TEST_F(WeaponSkillTest, FanTurnsEachShotFromTheFacingSide) {
+TEST_F(BulletWeaponTest, FanTurnsEachShotFromTheFacingSide) {
     struct Case {
         bool faceRight;
         bool symmetric;
@@ -171,7 +171,7 @@ TEST_F(WeaponSkillTest, FanTurnsEachShotFromTheFacingSide) {
     }
 }
 
-TEST_F(WeaponSkillTest, FanAimsAtItsTargetOrFallsBackToTheMoveDirection) {
+TEST_F(BulletWeaponTest, FanAimsAtItsTargetOrFallsBackToTheMoveDirection) {
     struct Case {
         int targetType;
         bool enemy;
@@ -197,7 +197,7 @@ TEST_F(WeaponSkillTest, FanAimsAtItsTargetOrFallsBackToTheMoveDirection) {
     }
 }
 
-TEST_F(WeaponSkillTest, FrostBowGoesRoundTheClockOneShotPerCooldown) {
+TEST_F(BulletWeaponTest, FrostBowGoesRoundTheClockOneShotPerCooldown) {
     AddWeapon("w", 4, R"("fireBulletCount": 3, "recoveryDuration": 99,
         "additionCountList": [{"lv": 1, "type": 7, "count": 2}])");
     Shooter& shooter = MakeShooter(true);
@@ -209,7 +209,7 @@ TEST_F(WeaponSkillTest, FrostBowGoesRoundTheClockOneShotPerCooldown) {
     EXPECT_EQ(degrees[12], degrees[0]) << "the thirteenth repeats the first";
 }
 
-TEST_F(WeaponSkillTest, FrostBowEndsAfterItsTime) {
+TEST_F(BulletWeaponTest, FrostBowEndsAfterItsTime) {
     AddWeapon("w", 4, R"("removeInTime": 2)");
     Shooter& shooter = MakeShooter(true);
     Arm(shooter, "w");
@@ -221,7 +221,7 @@ TEST_F(WeaponSkillTest, FrostBowEndsAfterItsTime) {
     EXPECT_EQ(shooter.GetSkillById("w"), nullptr);
 }
 
-class ShieldTest : public WeaponSkillTest {
+class ShieldTest : public BulletWeaponTest {
 protected:
     wg::Skill_Shield& Raise(std::string_view additions = "[]") {
         AddWeapon("shield", 9, fmt::format(R"("effectPrefab": "Test/Plain", "cd": 10, "invincibleTime": 1,
@@ -261,7 +261,7 @@ TEST_F(ShieldTest, RemovedShieldReturnsItsPictureToThePool) {
     EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount("Plain"), 1u);
 }
 
-class MagnetTest : public WeaponSkillTest {
+class MagnetTest : public BulletWeaponTest {
 protected:
     wg::Skill_Magnet& Pick() {
         if (shooter_ == nullptr) {
@@ -298,7 +298,7 @@ TEST_F(MagnetTest, PickedAgainItLastsItsFullTimeFromThen) {
 
 // Owners and targets dying while shots are still in the air or waiting on the
 // burst timer: nothing freed is touched and every bullet comes home.
-TEST_F(WeaponSkillTest, OwnerAndTargetDyingMidBurstLeaveNothingBehind) {
+TEST_F(BulletWeaponTest, OwnerAndTargetDyingMidBurstLeaveNothingBehind) {
     struct Case {
         const char* name;
         int skillType;
