@@ -4,6 +4,7 @@
 #include "skill/bullet/Bullet.h"
 #include "skill/bullet/BulletMovement.h"
 #include "skill/bullet/FollowPlayer.h"
+#include "skill/weapons/MagicElf.h"
 
 namespace wg {
 
@@ -12,6 +13,7 @@ void RegisterSkillComponents(eng::ComponentRegistry& registry) {
     registry.Register<BulletLineMovement>("BulletLineMovement");
     registry.Register<BulletAccelMovement>("BulletAccelMovement");
     registry.Register<FollowPlayer>("FollowPlayer");
+    registry.Register<SkillEffect_MagicElves>("SkillEffect_MagicElves");
 }
 
 }  // namespace wg

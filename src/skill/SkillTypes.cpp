@@ -5,6 +5,7 @@
 #include "skill/weapons/SkillBullet.h"
 #include "skill/weapons/SkillBulletAngle.h"
 #include "skill/weapons/SkillFrozen.h"
+#include "skill/weapons/SkillMagicElves.h"
 #include "skill/weapons/SkillMagnet.h"
 #include "skill/weapons/SkillShield.h"
 
@@ -26,6 +27,7 @@ SkillFactory GetSkillType(SkillEnum skillEnum) {
         case SkillEnum::Bullet: return &Create<Skill_Bullet>;
         case SkillEnum::BulletAngle: return &Create<Skill_BulletAngle>;
         case SkillEnum::FrozenBow: return &Create<Skill_Frozen>;
+        case SkillEnum::MagicElves: return &Create<Skill_MagicElves>;
         case SkillEnum::Shield: return &Create<Skill_Shield>;
         case SkillEnum::Magnet: return &Create<Skill_Magnet>;
         default: return &Create<BaseSkill>;

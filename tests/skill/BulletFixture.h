@@ -40,6 +40,8 @@ protected:
     static constexpr std::string_view kFlash = R"({"name": "Flash", "components": [
         {"type": "QuadTreeColliderBox", "size": {"x": 1, "y": 1}}, {"type": "Bullet"}]})";
     static constexpr std::string_view kPlain = R"({"name": "Plain"})";
+    static constexpr std::string_view kElf = R"({"name": "Elf", "components": [
+        {"type": "QuadTreeColliderBox", "size": {"x": 0.4, "y": 0.4}}, {"type": "SkillEffect_MagicElves"}]})";
 
     void SetUp() override {
         EnemyTest::SetUp();
@@ -48,6 +50,7 @@ protected:
         runtime().assets().AddVirtual("Test/Lob", std::string(kLob));
         runtime().assets().AddVirtual("Test/Flash", std::string(kFlash));
         runtime().assets().AddVirtual("Test/Plain", std::string(kPlain));
+        runtime().assets().AddVirtual("Test/Elf", std::string(kElf));
         battle().StartBattle();
     }
 
@@ -88,6 +91,12 @@ protected:
             if (bullet != nullptr && child->activeSelf() && !bullet->isDead()) out.push_back(bullet);
         }
         return out;
+    }
+    // Objects of the effect layer still shown: bullets, elves, the shield's picture.
+    std::size_t Shown() const {
+        std::size_t shown = 0;
+        for (const auto& child : combat.effectLayer->children()) shown += child->activeSelf() ? 1 : 0;
+        return shown;
     }
     static eng::Vec2 Dir(const wg::Bullet& bullet) { return bullet.movement()->moveDir().xy(); }
     static eng::Vec2 At(const wg::Bullet& bullet) { return bullet.transform().position().xy(); }

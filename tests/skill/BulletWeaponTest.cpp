@@ -10,6 +10,7 @@
 #include "entity/BattleItem.h"
 #include "skill/BulletFixture.h"
 #include "skill/weapons/SkillBullet.h"
+#include "skill/weapons/MagicElf.h"
 #include "skill/weapons/SkillFrozen.h"
 #include "skill/weapons/SkillMagnet.h"
 #include "skill/weapons/SkillShield.h"
@@ -296,6 +297,76 @@ TEST_F(MagnetTest, PickedAgainItLastsItsFullTimeFromThen) {
     EXPECT_NE(shooter_->GetSkillById("magnet"), nullptr);
 }
 
+class ElvesTest : public BulletWeaponTest {
+protected:
+    wg::BaseSkill& Summon(std::string_view fields) {
+        AddWeapon("elves", 6, fmt::format(R"("effectPrefab": "Test/Elf", "cd": 10, {})", fields));
+        shooter_ = &MakeShooter(true, {1.0f, 1.0f, 0.0f});
+        return Arm(*shooter_, "elves");
+    }
+    std::vector<wg::SkillEffect_MagicElves*> Elves() const {
+        std::vector<wg::SkillEffect_MagicElves*> out;
+        for (const auto& child : combat.effectLayer->children()) {
+            if (child->activeSelf()) out.push_back(child->GetComponent<wg::SkillEffect_MagicElves>());
+        }
+        return out;
+    }
+    Shooter* shooter_ = nullptr;
+};
+
+TEST_F(ElvesTest, RingSpacesItsElvesEvenlyAtTheGrownRadius) {
+    Summon(R"("fireBulletCount": 3, "radius": 2, "bulletMoveSpeed": 90,
+        "additionCountList": [{"lv": 1, "type": 7, "count": 1}, {"lv": 1, "type": 3, "count": 0.5}])");
+    shooter_->OnSkillUpdate(0.0f);
+    const auto elves = Elves();
+    ASSERT_EQ(elves.size(), 4u);
+    for (std::size_t i = 0; i < elves.size(); ++i) {
+        EXPECT_FLOAT_EQ(elves[i]->curAngle(), 90.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(elves[i]->radius(), 3.0f);
+    }
+    EXPECT_NEAR(elves[1]->transform().position().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(elves[1]->transform().position().y, 4.0f, 1e-5f);
+}
+
+TEST_F(ElvesTest, ElvesCircleTheirOwnerThenShrinkIntoThePool) {
+    Summon(R"("fireBulletCount": 1, "radius": 1, "bulletMoveSpeed": 90, "recoveryDuration": 1)");
+    shooter_->OnSkillUpdate(0.0f);
+    wg::SkillEffect_MagicElves& elf = *Elves().at(0);
+    shooter_->transform().SetPosition({5.0f, 0.0f, 0.0f});
+    Frames(30);
+    EXPECT_NEAR(elf.curAngle(), 45.0f, 0.5f);
+    EXPECT_NEAR((elf.transform().position() - shooter_->transform().position()).xy().Length(), 1.0f, 1e-4f)
+        << "follows the moved owner";
+    Frames(31);
+    EXPECT_TRUE(elf.isHide());
+    EXPECT_TRUE(elf.gameObject().activeSelf()) << "shrinking first";
+    Frames(15);
+    EXPECT_FALSE(elf.gameObject().activeSelf());
+    EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount("Elf"), 1u);
+}
+
+TEST_F(ElvesTest, SuperRingComesOnceAtOnceAndStays) {
+    Summon(R"("isSuper": true, "maxLv": 1, "fireBulletCount": 2, "radius": 1, "bulletMoveSpeed": 90, "recoveryDuration": 0.5)");
+    EXPECT_EQ(Elves().size(), 2u) << "spawned when ready, before any fire";
+    shooter_->OnSkillUpdate(10.0f);
+    Frames(120);
+    EXPECT_EQ(Elves().size(), 2u) << "no second ring, and these never expire";
+}
+
+TEST_F(ElvesTest, ElfHitsEachMonsterOncePerEntryAndNothingElse) {
+    AddMonster("m");
+    Summon(R"("fireBulletCount": 1, "radius": 1, "bulletMoveSpeed": 90)");
+    shooter_->OnSkillUpdate(0.0f);
+    wg::SkillEffect_MagicElves& elf = *Elves().at(0);
+    auto& box = *elf.gameObject().GetComponent<wg::QuadTreeColliderBox>();
+    wg::Enemy& enemy = Spawn("m");
+    Shooter& notAMonster = MakeShooter(false);
+    box.OnColliderEnterEvent.Invoke(enemy.gameObject().GetComponent<wg::QuadTreeColliderBox>());
+    box.OnColliderEnterEvent.Invoke(notAMonster.gameObject().GetComponent<wg::QuadTreeColliderBox>());
+    EXPECT_EQ(enemy.Hp(), 6);
+    EXPECT_TRUE(notAMonster.hits.empty());
+}
+
 // Owners and targets dying while shots are still in the air or waiting on the
 // burst timer: nothing freed is touched and every bullet comes home.
 TEST_F(BulletWeaponTest, OwnerAndTargetDyingMidBurstLeaveNothingBehind) {
@@ -308,6 +379,7 @@ TEST_F(BulletWeaponTest, OwnerAndTargetDyingMidBurstLeaveNothingBehind) {
     for (const Case c : {Case{"bullet", 2, R"("fireBulletCount": 4, "fireInterval": 0.1, "targetType": 3, "bulletMoveSpeed": 3)"},
                          Case{"fan", 3, R"("fireBulletCount": 4, "fireInterval": 0.1, "targetType": 3, "fireAngle": 15)"},
                          Case{"frost", 4, R"("targetType": 3, "bulletMoveSpeed": 3)"},
+                         Case{"elves", 6, R"("effectPrefab": "Test/Elf", "fireBulletCount": 3, "radius": 3, "bulletMoveSpeed": 90, "recoveryDuration": 9)"},
                          Case{"shield", 9, R"("effectPrefab": "Test/Plain", "cd": 1, "invincibleTime": 1)"},
                          Case{"magnet", 12, R"("effectPrefab": "Test/Plain", "removeInTime": 5)"}}) {
         for (const bool player : {true, false}) {
@@ -325,7 +397,7 @@ TEST_F(BulletWeaponTest, OwnerAndTargetDyingMidBurstLeaveNothingBehind) {
             Frames(7);
             eng::Destroy(shooter.gameObject());
             Frames(60 * 6);
-            EXPECT_TRUE(Flying().empty()) << id << ": every bullet back in its pool";
+            EXPECT_EQ(Shown(), 0u) << id << ": every bullet, elf and picture back in its pool";
             combat.hero = hero;
         }
     }

@@ -9,10 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "entity/Buff.h"
 #include "entity/Entity.h"
-#include "framework/PoolManager.h"
 #include "skill/BaseSkill.h"
 #include "skill/ISkillWorld.h"
 #include "skill/bullet/BulletMovement.h"
+#include "skill/weapons/SkillShots.h"
 
 namespace wg {
 
@@ -115,11 +115,7 @@ void Bullet::RecoverySelf() {
     if (isDead_) return;
     isDead_ = true;
     moveTarget_.Reset();
-    gameObject().SetActive(false);
-    if (PoolManager* pools = PoolManager::Instance())
-        pools->PutPoolGo(poolName_, gameObject());
-    else
-        eng::Destroy(gameObject());
+    PutBack(gameObject(), poolName_);
 }
 
 HitResult Bullet::GetHitResult(const Entity& entity) {

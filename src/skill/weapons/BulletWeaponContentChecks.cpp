@@ -16,7 +16,8 @@ bool ShootsBullets(SkillEnum type) {
 }
 
 bool NeedsTemplate(SkillEnum type) {
-    return ShootsBullets(type) || type == SkillEnum::Shield || type == SkillEnum::Magnet;
+    return ShootsBullets(type) || type == SkillEnum::MagicElves || type == SkillEnum::Shield ||
+           type == SkillEnum::Magnet;
 }
 
 void CheckBulletTemplate(const ContentCheck& check, RecordCheck& record, const SkillConfig& skill) {
@@ -36,6 +37,15 @@ void CheckBulletTemplate(const ContentCheck& check, RecordCheck& record, const S
         record.Fail(fmt::format("effectPrefab {} 缺少子弹移动组件, bulletMoveSpeed 不会生效", address));
 }
 
+void CheckElfTemplate(const ContentCheck& check, RecordCheck& record, const SkillConfig& skill) {
+    const std::string& address = skill.effectPrefab.address();
+    const auto root = doc::Read(check.assets, address);
+    if (!root || !root->is_object() || doc::FindComponent(*root, "SkillEffect_MagicElves") == nullptr ||
+        doc::FindComponent(*root, "QuadTreeColliderBox") == nullptr)
+        record.Fail(fmt::format("effectPrefab {} 的根节点缺少 SkillEffect_MagicElves 或 QuadTreeColliderBox", address));
+    if (skill.radius <= 0.0f) record.Fail(fmt::format("radius {} 不是正数, 精灵贴着主人转", skill.radius));
+}
+
 }  // namespace
 
 void CheckBulletWeaponContent(const ContentCheck& check) {
@@ -48,8 +58,9 @@ void CheckBulletWeaponContent(const ContentCheck& check) {
             record.Fail("effectPrefab 为空, 技能永远不会生效");
             continue;
         }
-        if (record.ExpectAsset(address, "effectPrefab") && ShootsBullets(skill->skillType))
-            CheckBulletTemplate(check, record, *skill);
+        if (!record.ExpectAsset(address, "effectPrefab")) continue;
+        if (ShootsBullets(skill->skillType)) CheckBulletTemplate(check, record, *skill);
+        if (skill->skillType == SkillEnum::MagicElves) CheckElfTemplate(check, record, *skill);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "entity/Entity.h"
-#include "framework/PoolManager.h"
 #include "skill/bullet/FollowPlayer.h"
 #include "skill/weapons/SkillShots.h"
 
@@ -49,12 +48,14 @@ void Skill_Shield::OnUpdate(float dt) {
 
 void Skill_Shield::OnRemoveSkill() {
     BaseSkill::OnRemoveSkill();
+    ReturnShieldGo();
+}
+
+void Skill_Shield::ReturnShieldGo() {
     hasShield_ = false;
     eng::GameObject* go = shieldGo_.Get();
     shieldGo_.Reset();
-    if (go == nullptr) return;
-    go->SetActive(false);
-    if (PoolManager* pools = PoolManager::Instance()) pools->PutPoolGo(poolName(), *go);
+    if (go != nullptr) PutBack(*go, poolName());
 }
 
 }  // namespace wg

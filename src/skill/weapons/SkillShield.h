@@ -25,9 +25,12 @@ public:
 protected:
     void OnCreateEnd() override;
     void OnRemoveSkill() override;
+    // The owner's end takes its skills without removing them: the picture goes back all the same.
+    void OnDestroy() override { ReturnShieldGo(); }
 
 private:
     void ShowShield();
+    void ReturnShieldGo();
 
     float invincibleTime_ = 0.0f;  // seconds left
     float cdTime_ = 0.0f;          // seconds until the shield rises again

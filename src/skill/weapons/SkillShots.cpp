@@ -37,6 +37,14 @@ eng::GameObject* TakeShot(const BaseSkill& skill, eng::Vec3 pos) {
     return go;
 }
 
+void PutBack(eng::GameObject& go, std::string_view poolName) {
+    go.SetActive(false);
+    if (PoolManager* pools = PoolManager::Instance())
+        pools->PutPoolGo(poolName, go);
+    else
+        eng::Destroy(go);
+}
+
 Bullet* TakeBullet(BaseSkill& skill, eng::Vec3 pos) {
     Entity* owner = skill.owner();
     if (owner == nullptr) return nullptr;
@@ -45,8 +53,7 @@ Bullet* TakeBullet(BaseSkill& skill, eng::Vec3 pos) {
     Bullet* bullet = go->GetComponent<Bullet>();
     if (bullet == nullptr) {
         eng::Log::Error("技能子弹模板缺少子弹组件, id: {}", skill.ID());
-        go->SetActive(false);
-        PoolManager::Instance()->PutPoolGo(skill.poolName(), *go);
+        PutBack(*go, skill.poolName());
         return nullptr;
     }
     bullet->Init(*owner, skill, skill.poolName());
