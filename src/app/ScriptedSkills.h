@@ -1,0 +1,23 @@
+#pragma once
+// Gives the hero the command line's skills at their levels when a run starts,
+// so a developer can look at a weapon at its top level without playing up to it.
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace wg::app {
+
+class ScriptedSkills {
+public:
+    explicit ScriptedSkills(std::vector<ScriptedSkill> skills);
+    ~ScriptedSkills();
+    ScriptedSkills(const ScriptedSkills&) = delete;
+    ScriptedSkills& operator=(const ScriptedSkills&) = delete;
+
+private:
+    void OnBattleStart();
+
+    std::vector<ScriptedSkill> skills_;
+};
+
+}  // namespace wg::app
