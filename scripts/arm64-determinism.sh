@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 DESKTOP_CHECK=${DESKTOP_CHECK:-build/battle_determinism}
 ARM_DIR=${ARM_DIR:-build-arm64}
+[ "${KEEP_ARM_DIR:-0}" = 1 ] || trap 'rm -rf "$ARM_DIR"' EXIT
 started=$SECONDS
 bash scripts/deps.sh arm64
 cmake -S . -B "$ARM_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWG_WERROR=ON -DWG_LINE_TABLES_ONLY=ON \
@@ -17,7 +18,6 @@ cmake --build "$ARM_DIR" -j "${JOBS:-$(nproc)}" --target battle_determinism
 built=$SECONDS
 desktop=$("$DESKTOP_CHECK")
 arm=$(qemu-aarch64 -L /usr/aarch64-linux-gnu "$ARM_DIR/battle_determinism")
-[ "${KEEP_ARM_DIR:-0}" = 1 ] || rm -rf "$ARM_DIR"
 echo "x86-64: $desktop"
 echo "arm64:  $arm"
 echo "arm64-determinism: built in $((built - started)) s, ran in $((SECONDS - built)) s"
