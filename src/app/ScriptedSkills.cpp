@@ -7,11 +7,8 @@
 
 namespace wg::app {
 
-ScriptedSkills::ScriptedSkills(std::vector<ScriptedSkill> skills) : skills_(std::move(skills)) {
-    BattleEvent::OnBattleStart().AddListener(this, &ScriptedSkills::OnBattleStart);
-}
-
-ScriptedSkills::~ScriptedSkills() { BattleEvent::OnBattleStart().RemoveListener(this, &ScriptedSkills::OnBattleStart); }
+ScriptedSkills::ScriptedSkills(std::vector<ScriptedSkill> skills)
+    : skills_(std::move(skills)), onBattleStart_(BattleEvent::OnBattleStart().Subscribe([this] { OnBattleStart(); })) {}
 
 void ScriptedSkills::OnBattleStart() {
     BattleScene* scene = BattleScene::Instance();

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/core/Subscription.h"
 
 namespace wg::app {
 
 class ScriptedSkills {
 public:
     explicit ScriptedSkills(std::vector<ScriptedSkill> skills);
-    ~ScriptedSkills();
     ScriptedSkills(const ScriptedSkills&) = delete;
     ScriptedSkills& operator=(const ScriptedSkills&) = delete;
 
@@ -18,6 +18,7 @@ private:
     void OnBattleStart();
 
     std::vector<ScriptedSkill> skills_;
+    eng::Subscription onBattleStart_;
 };
 
 }  // namespace wg::app

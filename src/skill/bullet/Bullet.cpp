@@ -13,6 +13,7 @@
 #include "skill/ISkillWorld.h"
 #include "skill/bullet/BulletMovement.h"
 #include "skill/weapons/SkillShots.h"
+#include "engine/scene/Transform.h"
 
 namespace wg {
 
@@ -40,14 +41,10 @@ void Bullet::Awake() {
     movement_ = eng::Handle<BulletBaseMovement>(gameObject().GetComponent<BulletBaseMovement>());
     colliderBox_ = eng::Handle<QuadTreeColliderBox>(gameObject().GetComponent<QuadTreeColliderBox>());
     // Listening for the object's whole life, not per activation: a pooled
-    // bullet is shown and hidden every flight, and a listener costs a heap
-    // allocation. A hidden box reports nothing, and a dead bullet ignores hits.
-    if (QuadTreeColliderBox* box = colliderBox_.Get()) box->OnColliderEnterEvent.AddListener(this, &Bullet::OnColliderEnter);
-}
-
-void Bullet::OnDestroy() {
+    // bullet is shown and hidden every flight, and a listener costs heap
+    // allocations. A hidden box reports nothing, and a dead bullet ignores hits.
     if (QuadTreeColliderBox* box = colliderBox_.Get())
-        box->OnColliderEnterEvent.RemoveListener(this, &Bullet::OnColliderEnter);
+        hits_ = box->OnColliderEnterEvent.Subscribe([this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
 }
 
 BulletBaseMovement* Bullet::movement() const { return movement_.Get(); }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "entity/HitResult.h"
 
@@ -53,7 +54,6 @@ protected:
     virtual void OnUpdate(float dt);
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -64,6 +64,7 @@ private:
 
     eng::Handle<BulletBaseMovement> movement_;
     eng::Handle<QuadTreeColliderBox> colliderBox_;
+    eng::Subscription hits_;  // the box's enter channel, for the object's life
     eng::Handle<BaseSkill> curSkill_;
     const SkillConfig* config_ = nullptr;  // config records live for the whole process
     std::string poolName_;

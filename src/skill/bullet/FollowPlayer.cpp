@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "entity/Entity.h"
 #include "skill/ISkillWorld.h"
+#include "engine/scene/Transform.h"
 
 namespace wg {
 

@@ -9,6 +9,7 @@
 #include "entity/Enemy.h"
 #include "skill/BaseSkill.h"
 #include "skill/weapons/SkillShots.h"
+#include "engine/scene/Transform.h"
 
 namespace wg {
 
@@ -21,14 +22,9 @@ constexpr float kFullTurn = 360.0f;
 
 void SkillEffect_MagicElves::Awake() {
     colliderBox_ = eng::Handle<QuadTreeColliderBox>(gameObject().GetComponent<QuadTreeColliderBox>());
-    // For the object's whole life: a listener costs an allocation, and a hidden box reports nothing.
+    // For the object's whole life, as a bullet's: a listener costs allocations, and a hidden box reports nothing.
     if (QuadTreeColliderBox* box = colliderBox_.Get())
-        box->OnColliderEnterEvent.AddListener(this, &SkillEffect_MagicElves::OnColliderEnter);
-}
-
-void SkillEffect_MagicElves::OnDestroy() {
-    if (QuadTreeColliderBox* box = colliderBox_.Get())
-        box->OnColliderEnterEvent.RemoveListener(this, &SkillEffect_MagicElves::OnColliderEnter);
+        hits_ = box->OnColliderEnterEvent.Subscribe([this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
 }
 
 void SkillEffect_MagicElves::OnEnable() {

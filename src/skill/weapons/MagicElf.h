@@ -9,6 +9,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace wg {
@@ -34,7 +35,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -43,6 +43,7 @@ private:
     void ReturnToPool();
 
     eng::Handle<QuadTreeColliderBox> colliderBox_;
+    eng::Subscription hits_;  // the box's enter channel, for the object's life
     eng::Handle<BaseSkill> skill_;
     eng::Handle<Entity> followEntity_;
     float curAngle_ = 0.0f;

@@ -4,6 +4,7 @@
 #include "framework/VectorRotateUtil.h"
 #include "skill/bullet/Bullet.h"
 #include "skill/weapons/SkillShots.h"
+#include "engine/scene/Transform.h"
 
 namespace wg {
 

@@ -5,6 +5,7 @@
 #include "entity/Entity.h"
 #include "skill/weapons/MagicElf.h"
 #include "skill/weapons/SkillShots.h"
+#include "engine/scene/Transform.h"
 
 namespace wg {
 

@@ -4,6 +4,7 @@
 #include "entity/Entity.h"
 #include "skill/bullet/FollowPlayer.h"
 #include "skill/weapons/SkillShots.h"
+#include "engine/scene/Transform.h"
 
 namespace wg {
 

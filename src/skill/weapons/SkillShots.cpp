@@ -7,6 +7,7 @@
 #include "skill/BaseSkill.h"
 #include "skill/ISkillWorld.h"
 #include "skill/bullet/Bullet.h"
+#include "engine/scene/Transform.h"
 
 namespace wg {
 
