@@ -7,6 +7,7 @@
 #include "battle/BattleEvent.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiAutomation.h"
 #include "meta/CommonDataManager.h"
@@ -240,6 +241,12 @@ TEST_F(BattleHud, HpAndExpBarsFollowTheHeroAtTheEndOfTheFrame) {
     EXPECT_EQ(hp.maxValue(), static_cast<float>(hero().MaxHp()));
     EXPECT_EQ(hp.value(), static_cast<float>(hero().Hp()));
     EXPECT_EQ(Text("SafeArea/ExpBar/LvText"), "Lv." + std::to_string(battle().PlayerData().lv));
+    // The hero stands in the middle of the view; the bar sits just above it, centred.
+    const eng::Rect bar = scene().Find("PlayerHpBar")->GetComponent<eng::ui::RectTransform>()->screenRect();
+    const eng::Vec2 screen = eng::Runtime::Get().device().ScreenSize();
+    EXPECT_NEAR(bar.center().x, screen.x / 2.0f, 1.0f);
+    EXPECT_GT(bar.center().y, screen.y / 2.0f);
+    EXPECT_LT(bar.center().y, screen.y / 2.0f + 200.0f);
 }
 
 // With the panel manager: the boss tip as the player reaches it.

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "entity/Player.h"
@@ -35,6 +36,8 @@ void PlayerHpBar::RefreshPos() {
     const eng::Vec2 feet = hero->transform().position().xy();
     const eng::Vec2 screen = camera->View(eng::Runtime::Get().device().ScreenSize())
                                  .WorldToScreen(feet + eng::Vec2{0.0f, heightAboveHero});
+    // The canvas may not have had its first layout pass yet.
+    eng::ui::LayoutRebuilder::ForceRebuild(*rect);
     rect->SetAnchoredPosition(rect->AnchoredPositionAt(screen));
 }
 
