@@ -24,6 +24,7 @@
 #include "skill/SkillConfig.h"
 #include "skill/SkillContentChecks.h"
 #include "ui/SceneContentChecks.h"
+#include "ui/battle/BattleHudContentChecks.h"
 
 namespace wg {
 namespace {
@@ -50,7 +51,7 @@ constexpr ContentRule kContentRules[] = {
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
-    CheckSceneContent,
+    CheckSceneContent,      CheckBossPortraitContent,
 };
 
 // The record being read when a log line was written: the lines that follow a
