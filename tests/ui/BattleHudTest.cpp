@@ -249,6 +249,24 @@ TEST_F(BattleHud, HpAndExpBarsFollowTheHeroAtTheEndOfTheFrame) {
     EXPECT_LT(bar.center().y, screen.y / 2.0f + 200.0f);
 }
 
+class ResumedBattleHud : public test::BattleWorldTest {};
+
+TEST_F(ResumedBattleHud, ShowsTheRestoredBattleTimeAtOnce) {
+    EnterBattle();
+    PlaySeconds(3.5f);
+    const int time = battle().BattleTime();
+    ASSERT_GT(time, 0);
+    runtime().NotifyApplicationPause(true);
+    RestartGame();
+    wg::RegisterGameComponents(runtime().components());
+    wg::ConfigManager::Instance()->LoadConfig({});
+    for (int i = 0; i < 600 && !wg::ConfigManager::Instance()->AllConfigLoaded(); ++i) Frames(1);
+    ASSERT_TRUE(battle().CanResumeBattle());
+    ResumeBattle();
+    battle().PauseBattle();  // hold the clock where the record left it
+    EXPECT_EQ(eng::ui::UiAutomation(scene().Find("Hud")).TextOf(kClock), "0:0" + std::to_string(time));
+}
+
 // With the panel manager: the boss tip as the player reaches it.
 class BattleHudPanels : public test::BattleWorldTest {
 protected:

@@ -66,7 +66,8 @@ void UIBattle::Awake() {
 
 void UIBattle::Start() {
     if (BattleScene* scene = BattleScene::Instance()) player_ = scene->player();
-    battleTime_ = 0;
+    // battleTime_ starts at 0 and is not reset here: a resumed run's prestart
+    // may already have shown its time before this first frame.
     RefreshTime();
     RefreshSkillList();
     RefreshDoubleSpeedTime();
