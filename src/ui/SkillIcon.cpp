@@ -11,10 +11,7 @@ namespace wg {
 
 void SkillIcon::Awake() {
     if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
-        const eng::Handle<SkillIcon> self(this);
-        button->onClick().AddListener([self] {
-            if (SkillIcon* icon = self.Get()) icon->OnClick();
-        });
+        button->onClick().AddListener(*this, [this] { OnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
     }
     SetActiveAt(gameObject(), selectPath, false);
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "battle/BattleEvent.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -291,13 +293,12 @@ protected:
 TEST_F(BattleHudPanels, TheBossTipHoldsTheStartUntilClosedAndCloseActsOnce) {
     EXPECT_FALSE(battle().IsInPlay()) << "a level not yet won shows its boss first";
     int closes = 0;
-    wg::BattleEvent::OnBossTipClose().AddListener(this, [&closes] { ++closes; });
+    const eng::Subscription counting = wg::BattleEvent::OnBossTipClose().Subscribe([&closes] { ++closes; });
     ASSERT_TRUE(TapWhenShown(wg::kBossTipCloseButton));
     eng::ui::UiAutomation().Click(wg::kBossTipCloseButton);
     Frames(2);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(battle().IsInPlay());
-    wg::BattleEvent::OnBossTipClose().RemoveListener(this);
 }
 
 TEST_F(BattleHudPanels, TheBossIconOpensTheTipWithTheTimeLeftAndPausesTheRun) {

@@ -18,10 +18,7 @@ void LevelBossIcon::Awake() {
     if (!anim_) anim_ = &gameObject().AddComponent<eng::Animator>();
     image_ = gameObject().GetComponent<eng::ui::Image>();
     if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
-        const eng::Handle<LevelBossIcon> self(this);
-        button->onClick().AddListener([self] {
-            if (LevelBossIcon* icon = self.Get()) icon->OnBtnClick();
-        });
+        button->onClick().AddListener(*this, [this] { OnBtnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
     }
 }
 

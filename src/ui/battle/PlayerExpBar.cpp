@@ -11,15 +11,11 @@ namespace wg {
 void PlayerExpBar::Awake() {
     eng::GameObject* node = sliderPath.empty() ? &gameObject() : FindWidget(gameObject(), sliderPath);
     if (node != nullptr) slider_ = node->GetComponent<eng::ui::Slider>();
-    // From creation on, so a bar shown after the start still learns of it.
-    BattleEvent::OnBattleStart().AddListener(this, &PlayerExpBar::OnBattleStart);
+    // From creation to destruction, so a bar hidden at the start still learns of it.
+    battleStartSubscription_ = BattleEvent::OnBattleStart().Subscribe([this] { OnBattleStart(); });
 }
 
-void PlayerExpBar::OnDestroy() { BattleEvent::OnBattleStart().RemoveListener(this, &PlayerExpBar::OnBattleStart); }
-
 void PlayerExpBar::OnEnable() { BattleEvent::OnUpdateExp().AddListener(this, &PlayerExpBar::RefreshExp); }
-
-void PlayerExpBar::OnDisable() { BattleEvent::OnUpdateExp().RemoveListener(this, &PlayerExpBar::RefreshExp); }
 
 void PlayerExpBar::OnBattleStart() {
     if (BattleManager* battle = BattleManager::Instance()) playerData_ = &battle->PlayerData();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
 
@@ -32,8 +33,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     eng::Coroutine RefreshAtEndOfFrame();
@@ -41,6 +40,7 @@ private:
     eng::Handle<eng::ui::Slider> slider_;
     const PlayerData* playerData_ = nullptr;  // the battle manager's, which outlives every battle screen
     bool dirty_ = false;
+    eng::Subscription battleStartSubscription_;
 };
 
 }  // namespace wg

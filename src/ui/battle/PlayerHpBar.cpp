@@ -2,6 +2,8 @@
 
 #include "battle/BattleEvent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -25,8 +27,6 @@ void PlayerHpBar::Start() {
 }
 
 void PlayerHpBar::OnEnable() { BattleEvent::OnUpdateHp().AddListener(this, &PlayerHpBar::RefreshHp); }
-
-void PlayerHpBar::OnDisable() { BattleEvent::OnUpdateHp().RemoveListener(this, &PlayerHpBar::RefreshHp); }
 
 void PlayerHpBar::RefreshPos() {
     const Player* hero = player_.Get();

@@ -33,7 +33,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     eng::Coroutine RefreshAtEndOfFrame();

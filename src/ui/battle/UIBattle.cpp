@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/CsFormat.h"
 #include "engine/text/TimeSpanFormat.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "entity/Player.h"
 #include "framework/IPanelOpener.h"
@@ -83,17 +84,6 @@ void UIBattle::OnEnable() {
     BattleEvent::OnAddHeroFragment().AddListener(this, &UIBattle::OnAddHeroFragment);
     BattleEvent::OnBossHpChange().AddListener(this, &UIBattle::OnBossHpChange);
     BattleEvent::OnBattlePrestart().AddListener(this, &UIBattle::OnBattlePrestart);
-}
-
-void UIBattle::OnDisable() {
-    BattleEvent::OnBattleTimeChange().RemoveListener(this, &UIBattle::OnBattleTimeChange);
-    BattleEvent::OnAddSkill().RemoveListener(this, &UIBattle::OnAddSkill);
-    BattleEvent::OnRemoveSkill().RemoveListener(this, &UIBattle::OnRemoveSkill);
-    BattleEvent::OnAddCoin().RemoveListener(this, &UIBattle::OnAddCoin);
-    BattleEvent::OnAddHitEnemyCount().RemoveListener(this, &UIBattle::OnAddHitEnemyCount);
-    BattleEvent::OnAddHeroFragment().RemoveListener(this, &UIBattle::OnAddHeroFragment);
-    BattleEvent::OnBossHpChange().RemoveListener(this, &UIBattle::OnBossHpChange);
-    BattleEvent::OnBattlePrestart().RemoveListener(this, &UIBattle::OnBattlePrestart);
 }
 
 void UIBattle::SetText(const std::string& path, std::string text) const {

@@ -85,8 +85,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Listens while active (the listeners end when it is disabled).
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnBattlePrestart();
