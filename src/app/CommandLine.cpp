@@ -24,7 +24,6 @@ bool ParseNumber(std::string_view text, float& out) {
     return value.has_value();
 }
 
-constexpr int kMinWindowSide = 100;
 constexpr int kMaxWindowSide = 8192;
 
 // "2:8,7:8": skill ids with their levels, at least one, none empty.
@@ -45,12 +44,26 @@ bool ParseSkills(std::string_view text, std::vector<ScriptedSkill>& out) {
     }
 }
 
+// "TOP,BOTTOM" in window pixels, each at most a third of the largest window.
+bool ParseSafeInsets(std::string_view text, int& top, int& bottom) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    int t = 0, b = 0;
+    if (!ParseNumber(text.substr(0, comma), t) || !ParseNumber(text.substr(comma + 1), b)) return false;
+    if (t < 0 || b < 0 || t > kMaxWindowSide / 3 || b > kMaxWindowSide / 3) return false;
+    top = t;
+    bottom = b;
+    return true;
+}
+
 bool ParseWindowSize(std::string_view text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string_view::npos) return false;
     int w = 0, h = 0;
     if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-    if (w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide) return false;
+    if (w < AppOptions::kMinWindowWidth || h < AppOptions::kMinWindowHeight || w > kMaxWindowSide ||
+        h > kMaxWindowSide)
+        return false;
     width = w;
     height = h;
     return true;
@@ -64,13 +77,16 @@ const std::vector<std::string_view>& StartScenes() {
 }
 
 std::string Usage() {
-    return "usage: wasteland [--window WxH] [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
+    return "usage: wasteland [--window WxH] [--safe-inset TOP,BOTTOM]\n"
+           "                 [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
            "                 [--headless --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
            "                 [--skills ID:LV[,ID:LV...]]\n"
            "  --window WxH        window size (default 540x960)\n"
+           "  --window WxH        window size (default 540x960, at least 360x640)\n"
+           "  --safe-inset T,B    window pixels a notch takes at the top and a gesture bar at the bottom\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
            "  --click NAME@FRAME  windowed: tap the screen element NAME before frame FRAME (repeatable)\n"
@@ -125,9 +141,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             out.fixedDeltaTime = dt;
         } else if (arg == "--window") {
             if (!value(v) || !ParseWindowSize(v, out.windowWidth, out.windowHeight)) {
-                return fail("--window needs WxH, each side from 100 to 8192");
+                return fail("--window needs WxH from 360x640 (smaller makes texts unreadable) to 8192x8192");
             }
             windowSizeGiven = true;
+        } else if (arg == "--safe-inset") {
+            if (!value(v) || !ParseSafeInsets(v, out.safeInsetTop, out.safeInsetBottom)) {
+                return fail("--safe-inset needs TOP,BOTTOM in window pixels, each from 0 to 2730");
+            }
         } else if (arg == "--screenshot") {
             if (!value(out.screenshotPath) || out.screenshotPath.empty()) return fail("--screenshot needs a file");
         } else if (arg == "--after-frames") {

@@ -42,6 +42,9 @@ struct AppOptions {
     bool validateContent = false;
     int windowWidth = 540;              // window size in window points (portrait)
     int windowHeight = 960;
+    // Windowed: the pixels a notch (top) and a gesture bar (bottom) would take, to see the safe area.
+    int safeInsetTop = 0;
+    int safeInsetBottom = 0;
     std::string screenshotPath;         // windowed: PNG of the window after `afterFrames` frames, then exit
     int afterFrames = 0;
     std::vector<ScriptedClick> clicks;  // windowed
@@ -57,6 +60,9 @@ struct AppOptions {
     std::vector<ScriptedSkill> skills;    // the hero gains these when a run starts (window or headless)
 
     static constexpr int kDefaultBattleSeconds = 60;
+    // Below this the smallest texts become unreadable (the window keeps to it when resized too).
+    static constexpr int kMinWindowWidth = 360;
+    static constexpr int kMinWindowHeight = 640;
 };
 
 enum class ParseStatus { Ok, Help, Error };

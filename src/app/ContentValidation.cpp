@@ -25,6 +25,7 @@
 #include "skill/SkillContentChecks.h"
 #include "skill/weapons/BulletWeaponContentChecks.h"
 #include "ui/SceneContentChecks.h"
+#include "ui/battle/BattleHudContentChecks.h"
 
 namespace wg {
 namespace {
@@ -52,7 +53,7 @@ constexpr ContentRule kContentRules[] = {
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
     CheckSceneContent,      CheckBulletWeaponContent,
-    CheckMonsterSkillContent,
+    CheckMonsterSkillContent, CheckBossPortraitContent,
 };
 
 // The record being read when a log line was written: the lines that follow a

@@ -13,9 +13,11 @@
 #include "battle/BattleManager.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Random.h"
+#include "engine/ui/UiAutomation.h"
 #include "entity/Player.h"
 #include "meta/HeroManager.h"
 #include "ui/LoadSceneManager.h"
+#include "ui/battle/UIBossTip.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 
@@ -92,6 +94,13 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
     if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
+    // A level not yet won opens its boss tip before the run starts; the first
+    // tap of a player closes it. It comes before the recording, so a replay
+    // takes the same frames to the same start.
+    while (battle.BattleStatus() == BattleStatus::Prepare && frame < loadLimit) {
+        step();
+        if (eng::ui::UiAutomation().Click(kBossTipCloseButton)) step();
+    }
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();
 

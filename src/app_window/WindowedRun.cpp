@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/share/PlatformShareManager.h"
 #include "sdl/SdlAssetFiles.h"
+#include "sdl/SdlDevice.h"
 #include "sdl/SdlEvents.h"
 #include "sdl/SdlMixerAudioOutput.h"
 #include "sdl/SdlRenderer.h"
@@ -107,11 +108,15 @@ int RunWindowed(AppOptions options) {
         PrintNoDisplay(options.program, error);
         return 2;
     }
+    SDL_SetWindowMinimumSize(window->window(), AppOptions::kMinWindowWidth, AppOptions::kMinWindowHeight);
     if (options.dataDir.empty()) options.dataDir = PrefPath();
     const DataDirectoryClaim claim = ClaimDataDirectory(options);
     if (!claim.lock) return claim.exitCode;
     GameSession session(options, assetFiles);
     eng::Runtime& runtime = session.runtime();
+    runtime.SetDevice(std::make_unique<eng::sdl::SdlDevice>(
+        *window, eng::sdl::SafeInsets{static_cast<float>(options.safeInsetTop),
+                                      static_cast<float>(options.safeInsetBottom)}));
     if (auto audio = eng::sdl::SdlMixerAudioOutput::Open()) runtime.SetAudioOutput(std::move(audio));
     eng::sdl::SdlRenderer renderer(*window, runtime.render().sprites(), WG_GAME_FONT_FILE);
     // Layout measures with the font the texts are drawn in; without a font

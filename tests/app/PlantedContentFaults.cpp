@@ -81,6 +81,12 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/BattleItemConfig: BattleItemConfig {id}: extraDropRandom battleItemId 引用的 "
          "BattleItemConfig 不存在 "
          "Nothing"},
+        {"BossPortraitMissing",
+         {{"config/MonsterConfig", "/records/7/enemyIconAnim", R"("Anims/EnemyIcon/Nobody")"}},
+         "config/MonsterConfig: MonsterConfig 8: enemyIconAnim 的资源不存在 Anims/EnemyIcon/Nobody"},
+        {"BossPortraitWithoutItsState",
+         {{"Anims/EnemyIcon/DeadwoodKing", "/states/0/name", R"("Walk")"}},
+         "config/MonsterConfig: MonsterConfig 18: enemyIconAnim Anims/EnemyIcon/DeadwoodKing 缺少状态 Idle"},
         {"MonsterTemplateMissing",
          {{"config/MonsterConfig", "/records/5/enemyPrefab", R"("Prefabs/Enemy/Nobody")"}},
          "config/MonsterConfig: MonsterConfig {id}: enemyPrefab 的资源不存在 Prefabs/Enemy/Nobody"},

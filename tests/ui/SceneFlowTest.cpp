@@ -17,6 +17,7 @@
 #include "ui/SceneNames.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
+#include "ui/battle/UIBossTip.h"
 
 namespace {
 
@@ -124,8 +125,10 @@ TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobby) {
     EnterLobby();
     ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
     FramesUntilIn(wg::kBattleScene);
+    // The level's boss tip waits for the player; the missing start panels do not.
+    for (int i = 0; i < 300 && !ui_.Click(wg::kBossTipCloseButton); ++i) Frames(1);
     for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
-    ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "the missing start panels do not hold the run";
+    ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "closing the boss tip starts the run";
     wg::BattleScene::Instance()->player()->KillSelf();
     FramesUntilIn(wg::kLobbyScene);
     EXPECT_EQ(wg::BattleManager::Instance()->BattleStatus(), wg::BattleStatus::GameOver);
