@@ -99,7 +99,7 @@ TEST_F(SceneFlowTest, LoadingListsLoadTheConfigsOnlyOnTheFirstLobbyEntry) {
 
 TEST_F(SceneFlowTest, AFastSceneLoadStillShowsTheLoadingScreenForASecond) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBattleBtn"));
     const int frames = FramesUntilIn(wg::kBattleScene);
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 62);
@@ -120,7 +120,7 @@ TEST_F(SceneFlowTest, LoadingScreenShowsTheAverageOfItsEntries) {
 // Until the result screens exist, a run that ends pays out and goes back to the lobby.
 TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobby) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBattleBtn"));
     FramesUntilIn(wg::kBattleScene);
     for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
     ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "the missing start panels do not hold the run";
