@@ -1,6 +1,7 @@
 #include "ui/PanelComponents.h"
 
 #include "ui/CommonOpenUI.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/DecCost.h"
 #include "ui/DingMsgItem.h"
 #include "ui/LaunchScene.h"
@@ -33,6 +34,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<DingMsgItem>("DingMsgItem");
     registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
+    registry.Register<CountDownTimeItem>("CountDownTimeItem");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");
     registry.Register<LobbyScene>(std::string(LobbyScene::kTypeName));

@@ -52,6 +52,12 @@ protected:
         ASSERT_TRUE(ui_.Click("StartBtn"));
         FramesUntilIn(wg::kLobbyScene);
     }
+    // Through the room's enter button and the level choice, as a player does.
+    void ChooseFirstLevel() {
+        ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn"));
+        Frames(30);  // the button's animation, then the level choice opens
+        ASSERT_TRUE(ui_.Click("MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"));
+    }
     std::vector<std::string> Tips() {
         std::vector<std::string> tips;
         for (const auto& e : wg::LoadSceneManager::Instance()->curLoadProgressList()) tips.push_back(e->tip);
@@ -99,7 +105,7 @@ TEST_F(SceneFlowTest, LoadingListsLoadTheConfigsOnlyOnTheFirstLobbyEntry) {
 
 TEST_F(SceneFlowTest, AFastSceneLoadStillShowsTheLoadingScreenForASecond) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBattleBtn"));
+    ChooseFirstLevel();
     const int frames = FramesUntilIn(wg::kBattleScene);
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 62);
@@ -120,7 +126,7 @@ TEST_F(SceneFlowTest, LoadingScreenShowsTheAverageOfItsEntries) {
 // Until the result screens exist, a run that ends pays out and goes back to the lobby.
 TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobby) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBattleBtn"));
+    ChooseFirstLevel();
     FramesUntilIn(wg::kBattleScene);
     for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
     ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "the missing start panels do not hold the run";

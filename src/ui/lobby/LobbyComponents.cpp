@@ -4,6 +4,9 @@
 #include "ui/lobby/CurrencyItem.h"
 #include "ui/lobby/LobbyBottomButton.h"
 #include "ui/lobby/LobbyTabManager.h"
+#include "ui/lobby/UIMapSelect.h"
+#include "ui/lobby/UIMapTip.h"
+#include "ui/lobby/UIRoom.h"
 
 namespace wg {
 
@@ -13,6 +16,10 @@ void RegisterLobbyComponents(eng::ComponentRegistry& registry) {
     registry.Register<LobbyBottomButton>("LobbyBottomButton");
     registry.Register<LobbyBottomButtonItem>("LobbyBottomButtonItem");
     registry.Register<CurrencyItem>("CurrencyItem");
+    registry.Register<UIRoom>("UIRoom");
+    registry.Register<UIMapSelect>("UIMapSelect");
+    registry.Register<MapSelectItem>("MapSelectItem");
+    registry.Register<UIMapTip>("UIMapTip");
 }
 
 }  // namespace wg
