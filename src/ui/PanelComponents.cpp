@@ -1,5 +1,6 @@
 #include "ui/PanelComponents.h"
 
+#include "ui/ClosePanelBtn.h"
 #include "ui/CommonOpenUI.h"
 #include "ui/CountDownTimeItem.h"
 #include "ui/DecCost.h"
@@ -35,6 +36,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
     registry.Register<CountDownTimeItem>("CountDownTimeItem");
+    registry.Register<ClosePanelBtn>("ClosePanelBtn");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");
     registry.Register<LobbyScene>(std::string(LobbyScene::kTypeName));

@@ -51,6 +51,8 @@ protected:
     void EnterLobby() {
         ASSERT_TRUE(ui_.Click("StartBtn"));
         FramesUntilIn(wg::kLobbyScene);
+        for (const char* greeting : {"Consent_Panel", "Notice_Panel"}) wg::UIManager::Instance()->CloseUI(greeting);
+        Frames(15);
     }
     // Through the room's enter button and the level choice, as a player does.
     void ChooseFirstLevel() {

@@ -6,7 +6,10 @@
 #include "ui/lobby/LobbyTabManager.h"
 #include "ui/lobby/UIMapSelect.h"
 #include "ui/lobby/UIMapTip.h"
+#include "ui/lobby/UIConsent.h"
+#include "ui/lobby/UIExchangeCode.h"
 #include "ui/lobby/UIRoom.h"
+#include "ui/lobby/UISet.h"
 
 namespace wg {
 
@@ -20,6 +23,9 @@ void RegisterLobbyComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIMapSelect>("UIMapSelect");
     registry.Register<MapSelectItem>("MapSelectItem");
     registry.Register<UIMapTip>("UIMapTip");
+    registry.Register<UISet>("UISet");
+    registry.Register<UIConsent>("UIConsent");
+    registry.Register<UIExchangeCode>("UIExchangeCode");
 }
 
 }  // namespace wg

@@ -29,6 +29,7 @@
 #include "ui/UIMessage.h"
 #include "ui/lobby/LobbyTabManager.h"
 #include "ui/lobby/RoomOffers.h"
+#include "ui/lobby/UIConsent.h"
 
 namespace wg {
 
@@ -73,6 +74,8 @@ void UIRoom::OnOpen(const std::any&) {
         common->SetHasOpenNotice();
         Panels::OpenUI(kNoticePanel);
     }
+    // Nothing leaves the device before the answer; the question sits over the notice.
+    if (UIConsent::NeedsAsking()) Panels::OpenUI(kConsentPanel);
     ConfigManager* config = ConfigManager::Instance();
     if (config == nullptr) return;
     const eng::Handle<UIRoom> self(this);

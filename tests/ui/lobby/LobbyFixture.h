@@ -31,12 +31,19 @@ protected:
         });
     }
 
-    // From the launch screen into the lobby, loading screen gone.
-    void EnterLobby() {
+    // From the launch screen into the lobby, loading screen gone; the panels
+    // that greet a first visit (the consent question, the notice) closed
+    // unless kept.
+    void EnterLobby(bool keepArrivalPanels = false) {
         runtime().scenes().LoadScene(std::string(wg::kLaunchScene));
         Frames(1);
         ASSERT_TRUE(ui_.Click("StartBtn"));
         FramesUntilLobby();
+        if (!keepArrivalPanels) CloseArrivalPanels();
+    }
+    void CloseArrivalPanels() {
+        for (const char* name : {"Consent_Panel", "Notice_Panel"}) wg::UIManager::Instance()->CloseUI(name);
+        Frames(15);  // their close animations
     }
     void FramesUntilLobby(int maxFrames = 1200) {
         for (int i = 0; i < maxFrames && (SceneName() != wg::kLobbyScene || LoadingShown()); ++i) Frames(1);

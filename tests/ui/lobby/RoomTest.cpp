@@ -12,6 +12,7 @@
 #include "meta/UILimitData.h"
 #include "support/ScopedFakeWallClock.h"
 #include "support/TempDirectory.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/UIBase.h"
 #include "ui/UIMessage.h"
 #include "ui/lobby/LobbyFixture.h"
@@ -49,13 +50,7 @@ protected:
         for (int i = 0; i < battles; ++i) wg::CommonDataManager::Instance()->RecordBattleCount();
         if (firstReturnDone) wg::CommonDataManager::Instance()->SetHasOpenFirstAllIcon();
         FramesUntilLobby();
-        CloseIfOpen("Notice_Panel");
-    }
-    void CloseIfOpen(const char* name) {
-        if (wg::UIBase* panel = wg::UIManager::Instance()->GetUI(name)) {
-            panel->CloseUI();
-            Frames(2);
-        }
+        CloseArrivalPanels();
     }
     // Closes the open offer panels one by one, in the order they open, until none opens.
     std::vector<std::string> CloseOffersInTurn() {
@@ -139,7 +134,11 @@ TEST_F(RoomTest, FourthBattlePutsEveryFreeDiceSlotOnShowAndOpensOneDicePanel) {
     EXPECT_TRUE(offer->noLimitCount);
     for (const char* slot : {"SideBar/Right/Coupon1", "SideBar/Right/Coupon2", "SideBar/Right/Coupon3"}) {
         EXPECT_TRUE(IconShown(slot)) << slot;
-        EXPECT_EQ(ui_.TextOf(kRoom + std::string(slot) + "/CountDown"), "1:00:00") << slot;
+        eng::GameObject* countDown = ui_.Find(kRoom + std::string(slot) + "/CountDown");
+        ASSERT_NE(countDown, nullptr);
+        const std::int64_t left = countDown->GetComponent<wg::CountDownTimeItem>()->remaining();
+        EXPECT_GT(left, 3590) << slot;  // an hour on show, counting down
+        EXPECT_LE(left, 3600) << slot;
     }
     offer->receiveCb();  // the panel paid the claim of the first slot
     EXPECT_FALSE(IconShown("SideBar/Right/Coupon1"));
