@@ -50,7 +50,7 @@ constexpr ContentRule kContentRules[] = {
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
-    CheckSceneContent,
+    CheckSceneContent,      CheckPanelContent,
 };
 
 // The record being read when a log line was written: the lines that follow a

@@ -13,7 +13,6 @@ namespace wg {
 
 namespace {
 
-constexpr std::string_view kRoleAttributePanel = "RoleAttribute_Panel";
 constexpr float kBottomBarUnits = 6.0f;  // five buttons, the selected one twice as wide
 
 template <class T>

@@ -3,6 +3,7 @@
 // strip's progress so that bar and strip always move together. Each item node
 // carries a Button; its children "Bg", "Icon" and "Label" (with a CanvasGroup)
 // are resized, raised and faded by the layout.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -16,6 +17,9 @@ class RectTransform;
 }  // namespace eng::ui
 
 namespace wg {
+
+// The hero detail panel, which a tap on the bottom bar closes before the slide.
+inline constexpr std::string_view kRoleAttributePanel = "RoleAttribute_Panel";
 
 class LobbyBottomButtonItem : public eng::Component {
 public:
