@@ -6,6 +6,7 @@
 #include "ui/lobby/LobbyTabManager.h"
 #include "ui/lobby/UIMapSelect.h"
 #include "ui/lobby/UIMapTip.h"
+#include "ui/lobby/TabButton.h"
 #include "ui/lobby/UIConsent.h"
 #include "ui/lobby/UIExchangeCode.h"
 #include "ui/lobby/UIRoom.h"
@@ -26,6 +27,7 @@ void RegisterLobbyComponents(eng::ComponentRegistry& registry) {
     registry.Register<UISet>("UISet");
     registry.Register<UIConsent>("UIConsent");
     registry.Register<UIExchangeCode>("UIExchangeCode");
+    registry.Register<TabButton>("TabButton");
 }
 
 }  // namespace wg

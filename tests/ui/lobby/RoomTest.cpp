@@ -8,6 +8,7 @@
 #include "battle/BattleManager.h"
 #include "meta/CommonDataManager.h"
 #include "meta/LobbyEvent.h"
+#include "meta/OneDayTab.h"
 #include "meta/HeroManager.h"
 #include "meta/UILimitData.h"
 #include "support/ScopedFakeWallClock.h"
@@ -231,6 +232,52 @@ TEST_F(RoomTest, SideBarFadesOutAwayFromTheRoomAndBackIn) {
     tabs().MoveTo(wg::LobbyTabEnum::Room);
     Seconds(0.3f);
     EXPECT_TRUE(ui_.IsVisible(activity));
+}
+
+struct IconCase {
+    const char* name;
+    const char* icon;
+    const char* panel;
+    friend void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RoomIconCases : public RoomTest, public testing::WithParamInterface<IconCase> {};
+
+TEST_P(RoomIconCases, IconOpensItsPanel) {
+    EnterLobbyAfterBattles(1, /*firstReturnDone=*/true);
+    CloseOffersInTurn();
+    ASSERT_TRUE(ui_.Click(kRoom + std::string(GetParam().icon)));
+    Frames(2);
+    EXPECT_TRUE(PanelOpen(GetParam().panel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, RoomIconCases,
+                         testing::Values(IconCase{"AdHero", "SideBar/Left/AdHero", "AdHero_Panel"},
+                                         IconCase{"FreeRing", "SideBar/Left/RingFree", "RinsFree_Panel"},
+                                         IconCase{"Activity", "SideBar/Right/Activity", "OneDay_Panel"},
+                                         IconCase{"Invite", "SideBar/Right/Invite", "OneDay_Panel"},
+                                         IconCase{"Idle", "SideBar/Right/Idle", "Idle_Panel"},
+                                         IconCase{"Notice", "TopLeft/NoticeBtn", "Notice_Panel"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoomTest, AdHeroIconCarriesTheHeroAndActivityOpensOnTheDailyTab) {
+    EnterLobbyAfterBattles(1, true);
+    CloseOffersInTurn();
+    ASSERT_TRUE(ui_.Click(kRoom + std::string("SideBar/Left/AdHero")));
+    Frames(2);
+    const auto* hero = DataOf<std::string>("AdHero_Panel");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(*hero, "3");
+    ASSERT_TRUE(ui_.Click(kRoom + std::string("SideBar/Right/Activity")));
+    Frames(2);
+    const auto* tab = DataOf<wg::OneDayTab>("OneDay_Panel");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(*tab, wg::OneDayTab::Daily);
+}
+
+TEST_F(RoomTest, AdHeroIconWaitsForTheFirstFinishedBattle) {
+    EnterLobbyAfterBattles(0, true);
+    EXPECT_FALSE(IconShown("SideBar/Left/AdHero"));
 }
 
 }  // namespace
