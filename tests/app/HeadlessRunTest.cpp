@@ -29,6 +29,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 namespace fs = std::filesystem;
 
 using test::RunResult;
