@@ -1,6 +1,5 @@
 #include "ui/ClosePanelBtn.h"
 
-#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,10 +23,12 @@ void ClosePanelBtn::Awake() {
         eng::Log::Error("关闭按钮缺少Button: {}", gameObject().name());
         return;
     }
-    const eng::Handle<eng::GameObject> self(gameObject());
-    button->onClick().AddListener([self] {
-        if (UIBase* panel = PanelAbove(self.Get())) panel->CloseUI();
-    });
+    eng::GameObject* const node = &gameObject();
+    button->onClick().AddListener(
+        *this, [node] {
+            if (UIBase* panel = PanelAbove(node)) panel->CloseUI();
+        },
+        eng::OwnerBound::Span::UntilDestroyed);
 }
 
 }  // namespace wg

@@ -1,6 +1,5 @@
 #include "ui/lobby/TabButton.h"
 
-#include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -11,10 +10,7 @@ namespace wg {
 void TabButton::Awake() {
     auto* toggle = gameObject().GetComponent<eng::ui::Toggle>();
     if (toggle == nullptr) return;
-    const eng::Handle<TabButton> self(this);
-    toggle->onValueChanged().AddListener([self](bool) {
-        if (TabButton* tab = self.Get()) tab->Refresh();
-    });
+    toggle->onValueChanged().AddListener(*this, [this](bool) { Refresh(); }, eng::OwnerBound::Span::UntilDestroyed);
 }
 
 void TabButton::OnEnable() { Refresh(); }

@@ -1,6 +1,5 @@
 #include "ui/lobby/UIExchangeCode.h"
 
-#include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "meta/ExchangeCodeManager.h"
@@ -14,15 +13,12 @@ void UIExchangeCode::Awake() {
     BindClick(*this, "Window/CloseBtn", &UIExchangeCode::OnCloseBtn);
     eng::GameObject* keys = FindWidget(gameObject(), "Window/Keys");
     if (keys == nullptr) return;
-    const eng::Handle<UIExchangeCode> self(this);
     for (const auto& key : keys->children()) {
         auto* button = key->GetComponent<eng::ui::Button>();
         // A key is named after the one character it types.
         if (button == nullptr || key->name().size() != 1) continue;
         const char typed = key->name().front();
-        button->onClick().AddListener([self, typed] {
-            if (UIExchangeCode* panel = self.Get()) panel->Type(typed);
-        });
+        button->onClick().AddListener(*this, [this, typed] { Type(typed); }, eng::OwnerBound::Span::UntilDestroyed);
     }
 }
 
