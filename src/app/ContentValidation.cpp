@@ -52,8 +52,11 @@ constexpr ContentRule kContentRules[] = {
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
-    CheckSceneContent,      CheckBulletWeaponContent,
-    CheckMonsterSkillContent, CheckBossPortraitContent,
+    CheckSceneContent,
+    CheckBulletWeaponContent,
+    CheckMonsterSkillContent,
+    CheckBossPortraitContent,
+    CheckPanelContent,
 };
 
 // The record being read when a log line was written: the lines that follow a

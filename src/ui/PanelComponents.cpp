@@ -1,6 +1,8 @@
 #include "ui/PanelComponents.h"
 
+#include "ui/ClosePanelBtn.h"
 #include "ui/CommonOpenUI.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/DecCost.h"
 #include "ui/DingMsgItem.h"
 #include "ui/LaunchScene.h"
@@ -18,6 +20,7 @@
 #include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
 #include "ui/battle/BattleHudComponents.h"
+#include "ui/lobby/LobbyComponents.h"
 
 namespace wg {
 
@@ -33,6 +36,8 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<DingMsgItem>("DingMsgItem");
     registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
+    registry.Register<CountDownTimeItem>("CountDownTimeItem");
+    registry.Register<ClosePanelBtn>("ClosePanelBtn");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");
     registry.Register<LobbyScene>(std::string(LobbyScene::kTypeName));
@@ -44,6 +49,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<VideoScaleImage>("VideoScaleImage");
     registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
     RegisterBattleHudComponents(registry);
+    RegisterLobbyComponents(registry);
 }
 
 }  // namespace wg

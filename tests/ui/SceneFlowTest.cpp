@@ -54,6 +54,14 @@ protected:
     void EnterLobby() {
         ASSERT_TRUE(ui_.Click("StartBtn"));
         FramesUntilIn(wg::kLobbyScene);
+        for (const char* greeting : {"Consent_Panel", "Notice_Panel"}) wg::UIManager::Instance()->CloseUI(greeting);
+        Frames(15);
+    }
+    // Through the room's enter button and the level choice, as a player does.
+    void ChooseFirstLevel() {
+        ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn"));
+        Frames(30);  // the button's animation, then the level choice opens
+        ASSERT_TRUE(ui_.Click("MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"));
     }
     std::vector<std::string> Tips() {
         std::vector<std::string> tips;
@@ -102,7 +110,7 @@ TEST_F(SceneFlowTest, LoadingListsLoadTheConfigsOnlyOnTheFirstLobbyEntry) {
 
 TEST_F(SceneFlowTest, AFastSceneLoadStillShowsTheLoadingScreenForASecond) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    ChooseFirstLevel();
     const int frames = FramesUntilIn(wg::kBattleScene);
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 62);
@@ -123,7 +131,7 @@ TEST_F(SceneFlowTest, LoadingScreenShowsTheAverageOfItsEntries) {
 // Until the result screens exist, a run that ends pays out and goes back to the lobby.
 TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobby) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    ChooseFirstLevel();
     FramesUntilIn(wg::kBattleScene);
     // The level's boss tip waits for the player; the missing start panels do not.
     for (int i = 0; i < 300 && !ui_.Click(wg::kBossTipCloseButton); ++i) Frames(1);
