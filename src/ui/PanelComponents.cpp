@@ -17,6 +17,8 @@
 #include "ui/UIMessageBox.h"
 #include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
+#include "ui/hero/HeroComponents.h"
+#include "ui/offers/OfferComponents.h"
 
 namespace wg {
 
@@ -42,6 +44,8 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIBottomHeightFix>("UIBottomHeightFix");
     registry.Register<VideoScaleImage>("VideoScaleImage");
     registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
+    RegisterHeroComponents(registry);
+    RegisterOfferComponents(registry);
 }
 
 }  // namespace wg
