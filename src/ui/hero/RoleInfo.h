@@ -18,7 +18,6 @@ public:
     void SetHero(std::string heroId);
     const std::string& heroId() const { return heroId_; }
 
-    std::string_view TypeName() const override { return "RoleInfo"; }
     ENG_REFLECT(RoleInfo, forceUseNormalDesc)
 
 protected:

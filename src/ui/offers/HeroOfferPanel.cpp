@@ -1,26 +1,17 @@
 #include "ui/offers/HeroOfferPanel.h"
 
-#include "config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
-#include "meta/HeroConfig.h"
-#include "meta/HeroManager.h"
 #include "meta/LobbyEvent.h"
 #include "ui/ILobbyTabs.h"
 #include "ui/PanelWidgets.h"
-#include "ui/hero/CountDownTimeItem.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/hero/HeroLook.h"
-#include "ui/hero/RoleInfo.h"
 
 namespace wg {
 
 void HeroOfferPanel::ShowHero(const std::string& heroId) {
     heroId_ = heroId;
-    if (const HeroConfig* config = ConfigManager::Instance()->Table<HeroConfig>().Get(heroId)) {
-        const bool woken = HeroManager::Instance()->GetHeroData(heroId).state == HeroState::WakeUp;
-        SetSpriteAt(gameObject(), "Window/Figure", HeroLook::Figure(*config, woken));
-    }
-    eng::GameObject* info = FindWidget(gameObject(), "Window/Info");
-    if (auto* roleInfo = info != nullptr ? info->GetComponent<RoleInfo>() : nullptr) roleInfo->SetHero(heroId);
+    HeroLook::ShowHero(gameObject(), "Window/Figure", "Window/Info", heroId);
 }
 
 void HeroOfferPanel::ShowCountDown(std::int64_t seconds) {

@@ -86,7 +86,6 @@ void UIAdHero::Awake() {
 
 void UIAdHero::OnOpen(const std::any& uiData) {
     ShowHero(HeroIdOf(uiData));
-    ShowCountDown(0);
 }
 
 void UIAdHero::OnGoBtn() {

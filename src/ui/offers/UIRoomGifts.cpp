@@ -11,7 +11,7 @@
 #include "platform/WatchAdChannel.h"
 #include "ui/ILobbyTabs.h"
 #include "ui/PanelWidgets.h"
-#include "ui/hero/CountDownTimeItem.h"
+#include "ui/CountDownTimeItem.h"
 
 namespace wg {
 
@@ -26,7 +26,7 @@ void UIRinsFree::OnOpen(const std::any& /*uiData*/) {
         room != nullptr ? CommonDataManager::Instance()->GetCommonData().GetRingFreeLeftTime(*room) : 0;
     eng::GameObject* node = FindWidget(gameObject(), "Window/CountDown");
     if (auto* countDown = node != nullptr ? node->GetComponent<CountDownTimeItem>() : nullptr)
-        countDown->Init(left);
+        countDown->Init(left, {});
 }
 
 void UIRinsFree::OnClaimBtn() {

@@ -16,13 +16,12 @@ class CountDownTimeItem : public eng::Component {
 public:
     std::string timeFormat;  // authored; may be empty
 
-    // Stops a running count; counts only when `totalTime` > 0 and the widget shows.
-    void Init(std::int64_t totalTime, std::function<void()> endCb = {});
+    // Stops a running count; counts only when `totalSeconds` > 0 and the widget shows.
+    void Init(std::int64_t totalSeconds, std::function<void()> endCb);
     std::int64_t remaining() const { return remaining_; }
 
     static std::string FormatLeft(std::int64_t seconds, const std::string& timeFormat);
 
-    std::string_view TypeName() const override { return "CountDownTimeItem"; }
     ENG_REFLECT(CountDownTimeItem, timeFormat)
 
 protected:

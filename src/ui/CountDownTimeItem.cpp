@@ -1,4 +1,4 @@
-#include "ui/hero/CountDownTimeItem.h"
+#include "ui/CountDownTimeItem.h"
 
 #include <utility>
 
@@ -19,11 +19,11 @@ std::string CountDownTimeItem::FormatLeft(std::int64_t seconds, const std::strin
     return timeFormat.empty() ? text : eng::CsFormat(timeFormat, text);
 }
 
-void CountDownTimeItem::Init(std::int64_t totalTime, std::function<void()> endCb) {
-    remaining_ = totalTime;
+void CountDownTimeItem::Init(std::int64_t totalSeconds, std::function<void()> endCb) {
+    remaining_ = totalSeconds;
     endCb_ = std::move(endCb);
     sinceTick_ = 0.0f;
-    counting_ = totalTime > 0 && gameObject().activeInHierarchy();
+    counting_ = totalSeconds > 0 && gameObject().activeInHierarchy();
     ShowText();
 }
 
