@@ -36,7 +36,7 @@ void OpenAttributePanel(const std::string& heroId, RoleAttributeTab tab) {
 }  // namespace
 
 void RoleBox::Awake() {
-    BindClick(*this, "SelectBtn", &RoleBox::OnSelectBtn);
+    BindClick(*this, "", &RoleBox::OnSelectBtn);
     BindClick(*this, "AttributeBtn", &RoleBox::OnAttributeBtn);
     BindClick(*this, "UnlockBtn", &RoleBox::OnUnlockBtn);
     BindClick(*this, "WakeUpBtn", &RoleBox::OnWakeUpBtn);

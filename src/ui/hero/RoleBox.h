@@ -3,7 +3,7 @@
 // buttons that state allows (unlock with its price or share timer, attributes,
 // wake-up, enter the battle). It follows the hero's state while shown.
 //
-// Layout below its node: SelectBtn (the card itself), Bg, Unseen, Figure,
+// The node itself is the select button. Layout below it: Bg, Unseen, Figure,
 // Selected, Name, Skill/Icon, WokenMark, NotFoundBtn, UnlockBtn (Label,
 // PriceIcon, PriceText), ShareTime (a CountDownTimeItem), AttributeBtn,
 // WakeUpBtn (Lit), EnterBtn.
