@@ -3,6 +3,9 @@
 #include <string>
 
 #include "config/ConfigManager.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Image.h"
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
 #include "meta/HeroManager.h"
@@ -36,6 +39,7 @@ void UIHeroFree::Awake() {
 
 void UIHeroFree::OnOpen(const std::any& uiData) {
     const auto* data = std::any_cast<UIHeroFree_UIData>(&uiData);
+    flyTarget_ = data != nullptr ? data->flyTarget : eng::Handle<eng::GameObject>();
     ShowHero(data != nullptr ? data->heroId : HeroIdOf(uiData));
     const RoomActConfig* room = ConfigManager::Instance()->Single<RoomActConfig>();
     ShowCountDown(room != nullptr ? CommonDataManager::Instance()->GetCommonData().GetHeroFreeLeftTime(*room) : 0);
@@ -50,6 +54,44 @@ void UIHeroFree::OnClaimBtn() {
         GoToHero(heroId);
         WatchAdChannel::OnWatchAd().Invoke(std::string(kWatchAdDesc));
     });
+}
+
+void UIHeroFree::PlayCloseAnim(std::function<void()> closeCb) {
+    const eng::GameObject* target = flyTarget_.Get();
+    eng::GameObject* window = gameObject().Find("Window");
+    auto* backdrop = gameObject().GetComponent<eng::ui::Image>();
+    if (target == nullptr || window == nullptr || backdrop == nullptr) {
+        HeroOfferPanel::PlayCloseAnim(std::move(closeCb));
+        return;
+    }
+    const eng::Handle<UIHeroFree> self(this);
+    const eng::TweenTarget alive{this, [self] { return self.IsAlive(); }};
+    const eng::Handle<eng::ui::Image> shade(*backdrop);
+    const eng::Handle<eng::GameObject> fly(*window);
+    auto& tweens = eng::Runtime::Get().tweens();
+    tweens.Alpha(
+        alive, [shade] { return shade ? shade->color().a : 0.0f; },
+        [shade](float a) {
+            if (!shade) return;
+            eng::Color c = shade->color();
+            c.a = a;
+            shade->SetColor(c);
+        },
+        0.0f, kFlySeconds);
+    tweens.To(
+        alive, [fly] { return fly ? fly->transform().localScale() : eng::Vec3(); },
+        [fly](eng::Vec3 s) {
+            if (fly) fly->transform().SetLocalScale(s);
+        },
+        eng::Vec3(), kFlySeconds);
+    tweens
+        .To(
+            alive, [fly] { return fly ? fly->transform().position() : eng::Vec3(); },
+            [fly](eng::Vec3 p) {
+                if (fly) fly->transform().SetPosition(p);
+            },
+            target->transform().position(), kFlySeconds)
+        .OnComplete(std::move(closeCb));
 }
 
 void UIHideHero::Awake() {

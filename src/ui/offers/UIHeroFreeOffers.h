@@ -3,6 +3,8 @@
 //
 // "HeroFree_Panel" (UIHeroFree_UIData): the free hero for one rewarded video
 // while its single window runs. Buttons: Window/ClaimBtn, Window/GiveUpBtn.
+// Closing with a fly target fades the backdrop while the window shrinks onto
+// the room's icon, so the player sees where the offer waits.
 //
 // "HideHero_Panel" (hero id): the hidden hero, found by waiting out its share
 // timer or at once by a share. Buttons: Window/ShareBtn, Window/GoLookBtn,
@@ -10,7 +12,11 @@
 //
 // "AdHero_Panel" (hero id): the hero the cumulative milestones give; its
 // button leads there. Buttons: Window/GoBtn, Window/CloseBtn.
+#include <functional>
 #include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/GameObject.h"
 
 #include "ui/offers/HeroOfferPanel.h"
 
@@ -19,7 +25,9 @@ namespace wg {
 class UIHeroFree : public HeroOfferPanel {
 public:
     static constexpr std::string_view kWatchAdDesc = "免费英雄解锁";
+    static constexpr float kFlySeconds = 0.3f;
     void OnOpen(const std::any& uiData) override;
+    void PlayCloseAnim(std::function<void()> closeCb) override;
 
 protected:
     void Awake() override;
@@ -27,6 +35,8 @@ protected:
 private:
     void OnClaimBtn();
     void OnGiveUpBtn() { CloseUI(); }
+
+    eng::Handle<eng::GameObject> flyTarget_;
 };
 
 class UIHideHero : public HeroOfferPanel {

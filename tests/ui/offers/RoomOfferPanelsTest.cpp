@@ -130,6 +130,22 @@ TEST_F(RoomOfferPanelsTest, TheFreeHerosSingleWindowNeverRestarts) {
     EXPECT_EQ(StateOf("5"), HeroState::UnFind);
 }
 
+TEST_F(RoomOfferPanelsTest, GivingUpTheFreeHeroFliesItOntoTheRoomIconThenCloses) {
+    eng::GameObject& icon = scene().CreateObject("HeroFreeIcon");
+    icon.transform().SetPosition({600.0f, 900.0f, 0.0f});
+    Open(wg::kHeroFreePanel, wg::UIHeroFree_UIData{"5", icon.handle()});
+
+    ASSERT_TRUE(ui_.Click("HeroFree_Panel/Window/GiveUpBtn"));
+    Frames(9);  // 0.15 s
+    eng::GameObject* window = ui_.Find("HeroFree_Panel/Window");
+    ASSERT_NE(window, nullptr);
+    EXPECT_LT(window->transform().localScale().x, 1.0f);
+    EXPECT_GT(window->transform().position().x, 360.0f) << "on its way to the icon";
+    Frames(12);
+    EXPECT_EQ(ui_.Find("HeroFree_Panel"), nullptr);
+    EXPECT_EQ(StateOf("5"), HeroState::UnFind);
+}
+
 TEST_F(RoomOfferPanelsTest, TheHiddenHeroIsFoundWhenShownAndASharesUnlocksItAtOnce) {
     ASSERT_TRUE(wg::TimedOffers::ShowHideHero());
     Frames(20);
