@@ -31,7 +31,12 @@ std::any PreviewData(std::string_view name) {
     if (name == wg::kHideHeroPanel || name == "HeroReward_Panel") return std::string("4");
     if (name == wg::kAdHeroPanel) return std::string("3");
     if (name == wg::kWakeUpShowPanel) return wg::UIWakeUpShow_UIData{true};
-    if (name == wg::kRoleAttributePanel) return wg::UIRoleAttribute_UIData{PreviewHero(), wg::RoleAttributeTab::Attribute};
+    if (name == wg::kRoleAttributePanel) {
+        const std::string hero = PreviewHero();
+        const bool woken = wg::HeroManager::IsInstance() &&
+                           wg::HeroManager::Instance()->GetHeroData(hero).state == wg::HeroState::WakeUp;
+        return wg::UIRoleAttribute_UIData{hero, woken ? wg::RoleAttributeTab::WakeUp : wg::RoleAttributeTab::Attribute};
+    }
     return {};
 }
 
