@@ -14,6 +14,7 @@
 #include "meta/HeroPanelData.h"
 #include "meta/HeroPurchase.h"
 #include "meta/LobbyEvent.h"
+#include "platform/analytics/AnalyticsManager.h"
 #include "platform/share/PlatformShareManager.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/PanelWidgets.h"
@@ -149,8 +150,12 @@ void RoleBox::OnUnlockBtn() {
     if (config->unlockType != HeroUnlockType::Share) return;
     PlatformShareManager& share = *PlatformShareManager::Instance();
     const std::string heroId = heroId_;
-    share.ShareMsgByTemplateId(share.templateIds().shareHero, [heroId] { HeroPurchase::UnlockByShare(heroId); }, {},
-                               {});
+    share.ShareMsgByTemplateId(
+        share.templateIds().shareHero,
+        [heroId] {
+            if (HeroPurchase::UnlockByShare(heroId)) AnalyticsManager::Instance()->ReportShare("Friend", kShareDesc);
+        },
+        {}, {});
 }
 
 void RoleBox::OnWakeUpBtn() {

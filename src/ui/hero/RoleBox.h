@@ -21,6 +21,7 @@ public:
     static constexpr std::string_view kNotWokenText = "英雄未觉醒";
     static constexpr std::string_view kShareUnlockText = "分享立即获得";
     static constexpr std::string_view kUnlockText = "解锁";
+    static constexpr std::string_view kShareDesc = "英雄解锁分享";
 
     eng::Color spineUnlockColor = eng::Color::White();  // authored
     eng::Color spineLockColor = eng::Color::White();    // authored

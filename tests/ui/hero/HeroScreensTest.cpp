@@ -135,6 +135,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnlockByPrice,
                                          UnlockCase{"Short", 29, HeroState::NeedUnlock, 29, true}),
                          test::kCaseName);
 
+TEST_F(HeroScreensTest, AShareUnlocksAHeroWaitingForItsShareTimerAtOnce) {
+    heroes().FindHero("3");
+    Open(kRole, 0);
+    EXPECT_EQ(TextAt(Card("3", "ShareTime")), "2:00:00后解锁");
+
+    ASSERT_TRUE(Tap(Card("3", "UnlockBtn")));
+
+    EXPECT_EQ(StateOf("3"), HeroState::Unlock);
+    EXPECT_FALSE(ui_.IsVisible(Card("3", "UnlockBtn")));
+    EXPECT_FALSE(ui_.IsVisible(Card("3", "ShareTime")));
+}
+
 TEST_F(HeroScreensTest, TheWakeUpButtonOfAHeroNotWokenOpensTheAttributesAndSaysSo) {
     Open(kRole, 0);
     ASSERT_TRUE(Tap(Card("1", "WakeUpBtn")));
