@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
 #include "engine/text/CsFormat.h"
 #include "engine/text/TimeSpanFormat.h"
 #include "ui/PanelWidgets.h"

@@ -32,10 +32,8 @@ protected:
         wg::AdIdConfig ids;
         ids.roomRewardVideoId = "900000001";
         wg::AdsManager::CreateIns(network_, ids);
-        wg::WatchAdChannel::OnWatchAd().AddListener(this, [this](const std::string& desc) { watchedAds_.push_back(desc); });
         Frames(1);
     }
-    ~LobbyPanelTest() override { wg::WatchAdChannel::OnWatchAd().RemoveListener(this); }
 
     wg::UIManager& panels() { return *wg::UIManager::Instance(); }
     bool IsOpen(std::string_view name) { return panels().HasUI(name); }
@@ -59,6 +57,8 @@ protected:
     RecordingLobbyTabs tabs_;
     std::shared_ptr<ScriptedRewardVideoNetwork> network_ = std::make_shared<ScriptedRewardVideoNetwork>();
     std::vector<std::string> watchedAds_;
+    eng::Subscription watching_ =
+        wg::WatchAdChannel::OnWatchAd().Subscribe([this](const std::string& desc) { watchedAds_.push_back(desc); });
 };
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "config/ConfigManager.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "meta/HeroManager.h"
@@ -14,14 +15,14 @@ namespace wg::HeroLook {
 
 namespace {
 
-bool HasArt(const std::string& name) { return !name.empty() && eng::Runtime::Get().render().sprites().Contains(name); }
-
 const SkillConfig* SignatureSkill(const HeroConfig& config) {
     const std::string& id = config.FirstSkillId();
     return id.empty() ? nullptr : ConfigManager::Instance()->Table<SkillConfig>().Get(id);
 }
 
 }  // namespace
+
+bool HasArt(const std::string& name) { return !name.empty() && eng::Runtime::Get().render().sprites().Contains(name); }
 
 std::string Figure(const HeroConfig& config, bool wokenUp) {
     const std::string& woken = config.heroUpgradeSpine.address();

@@ -17,6 +17,8 @@ namespace wg::HeroLook {
 inline constexpr const char* kFallbackFigure = "hero_guard";
 inline constexpr const char* kUnknownSkillIcon = "icon_skill";
 
+// Whether the art catalogue draws a sprite of that name.
+bool HasArt(const std::string& name);
 std::string Figure(const HeroConfig& config, bool wokenUp);
 // The card's background, or empty for the card's own colour.
 std::string CardBackground(const HeroConfig& config);

@@ -2,19 +2,18 @@
 
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "meta/AttributeAdditionCountConfig.h"
 #include "meta/HeroAttributeValue.h"
 #include "meta/PropManager.h"
 #include "ui/PanelWidgets.h"
+#include "ui/hero/HeroLook.h"
 
 namespace wg {
 
 void AttributeItem::SetAttribute(const HeroAttributeConfig& config, int heroHp) {
     const std::string& icon = config.icon.address();
-    const bool hasArt = !icon.empty() && eng::Runtime::Get().render().sprites().Contains(icon);
-    if (hasArt) SetSpriteAt(gameObject(), "Icon", icon);
+    if (HeroLook::HasArt(icon)) SetSpriteAt(gameObject(), "Icon", icon);
     SetTextAt(gameObject(), "Name", config.attributeName);
     const PropManager* props = PropManager::Instance();
     SetTextAt(gameObject(), "Value", GetLobbyAttributeValue(config.attributeType, heroHp, [props](AdditionType type) {

@@ -56,8 +56,6 @@ void RoleBox::OnEnable() {
     if (!heroId_.empty()) Refresh();
 }
 
-void RoleBox::OnDisable() { LobbyEvent::OnHeroStateChange().RemoveListener(this, &RoleBox::OnHeroStateChange); }
-
 void RoleBox::OnHeroStateChange(const std::string& heroId) {
     if (heroId == heroId_) Refresh();
 }

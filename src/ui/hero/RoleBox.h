@@ -36,8 +36,8 @@ public:
 
 protected:
     void Awake() override;
+    // Listens while shown.
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Refresh();

@@ -23,8 +23,6 @@ void RoleInfo::OnEnable() {
     if (!heroId_.empty()) Refresh();
 }
 
-void RoleInfo::OnDisable() { LobbyEvent::OnHeroStateChange().RemoveListener(this, &RoleInfo::OnHeroStateChange); }
-
 void RoleInfo::OnHeroStateChange(const std::string& heroId) {
     if (heroId == heroId_) Refresh();
 }

@@ -21,8 +21,8 @@ public:
     ENG_REFLECT(RoleInfo, forceUseNormalDesc)
 
 protected:
+    // Listens while shown.
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Refresh();

@@ -46,11 +46,6 @@ void UIRole::OnEnable() {
     LobbyEvent::OnSelectRoleScroll().AddListener(this, &UIRole::OnSelectRoleScroll);
 }
 
-void UIRole::OnDisable() {
-    LobbyEvent::OnSelectRole().RemoveListener(this, &UIRole::OnSelectRole);
-    LobbyEvent::OnSelectRoleScroll().RemoveListener(this, &UIRole::OnSelectRoleScroll);
-}
-
 void UIRole::Build() {
     std::vector<std::string> ids;
     for (const auto& hero : ConfigManager::Instance()->Table<HeroConfig>().GetAll()) ids.push_back(hero->id);

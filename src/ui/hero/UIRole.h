@@ -23,8 +23,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Listens while shown.
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Build();

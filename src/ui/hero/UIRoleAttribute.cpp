@@ -57,17 +57,13 @@ void UIRoleAttribute::Awake() {
     ShowPrice(root, "Window/WakeUpPage/AppraiseBtn", Constant::WakeUpAppraiseCurrencyCount);
     ShowPrice(root, "Window/WakeUpPage/CoinResetBtn", Constant::WakeUpResetCoinCurrencyCount);
     ShowPrice(root, "Window/WakeUpPage/FragmentResetBtn", Constant::WakeUpResetFragmentCurrencyCount);
+}
+
+void UIRoleAttribute::OnEnable() {
     LobbyEvent::OnHeroStateChange().AddListener(this, &UIRoleAttribute::OnHeroStateChange);
     LobbyEvent::OnHeroRandomWakeUpAttribute().AddListener(this, &UIRoleAttribute::OnHeroRandomWakeUpAttribute);
     LobbyEvent::OnUpdateRandomCount().AddListener(this, &UIRoleAttribute::OnUpdateRandomCount);
     LobbyEvent::OnUpdateProbabilityUpCount().AddListener(this, &UIRoleAttribute::OnUpdateProbabilityUpCount);
-}
-
-void UIRoleAttribute::OnDestroy() {
-    LobbyEvent::OnHeroStateChange().RemoveListener(this, &UIRoleAttribute::OnHeroStateChange);
-    LobbyEvent::OnHeroRandomWakeUpAttribute().RemoveListener(this, &UIRoleAttribute::OnHeroRandomWakeUpAttribute);
-    LobbyEvent::OnUpdateRandomCount().RemoveListener(this, &UIRoleAttribute::OnUpdateRandomCount);
-    LobbyEvent::OnUpdateProbabilityUpCount().RemoveListener(this, &UIRoleAttribute::OnUpdateProbabilityUpCount);
 }
 
 void UIRoleAttribute::OnOpen(const std::any& uiData) {

@@ -33,7 +33,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
 
 private:
     void ShowHeader();

@@ -12,10 +12,9 @@ namespace wg {
 void UIRoleSelect::Awake() {
     cards_.Bind(gameObject(), "Window/List/Viewport/Content", "CardTemplate");
     BindClick(*this, "Window/CloseBtn", &UIRoleSelect::OnCloseBtn);
-    LobbyEvent::OnSelectRole().AddListener(this, &UIRoleSelect::OnSelectRole);
 }
 
-void UIRoleSelect::OnDestroy() { LobbyEvent::OnSelectRole().RemoveListener(this, &UIRoleSelect::OnSelectRole); }
+void UIRoleSelect::OnEnable() { LobbyEvent::OnSelectRole().AddListener(this, &UIRoleSelect::OnSelectRole); }
 
 void UIRoleSelect::OnOpen(const std::any& /*uiData*/) {
     std::vector<std::string> ids;

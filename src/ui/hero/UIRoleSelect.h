@@ -20,7 +20,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
 
 private:
     void OnSelectRole(const std::string& heroId);

@@ -4,6 +4,7 @@
 
 #include "config/ConfigManager.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
 #include "engine/text/CsFormat.h"
 #include "engine/text/TimeSpanFormat.h"
 #include "engine/ui/Image.h"

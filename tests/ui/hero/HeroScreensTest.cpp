@@ -219,7 +219,7 @@ TEST_F(HeroScreensTest, TheHeroChoiceListsPlayableHeroesFromTheLastOneAndEntersW
     heroes().AddOrSetHeroData("2", HeroState::Unlock);
     heroes().SelectHero("2");
     int closes = 0;
-    wg::LobbyEvent::OnRoleSelectPanelClose().AddListener(this, [&closes] { ++closes; });
+    const eng::Subscription closing = wg::LobbyEvent::OnRoleSelectPanelClose().Subscribe([&closes] { ++closes; });
     Open(wg::kRoleSelectPanel, 0);
     const std::string list = "RoleSelect_Panel/Window/List/Viewport/Content/";
     EXPECT_TRUE(ui_.IsVisible(list + "Role_1") && ui_.IsVisible(list + "Role_2"));
@@ -234,7 +234,6 @@ TEST_F(HeroScreensTest, TheHeroChoiceListsPlayableHeroesFromTheLastOneAndEntersW
 
     wg::UIManager::Instance()->CloseUI(wg::kRoleSelectPanel);
     EXPECT_EQ(closes, 1);
-    wg::LobbyEvent::OnRoleSelectPanelClose().RemoveListener(this);
 }
 
 TEST_F(HeroScreensTest, AHeroWithoutSkillsShowsNoSignatureSkill) {

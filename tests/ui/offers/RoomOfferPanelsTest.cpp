@@ -18,11 +18,6 @@ using wg::HeroState;
 
 class RoomOfferPanelsTest : public test::LobbyPanelTest {
 protected:
-    RoomOfferPanelsTest() {
-        wg::LobbyEvent::OnSelectRoleScroll().AddListener(this, [this](const std::string& id) { scrolledTo_ = id; });
-    }
-    ~RoomOfferPanelsTest() override { wg::LobbyEvent::OnSelectRoleScroll().RemoveListener(this); }
-
     wg::CommonDataManager& common() { return *wg::CommonDataManager::Instance(); }
     HeroState StateOf(const char* id) { return wg::HeroManager::Instance()->GetHeroData(id).state; }
     // The shipped free hero starts found; these offers are for a hero never seen.
@@ -34,6 +29,8 @@ protected:
     }
 
     std::string scrolledTo_;
+    eng::Subscription scrolling_ =
+        wg::LobbyEvent::OnSelectRoleScroll().Subscribe([this](const std::string& id) { scrolledTo_ = id; });
 };
 
 struct IdleCase {
