@@ -79,6 +79,7 @@ const std::vector<std::string_view>& StartScenes() {
 std::string Usage() {
     return "usage: wasteland [--window WxH] [--safe-inset TOP,BOTTOM]\n"
            "                 [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
+           "                 [--open-panel NAME@FRAME]...\n"
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
@@ -90,6 +91,7 @@ std::string Usage() {
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
            "  --click NAME@FRAME  windowed: tap the screen element NAME before frame FRAME (repeatable)\n"
+           "  --open-panel NAME@FRAME  windowed: open the panel NAME with sample data before frame FRAME\n"
            "  --headless          run without a window (requires --frames)\n"
            "  --frames N          frames to run headless (N > 0)\n"
            "  --simulate-background-at FRAME  headless: go to the background after FRAME, return a frame later\n"
@@ -154,14 +156,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!value(v) || !ParseNumber(v, out.afterFrames) || out.afterFrames <= 0) {
                 return fail("--after-frames needs a whole number above 0");
             }
-        } else if (arg == "--click") {
+        } else if (arg == "--click" || arg == "--open-panel") {
             ScriptedClick click;
             const std::size_t at = value(v) ? v.rfind('@') : std::string::npos;
             if (at == std::string::npos || at == 0 || !ParseNumber(v.substr(at + 1), click.frame) || click.frame < 2) {
-                return fail("--click needs NAME@FRAME with a frame from 2 on");
+                return fail(arg + " needs NAME@FRAME with a frame from 2 on");
             }
             click.element = v.substr(0, at);
-            out.clicks.push_back(std::move(click));
+            (arg == "--click" ? out.clicks : out.panelOpens).push_back(std::move(click));
         } else if (arg == "--simulate-background-at") {
             if (!value(v) || !ParseNumber(v, out.simulateBackgroundAt) || out.simulateBackgroundAt <= 0) {
                 return fail("--simulate-background-at needs a frame number above 0");
@@ -206,8 +208,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
     }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
     if (out.screenshotPath.empty() != (out.afterFrames == 0)) return fail("--screenshot and --after-frames go together");
-    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty())) {
-        return fail("--screenshot, --window and --click are for windowed runs");
+    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() || !out.panelOpens.empty())) {
+        return fail("--screenshot, --window, --click and --open-panel are for windowed runs");
     }
     if (!out.headless && out.simulateBackgroundAt > 0) return fail("--simulate-background-at is for --headless runs");
     return {};

@@ -48,6 +48,7 @@ struct AppOptions {
     std::string screenshotPath;         // windowed: PNG of the window after `afterFrames` frames, then exit
     int afterFrames = 0;
     std::vector<ScriptedClick> clicks;  // windowed
+    std::vector<ScriptedClick> panelOpens;  // windowed: panels opened with sample data before a frame
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
     std::string program = "wasteland";  // how the process was started, for the commands its hints print

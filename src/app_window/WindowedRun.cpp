@@ -11,6 +11,7 @@
 
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
+#include "app/PanelPreview.h"
 #include "app_window/ClipboardShare.h"
 #include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
@@ -138,6 +139,8 @@ int RunWindowed(AppOptions options) {
     for (int frame = 2; !events.quitRequested(); ++frame) {
         if (screenshot && frame == std::max(options.afterFrames, 2)) renderer.RequestScreenshot(options.screenshotPath);
         RunScriptedClicks(options.clicks, frame, failedClicks);
+        for (const ScriptedClick& open : options.panelOpens)
+            if (open.frame == frame) OpenPanelForPreview(open.element);
         if (screenshot) {
             runtime.RunFrame();
         } else {

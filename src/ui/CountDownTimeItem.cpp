@@ -1,6 +1,9 @@
 #include "ui/CountDownTimeItem.h"
 
-#include "engine/scene/GameObject.h"
+#include <utility>
+
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Time.h"
 #include "engine/text/CsFormat.h"
 #include "engine/text/TimeSpanFormat.h"
 #include "ui/PanelWidgets.h"
@@ -8,35 +11,37 @@
 namespace wg {
 
 namespace {
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = 24 * 3600;
+}
+
+std::string CountDownTimeItem::FormatLeft(std::int64_t seconds, const std::string& timeFormat) {
+    const std::int64_t ofDay = seconds > 0 ? seconds % kSecondsPerDay : 0;
+    std::string text = eng::FormatHoursMinutesSeconds(static_cast<double>(ofDay));
+    return timeFormat.empty() ? text : eng::CsFormat(timeFormat, text);
 }
 
 void CountDownTimeItem::Init(std::int64_t totalSeconds, std::function<void()> endCb) {
     remaining_ = totalSeconds;
     endCb_ = std::move(endCb);
-    StopCoroutine(counting_);
-    counting_ = {};
-    if (remaining_ > 0 && gameObject().activeInHierarchy()) counting_ = StartCoroutine(CountDown());
-    RefreshText();
+    sinceTick_ = 0.0f;
+    counting_ = totalSeconds > 0 && gameObject().activeInHierarchy();
+    ShowText();
 }
 
-eng::Coroutine CountDownTimeItem::CountDown() {
-    while (remaining_ > 0) {
-        co_await eng::WaitForSecondsRealtime(1.0f);
+void CountDownTimeItem::Update() {
+    if (!counting_) return;
+    sinceTick_ += eng::Runtime::Get().time().unscaledDeltaTime();
+    while (counting_ && sinceTick_ >= 1.0f) {
+        sinceTick_ -= 1.0f;
         --remaining_;
-        RefreshText();
+        ShowText();
+        if (remaining_ > 0) continue;
+        counting_ = false;
+        // The callback may re-initialise or hide this widget: run a copy.
+        if (const std::function<void()> cb = endCb_) cb();
     }
-    counting_ = {};
-    // Moved out first: the callback may Init this countdown again.
-    std::function<void()> endCb = std::move(endCb_);
-    endCb_ = nullptr;
-    if (endCb) endCb();
 }
 
-void CountDownTimeItem::RefreshText() {
-    const std::int64_t shown = remaining_ > 0 ? remaining_ % kSecondsPerDay : 0;
-    std::string clock = eng::FormatHoursMinutesSeconds(static_cast<double>(shown));
-    SetTextAt(gameObject(), "", timeFormat.empty() ? std::move(clock) : eng::CsFormat(timeFormat, clock));
-}
+void CountDownTimeItem::ShowText() { SetTextAt(gameObject(), "", FormatLeft(remaining_, timeFormat)); }
 
 }  // namespace wg

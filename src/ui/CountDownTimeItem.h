@@ -1,15 +1,12 @@
 #pragma once
-// A countdown label: whole seconds, counted down once per real second (so a
-// double-speed battle or a paused clock does not change it), shown as h:mm:ss
-// (days dropped) inside `timeFormat` ({0}) when that is set. The end callback
-// runs once, at 0. Stops when hidden; Init again to restart.
-//
-// The Text is on the node itself or the first below it.
+// A countdown that ticks once per real second (pauses and double speed do not
+// touch it) and calls back when it reaches 0. Its text is the time of the day
+// left, "h:mm:ss" (whole days are dropped), wrapped in `timeFormat`'s {0}.
+// The Text is on the same node or the first one below it.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "engine/coro/Coroutine.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
 
@@ -17,20 +14,26 @@ namespace wg {
 
 class CountDownTimeItem : public eng::Component {
 public:
-    std::string timeFormat;  // authored
+    std::string timeFormat;  // authored; may be empty
 
+    // Stops a running count; counts only when `totalSeconds` > 0 and the widget shows.
     void Init(std::int64_t totalSeconds, std::function<void()> endCb);
     std::int64_t remaining() const { return remaining_; }
 
+    static std::string FormatLeft(std::int64_t seconds, const std::string& timeFormat);
+
     ENG_REFLECT(CountDownTimeItem, timeFormat)
 
+protected:
+    void Update() override;
+
 private:
-    eng::Coroutine CountDown();
-    void RefreshText();
+    void ShowText();
 
     std::int64_t remaining_ = 0;
+    float sinceTick_ = 0.0f;  // real seconds since the last tick
+    bool counting_ = false;
     std::function<void()> endCb_;
-    eng::CoroutineId counting_{};
 };
 
 }  // namespace wg

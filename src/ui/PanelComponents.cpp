@@ -21,6 +21,8 @@
 #include "ui/VideoScaleImage.h"
 #include "ui/battle/BattleHudComponents.h"
 #include "ui/lobby/LobbyComponents.h"
+#include "ui/hero/HeroComponents.h"
+#include "ui/offers/OfferComponents.h"
 
 namespace wg {
 
@@ -50,6 +52,8 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
     RegisterBattleHudComponents(registry);
     RegisterLobbyComponents(registry);
+    RegisterHeroComponents(registry);
+    RegisterOfferComponents(registry);
 }
 
 }  // namespace wg
