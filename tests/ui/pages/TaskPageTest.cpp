@@ -242,4 +242,26 @@ TEST_F(CumulativeBarTest, AMilestoneClaimsOnlyWhenReachedAndPaysItsSpecialReward
     EXPECT_EQ(Text(Milestone("25", "Desc")), "5000");
 }
 
+// The activity panel scales open and closed in 0.2 s: a tap while it opens
+// claims once, a tap while it closes claims nothing.
+TEST_F(TaskPageTest, ClaimsDuringThePanelsOpeningActOnceAndDuringItsClosingNotAtAll) {
+    Start();
+    SetCoins(0);
+    tasks().RecordTask(TaskCondition::WatchAdCount, 3);
+    tasks().RecordTask(TaskCondition::ShareCount, 2);
+    manager().OpenUI(wg::kOneDayPanel, wg::OneDayTab::Daily);
+    Frames(3);  // loaded, still scaling up
+    ASSERT_TRUE(ui_.Click(kDaily + std::string("Task_40/Btn")));
+    EXPECT_EQ(Coins(), 100);
+
+    Seconds(0.3f);
+    ASSERT_TRUE(ui_.Click("OneDay_Panel/Window/CloseBtn"));
+    Frames(2);
+    EXPECT_FALSE(ui_.Click(kDaily + std::string("Task_41/Btn")));
+    Seconds(0.3f);
+    EXPECT_FALSE(manager().HasUI(wg::kDoubleRewardPanel));
+    EXPECT_EQ(State("41"), TaskState::Complete);
+    EXPECT_EQ(ui_.Find("OneDay_Panel"), nullptr);
+}
+
 }  // namespace
