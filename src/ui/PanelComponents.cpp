@@ -6,6 +6,7 @@
 #include "ui/LaunchScene.h"
 #include "ui/LayoutAdapters.h"
 #include "ui/LobbyScene.h"
+#include "ui/PageComponents.h"
 #include "ui/SceneButton.h"
 #include "ui/TranslationManager.h"
 #include "ui/UIBase.h"
@@ -17,12 +18,6 @@
 #include "ui/UIMessageBox.h"
 #include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
-#include "ui/props/PropItem.h"
-#include "ui/props/UIProp.h"
-#include "ui/tasks/CumulativeRewardBar.h"
-#include "ui/tasks/TaskRow.h"
-#include "ui/tasks/UIOneDay.h"
-#include "ui/tasks/UITask.h"
 
 namespace wg {
 
@@ -48,14 +43,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIBottomHeightFix>("UIBottomHeightFix");
     registry.Register<VideoScaleImage>("VideoScaleImage");
     registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
-    registry.Register<UIProp>("UIProp");
-    registry.Register<PropItem>("PropItem");
-    registry.Register<UITask>("UITask");
-    registry.Register<UIOneDay>("UIOneDay");
-    registry.Register<TaskBox>("TaskBox");
-    registry.Register<AcBox>("AcBox");
-    registry.Register<CumulativeRewardItem>("CumulativeRewardItem");
-    registry.Register<CumulativeRewardBar>("CumulativeRewardBar");
+    RegisterPageComponents(registry);
 }
 
 }  // namespace wg

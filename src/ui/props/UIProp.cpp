@@ -155,8 +155,8 @@ void UIProp::OnResetBtn() {
     const int refund = props->GetTotalUseCoin();
     if (refund <= 0) return;
     UIMessage_UIData data;
-    data.msg = fmt::format("重置全部天赋，返还{}金币？", refund);
-    data.tip = "重置后可以重新分配";
+    data.msg = fmt::format("重置全部道具，返还{}金币？", refund);
+    data.tip = "道具回到0级，金币全部退还";
     data.rightBtnText = "重置";
     data.rightBtnCb = [refund] {
         PropManager* manager = PropManager::Instance();

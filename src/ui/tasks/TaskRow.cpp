@@ -1,7 +1,6 @@
 #include "ui/tasks/TaskRow.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "meta/TaskClaims.h"
 #include "meta/TaskManager.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -105,10 +104,8 @@ void AcBox::Invite() {
 }
 
 void CumulativeRewardItem::RefreshButton(const TaskConfig& /*config*/, const TaskData& data) {
-    const bool complete = data.state == TaskState::Complete;
-    SetButton(data.state != TaskState::Received, complete ? "领取" : "未达成");
-    if (eng::GameObject* node = FindWidget(gameObject(), "Btn"))
-        if (auto* button = node->GetComponent<eng::ui::Button>()) button->SetInteractable(complete);
+    SetButton(data.state == TaskState::Complete);
+    SetActiveAt(gameObject(), "Locked", data.state == TaskState::UnComplete);
 }
 
 void CumulativeRewardItem::OnButton() { TaskClaims::ClaimCumulative(taskId()); }

@@ -61,7 +61,8 @@ private:
 };
 
 // A milestone on a cumulative bar: its goal, the reward (the special first
-// reward while that is due) and a button that claims while the task is complete.
+// reward while that is due), the claim button while the task is complete and
+// the not-reached mark (Locked) before.
 class CumulativeRewardItem : public TaskRow {
 protected:
     void RefreshButton(const TaskConfig& config, const TaskData& data) override;

@@ -124,7 +124,7 @@ TEST_F(PropPageTest, ResetRefundsOnceAfterConfirmingEvenWhenTheConfirmIsTappedAg
     ASSERT_TRUE(ui_.IsVisible("Prop_Panel/ResetBtn"));
     ASSERT_TRUE(ui_.Click("Prop_Panel/ResetBtn"));
     Frames(20);
-    EXPECT_EQ(Text("Message_Panel/Window/MsgText"), "重置全部天赋，返还320金币？");
+    EXPECT_EQ(Text("Message_Panel/Window/MsgText"), "重置全部道具，返还320金币？");
     EXPECT_EQ(Coins(), 680);  // nothing before the confirmation
 
     ASSERT_TRUE(ui_.Click("Message_Panel/Window/RightBtn"));

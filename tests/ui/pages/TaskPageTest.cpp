@@ -230,11 +230,12 @@ TEST_F(CumulativeBarTest, AMilestoneClaimsOnlyWhenReachedAndPaysItsSpecialReward
     Start();
     OpenOneDay(wg::OneDayTab::Cumulative);
     EXPECT_EQ(Text(Milestone("4", "Reward")), "解锁钉刺风暴");
-    EXPECT_EQ(Text(Milestone("4", "Btn")), "未达成");
+    EXPECT_TRUE(ui_.IsVisible(Milestone("4", "Locked")));
     EXPECT_FALSE(ui_.Click(Milestone("4", "Btn")));
 
     tasks().RecordTask(TaskCondition::EnemyCount, 1000);
-    EXPECT_EQ(Text(Milestone("4", "Btn")), "领取");
+    EXPECT_FALSE(ui_.IsVisible(Milestone("4", "Locked")));
+    EXPECT_TRUE(ui_.IsVisible(Milestone("25", "Locked")));
     ASSERT_TRUE(ui_.Click(Milestone("4", "Btn")));
     EXPECT_TRUE(wg::SkillDataManager::Instance()->SkillIsUnlock("6"));
     EXPECT_TRUE(ui_.IsVisible(Milestone("4", "Claimed")));
