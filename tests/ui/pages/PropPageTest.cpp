@@ -116,6 +116,18 @@ TEST_F(PropPageTest, AFreeLevelOfAnotherPropRaisesThePriceShownAndTaken) {
     EXPECT_EQ(Coins(), 890);
 }
 
+// While another page is shown the props page hears nothing; shown again it
+// shows the levels and the price as they are now.
+TEST_F(PropPageTest, ShownAgainItShowsLevelsBoughtWhileItWasHidden) {
+    eng::GameObject* pageNode = ui_.Find("Prop_Panel");
+    pageNode->SetActive(false);
+    props().GrantFreeLevel("2");
+    pageNode->SetActive(true);
+    EXPECT_EQ(Text("Prop_Panel/Info/Level"), "等级 1/2");
+    EXPECT_EQ(ShownPrice(), 220);
+    EXPECT_EQ(LitPips("2"), 1);
+}
+
 TEST_F(PropPageTest, ResetRefundsOnceAfterConfirmingEvenWhenTheConfirmIsTappedAgain) {
     SetCoins(1000);
     ASSERT_TRUE(ui_.Click(kUpgrade));
