@@ -1,9 +1,9 @@
 #pragma once
-// The tabs of the activity panel "OneDay_Panel", which takes one as its optional argument.
+// The tabs of the activity panel "OneDay_Panel"; its optional argument picks one.
 #include <cstdint>
 
 namespace wg {
 
-enum class OneDayTab : std::int32_t { ShareAct = 0, Daily = 1 };
+enum class OneDayTab : std::int32_t { ShareAct = 0, Daily = 1, Cumulative = 2 };
 
 }  // namespace wg

@@ -8,6 +8,7 @@
 #include "ui/LaunchScene.h"
 #include "ui/LayoutAdapters.h"
 #include "ui/LobbyScene.h"
+#include "ui/PageComponents.h"
 #include "ui/SceneButton.h"
 #include "ui/TranslationManager.h"
 #include "ui/UIBase.h"
@@ -54,6 +55,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     RegisterLobbyComponents(registry);
     RegisterHeroComponents(registry);
     RegisterOfferComponents(registry);
+    RegisterPageComponents(registry);
 }
 
 }  // namespace wg
