@@ -17,6 +17,7 @@
 #include "ui/UIMessageBox.h"
 #include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
+#include "ui/battle/BattlePanelComponents.h"
 
 namespace wg {
 
@@ -42,6 +43,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIBottomHeightFix>("UIBottomHeightFix");
     registry.Register<VideoScaleImage>("VideoScaleImage");
     registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
+    RegisterBattlePanelComponents(registry);
 }
 
 }  // namespace wg
