@@ -13,6 +13,7 @@
 #include "engine/text/CsFormat.h"
 #include "engine/text/CsValueFormat.h"
 #include "engine/text/TimeSpanFormat.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/IPanelOpener.h"
 #include "framework/PoolManager.h"
@@ -106,7 +107,8 @@ void UIResult::InitSkillHurt() {
     std::stable_sort(weapons.begin(), weapons.end(), [now](const WeaponHurtData* a, const WeaponHurtData* b) {
         return a->PerHurt(now) > b->PerHurt(now);
     });
-    const auto* rect = table->GetComponent<eng::ui::RectTransform>();
+    auto* rect = table->GetComponent<eng::ui::RectTransform>();
+    if (rect != nullptr) eng::ui::LayoutRebuilder::ForceRebuild(*rect);  // the table's room, as the screen lays it out
     const int fitting = rect != nullptr ? static_cast<int>(rect->rect().height / kRowHeight) : 0;
     const int rows = std::max(static_cast<int>(weapons.size()), fitting);
     for (int i = 0; i < rows; ++i) {
