@@ -91,6 +91,10 @@ bool Autoplay::AnswerPanels() {
         if (card >= 0) Tap(fmt::format("LvUp_Panel/Window/Cards/Card{}", card));
         return true;
     }
+    if (panels->HasUI(kLoopAdPanel)) {
+        if (Thought(kLoopAdPanel)) Tap("LoopAD_Panel/Window/CloseBtn");  // no ad
+        return true;
+    }
     if (panels->HasUI(kGameOverPanel)) {
         if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
         return true;

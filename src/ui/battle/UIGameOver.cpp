@@ -7,7 +7,6 @@
 #include "entity/Player.h"
 #include "framework/IPanelOpener.h"
 #include "platform/WatchAdChannel.h"
-#include "platform/ads/AdsManager.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TranslationManager.h"
 #include "world/BattleScene.h"
@@ -20,7 +19,7 @@ void UIGameOver::Awake() {
 }
 
 void UIGameOver::OnOpen(const std::any& /*uiData*/) {
-    adShowing_ = false;
+    video_.Reset();
     RefreshView();
 }
 
@@ -32,16 +31,8 @@ void UIGameOver::RefreshView() {
 }
 
 void UIGameOver::OnReliveBtnClick() {
-    AdsManager* ads = AdsManager::Instance();
-    if (adShowing_ || ads == nullptr || BattleManager::Instance()->HasWatchAdRelive()) return;
-    adShowing_ = true;
-    const eng::Handle<UIGameOver> self(this);
-    ads->ShowRewardVideo(ads->adIds().battleRewardVideoId, [self](bool rewarded, int /*code*/) {
-        UIGameOver* panel = self.Get();
-        if (panel == nullptr) return;
-        panel->adShowing_ = false;
-        if (rewarded && !panel->IsClosing()) panel->OnReliveWatched();
-    });
+    if (BattleManager::Instance()->HasWatchAdRelive()) return;
+    video_.Show(*this, &UIGameOver::OnReliveWatched);
 }
 
 void UIGameOver::OnReliveWatched() {
@@ -54,7 +45,7 @@ void UIGameOver::OnReliveWatched() {
 }
 
 void UIGameOver::OnConfirmResultBtnClick() {
-    if (adShowing_) return;  // the video's answer decides
+    if (video_.showing()) return;  // the video's answer decides
     CloseUI();
     BattleManager::Instance()->EndBattle();
     if (TranslationManager* translation = TranslationManager::Instance()) translation->CaptureToFirst();

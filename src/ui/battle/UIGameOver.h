@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/UIBase.h"
+#include "ui/battle/BattleRewardVideo.h"
 
 namespace wg {
 
@@ -26,7 +27,7 @@ protected:
 private:
     void RefreshView();
     void OnReliveWatched();
-    bool adShowing_ = false;  // a second tap must not start a second video
+    BattleRewardVideo video_;
 };
 
 }  // namespace wg

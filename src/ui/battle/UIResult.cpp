@@ -21,7 +21,6 @@
 #include "meta/InventoryManager.h"
 #include "meta/LevelConfig.h"
 #include "platform/WatchAdChannel.h"
-#include "platform/ads/AdsManager.h"
 #include "skill/SkillConfig.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TranslationManager.h"
@@ -60,7 +59,7 @@ void UIResult::Awake() {
 
 void UIResult::OnOpen(const std::any& /*uiData*/) {
     watchAdRatio_ = 1;
-    adShowing_ = false;
+    video_.Reset();
     leaving_ = false;
     Panels::CloseUI(kGameOverPanel);
     RefreshView();
@@ -144,16 +143,8 @@ void UIResult::ShowRow(eng::GameObject& row, const WeaponHurtData* data) {
 }
 
 void UIResult::OnWatchAdDoubleRewardBtnClick() {
-    AdsManager* ads = AdsManager::Instance();
-    if (adShowing_ || leaving_ || watchAdRatio_ > 1 || ads == nullptr) return;
-    adShowing_ = true;
-    const eng::Handle<UIResult> self(this);
-    ads->ShowRewardVideo(ads->adIds().battleRewardVideoId, [self](bool rewarded, int /*code*/) {
-        UIResult* panel = self.Get();
-        if (panel == nullptr) return;
-        panel->adShowing_ = false;
-        if (rewarded && !panel->leaving_) panel->DoubleReward();
-    });
+    if (leaving_ || watchAdRatio_ > 1) return;
+    video_.Show(*this, &UIResult::DoubleReward);
 }
 
 void UIResult::DoubleReward() {
@@ -169,7 +160,7 @@ void UIResult::DoubleReward() {
 }
 
 void UIResult::OnReturnMainSceneBtnClick() {
-    if (leaving_ || adShowing_) return;
+    if (leaving_ || video_.showing()) return;
     leaving_ = true;
     CloseUI();
     if (PoolManager* pools = PoolManager::Instance()) pools->ClearAll();

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ui/UIBase.h"
+#include "ui/battle/BattleRewardVideo.h"
 
 namespace wg {
 
@@ -43,7 +44,7 @@ private:
     void DoubleReward();
 
     int watchAdRatio_ = 1;
-    bool adShowing_ = false;
+    BattleRewardVideo video_;
     bool leaving_ = false;
 };
 

@@ -3,19 +3,14 @@
 // and ad-doubled payout, driven by taps on their buttons.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "battle/BattlePanelNames.h"
-#include "engine/ui/UiAutomation.h"
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
-#include "platform/ads/AdsManager.h"
-#include "support/ScriptedRewardVideoNetwork.h"
-#include "ui/UIManager.h"
+#include "ui/battle/BattlePanelFixture.h"
 #include "ui/battle/UIResult.h"
-#include "world/BattleWorldFixture.h"
 
 namespace test {
 namespace {
@@ -26,19 +21,13 @@ constexpr char kReliveBtn[] = "GameOver_Panel/Window/ReliveBtn";
 constexpr char kConfirmBtn[] = "GameOver_Panel/Window/ConfirmBtn";
 constexpr char kWatchAdBtn[] = "Result_Panel/Window/WatchAdBtn";
 
-class BattleEndPanelsTest : public BattleWorldTest {
+class BattleEndPanelsTest : public BattlePanelTest {
 protected:
     void SetUp() override {
-        BattleWorldTest::SetUp();
+        BattlePanelTest::SetUp();
         EnterBattle();
-        wg::UIManager::CreateIns();
-        wg::AdIdConfig ids;
-        ids.battleRewardVideoId = "900000002";
-        wg::AdsManager::CreateIns(network_, ids);
-        Frames(1);
     }
 
-    wg::UIManager& panels() { return *wg::UIManager::Instance(); }
     int Coins() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::Coin); }
     int Fragments() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::Fragment); }
     int BattleCount() { return wg::CommonDataManager::Instance()->GetCommonData().battleCount; }
@@ -57,9 +46,6 @@ protected:
         Frames(30);
         ASSERT_TRUE(panels().HasUI(wg::kResultPanel));
     }
-
-    std::shared_ptr<ScriptedRewardVideoNetwork> network_ = std::make_shared<ScriptedRewardVideoNetwork>();
-    eng::ui::UiAutomation ui_;
 };
 
 TEST_F(BattleEndPanelsTest, GameOverShowsVictoryOrDefeatAndTheReviveOnlyWhileUnused) {

@@ -6,11 +6,8 @@
 
 #include <string>
 
-#include "engine/ui/UiAutomation.h"
 #include "meta/InventoryManager.h"
-#include "skill/BaseSkill.h"
-#include "ui/UIManager.h"
-#include "world/BattleWorldFixture.h"
+#include "ui/battle/BattlePanelFixture.h"
 
 namespace test {
 namespace {
@@ -23,15 +20,13 @@ constexpr char kAllNeedBtn[] = "LvUp_Panel/Window/AllNeedBtn";
 
 std::string CardPath(int i) { return "LvUp_Panel/Window/Cards/Card" + std::to_string(i); }
 
-class UILvUpTest : public BattleWorldTest {
+class UILvUpTest : public BattlePanelTest {
 protected:
     void SetUp() override {
-        BattleWorldTest::SetUp();
+        BattlePanelTest::SetUp();
         EnterBattle();
-        wg::UIManager::CreateIns();
     }
 
-    wg::UIManager& panels() { return *wg::UIManager::Instance(); }
     wg::UILvUp& Offer() { return *dynamic_cast<wg::UILvUp*>(panels().GetUI(kPanel)); }
     wg::InventoryManager& inventory() { return *wg::InventoryManager::Instance(); }
     int Dice() { return inventory().GetCurrencyCount(CurrencyType::RandomCoupon); }
@@ -46,19 +41,12 @@ protected:
         Frames(30);
         ASSERT_TRUE(panels().HasUI(kPanel));
     }
-    // The hero's level of a skill, 0 when not held.
-    int HeldLv(const std::string& id) {
-        const wg::BaseSkill* skill = hero().GetSkillById(id);
-        return skill != nullptr ? skill->Lv() : 0;
-    }
     int UsableCards() {
         int usable = 0;
         for (int i = 0; i < 4; ++i)
             if (ui_.IsVisible(CardPath(i) + "/Bg")) ++usable;
         return usable;
     }
-
-    eng::ui::UiAutomation ui_;
 };
 
 TEST_F(UILvUpTest, ALevelUpPausesTheRunAndTakingACardGainsItAndResumes) {
