@@ -95,6 +95,10 @@ bool Autoplay::AnswerPanels() {
         if (Thought(kLoopAdPanel)) Tap("LoopAD_Panel/Window/CloseBtn");  // no ad
         return true;
     }
+    if (panels->HasUI(kChestPanel)) {
+        if (Thought(kChestPanel)) Tap("ChestUI_Panel/Window/PickBtn");
+        return true;
+    }
     if (panels->HasUI(kGameOverPanel)) {
         if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
         return true;

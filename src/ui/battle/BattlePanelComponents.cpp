@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/battle/CardInfo.h"
 #include "ui/battle/UIAttribute.h"
+#include "ui/battle/UIChest.h"
 #include "ui/battle/LvUpInfoView.h"
 #include "ui/battle/SkillIcon.h"
 #include "ui/battle/UIGameOver.h"
@@ -23,6 +24,7 @@ void RegisterBattlePanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIResult>("UIResult");
     registry.Register<UILoopAD>("UILoopAD");
     registry.Register<UIAttribute>("UIAttribute");
+    registry.Register<UIChest>("UIChest");
 }
 
 }  // namespace wg
