@@ -9,20 +9,11 @@
 #include "entity/Player.h"
 #include "ui/PanelWidgets.h"
 #include "ui/battle/BattleDiceOffer.h"
+#include "ui/battle/BattleHero.h"
 #include "ui/battle/CardInfo.h"
 #include "ui/battle/SkillIcon.h"
-#include "world/BattleScene.h"
 
 namespace wg {
-
-namespace {
-
-Player* Hero() {
-    const BattleScene* scene = BattleScene::Instance();
-    return scene != nullptr ? scene->player() : nullptr;
-}
-
-}  // namespace
 
 void UIChest::Awake() {
     for (int i = 0;; ++i) {
@@ -49,7 +40,7 @@ void UIChest::OnOpen(const std::any& /*uiData*/) {
 
 void UIChest::LoadRewardData() {
     rewardItems_.clear();
-    const Player* hero = Hero();
+    const Player* hero = BattleHero();
     if (hero == nullptr) {
         eng::Log::Error("宝箱面板找不到主角: {}", uiName);
         return;
@@ -91,7 +82,7 @@ void UIChest::OnIconClick(int idx) {
 }
 
 void UIChest::OnPickRewardClick() {
-    Player* hero = Hero();
+    Player* hero = BattleHero();
     if (hero != nullptr) {
         const std::vector<ChestRewardItem> rewards = rewardItems_;
         for (const ChestRewardItem& reward : rewards) ChestRewards::Gain(reward, *hero);

@@ -9,8 +9,8 @@
 #include "framework/IPanelOpener.h"
 #include "ui/PanelWidgets.h"
 #include "ui/battle/BattleDiceOffer.h"
+#include "ui/battle/BattleHero.h"
 #include "ui/battle/LvUpInfoView.h"
-#include "world/BattleScene.h"
 
 namespace wg {
 
@@ -32,11 +32,6 @@ void UILvUp::Awake() {
     BindClick(*this, "Window/CombinBtn", &UILvUp::OnCombinBtnClick);
 }
 
-Entity* UILvUp::Hero() {
-    const BattleScene* scene = BattleScene::Instance();
-    return scene != nullptr ? scene->player() : nullptr;
-}
-
 bool UILvUp::TakesTaps() const {
     return eng::Runtime::Get().time().unscaledTime() - openedAt_ >= kIgnoreTapSeconds;
 }
@@ -50,7 +45,7 @@ void UILvUp::OnOpen(const std::any& /*uiData*/) {
 
 void UILvUp::LoadUpSkillData() {
     lvUpInfoDataList_.clear();
-    const Entity* hero = Hero();
+    const Entity* hero = BattleHero();
     if (hero == nullptr) {
         eng::Log::Error("升级面板找不到主角: {}", uiName);
         return;
@@ -72,7 +67,7 @@ void UILvUp::RefreshView() {
 }
 
 void UILvUp::OnLvUpClick(int idx) {
-    Entity* hero = Hero();
+    Entity* hero = BattleHero();
     if (!TakesTaps() || idx < 0 || idx >= static_cast<int>(lvUpInfoDataList_.size()) || idx >= upInfoCount_ || hero == nullptr)
         return;
     const LvUpInfoData taken = lvUpInfoDataList_[static_cast<std::size_t>(idx)];
@@ -103,7 +98,7 @@ void UILvUp::OnAllNeedBtnClick() {
 }
 
 void UILvUp::TakeAll() {
-    Entity* hero = Hero();
+    Entity* hero = BattleHero();
     if (hero == nullptr) return;
     const std::vector<LvUpInfoData> offers = lvUpInfoDataList_;
     for (std::size_t i = 0; i < offers.size() && static_cast<int>(i) < upInfoCount_; ++i)
