@@ -11,6 +11,7 @@
 #include "ui/battle/UILvUp.h"
 #include "ui/battle/UINewSkill.h"
 #include "ui/battle/UIResult.h"
+#include "ui/battle/UIReward.h"
 
 namespace wg {
 
@@ -25,6 +26,7 @@ void RegisterBattlePanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UILoopAD>("UILoopAD");
     registry.Register<UIAttribute>("UIAttribute");
     registry.Register<UIChest>("UIChest");
+    registry.Register<UIReward>("UIReward");
 }
 
 }  // namespace wg
