@@ -65,7 +65,7 @@ void Autoplay::Step() {
     }
 }
 
-bool Autoplay::Thought(std::string_view panel) {
+bool Autoplay::Thought(std::string_view panel, double seconds) {
     eng::Runtime& runtime = eng::Runtime::Get();
     const double now = runtime.time().unscaledTime();
     if (seenPanel_ != panel) {
@@ -73,7 +73,7 @@ bool Autoplay::Thought(std::string_view panel) {
         seenAt_ = now;
         fmt::print("autoplay: {} open at frame {}\n", panel, runtime.time().frameCount());
     }
-    return now - seenAt_ >= AutoplayRules::kPanelThinkSeconds;
+    return now - seenAt_ >= seconds;
 }
 
 bool Autoplay::AnswerPanels() {
@@ -104,7 +104,7 @@ bool Autoplay::AnswerPanels() {
         return true;
     }
     if (panels->HasUI(kResultPanel)) {
-        if (!Thought(kResultPanel) || !Shown("Result_Panel/Window/ReturnBtn")) return true;
+        if (!Thought(kResultPanel, AutoplayRules::kResultThinkSeconds) || !Shown("Result_Panel/Window/ReturnBtn")) return true;
         ReadResult();
         if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
         return true;
