@@ -4,6 +4,7 @@
 #include "ui/battle/CardInfo.h"
 #include "ui/battle/UIAttribute.h"
 #include "ui/battle/UIChest.h"
+#include "ui/battle/LvItem.h"
 #include "ui/battle/LvUpInfoView.h"
 #include "ui/battle/SkillIcon.h"
 #include "ui/battle/UIGameOver.h"
@@ -18,6 +19,7 @@ namespace wg {
 void RegisterBattlePanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<SkillIcon>("SkillIcon");
     registry.Register<CardInfo>("CardInfo");
+    registry.Register<LvItem>("LvItem");
     registry.Register<LvUpInfoView>("LvUpInfoView");
     registry.Register<UILvUp>("UILvUp");
     registry.Register<UINewSkill>("UINewSkill");
