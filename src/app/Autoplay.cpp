@@ -8,6 +8,7 @@
 #include "battle/BattlePanelNames.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
 #include "entity/BattleItem.h"
 #include "entity/Enemy.h"

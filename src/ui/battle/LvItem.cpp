@@ -24,11 +24,11 @@ SkillIcon* IconOf(const eng::GameObject& item) {
 
 void LvItem::Awake() {
     if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
-        const eng::Handle<LvItem> self(this);
-        button->onClick().AddListener([self] {
-            LvItem* item = self.Get();
-            if (item != nullptr && item->clickCb_) item->clickCb_(item->curId_);
-        });
+        button->onClick().AddListener(
+            *this, [this] {
+                if (clickCb_) clickCb_(curId_);
+            },
+            eng::OwnerBound::Span::UntilDestroyed);
     }
 }
 

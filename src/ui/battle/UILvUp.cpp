@@ -15,16 +15,12 @@
 namespace wg {
 
 void UILvUp::Awake() {
-    const eng::Handle<UILvUp> self(this);
     for (int i = 0;; ++i) {
         eng::GameObject* card = gameObject().Find("Window/Cards/Card" + std::to_string(i));
         if (card == nullptr) break;
         lvUpInfoViewList_.emplace_back(card->GetComponent<LvUpInfoView>());
-        if (auto* button = card->GetComponent<eng::ui::Button>()) {
-            button->onClick().AddListener([self, i] {
-                if (UILvUp* panel = self.Get()) panel->OnLvUpClick(i);
-            });
-        }
+        if (auto* button = card->GetComponent<eng::ui::Button>())
+            button->onClick().AddListener(*this, [this, i] { OnLvUpClick(i); }, eng::OwnerBound::Span::UntilDestroyed);
     }
     if (lvUpInfoViewList_.empty()) eng::Log::Error("面板缺少控件: {}/Window/Cards/Card0", gameObject().name());
     BindClick(*this, "Window/ChangeBtn", &UILvUp::OnChangeBtnClick);
