@@ -85,6 +85,7 @@ std::string Usage() {
            "                 [--scene LaunchScene|Gallery]\n"
            "                 [--headless --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
            "                 [--skills ID:LV[,ID:LV...]]\n"
+           "                 [--autoplay]\n"
            "  --window WxH        window size (default 540x960)\n"
            "  --window WxH        window size (default 540x960, at least 360x640)\n"
            "  --safe-inset T,B    window pixels a notch takes at the top and a gesture bar at the bottom\n"
@@ -108,7 +109,9 @@ std::string Usage() {
            "  --seconds S         battle seconds to play (default 60; the run may end before)\n"
            "  --input FILE        replay the seed and the input of a --record file\n"
            "  --record FILE       write the seed and the input of every frame as JSON lines\n"
-           "  --skills ID:LV,...  the hero gains these skills at these levels when a run starts (developers)\n";
+           "  --skills ID:LV,...  the hero gains these skills at these levels when a run starts (developers)\n"
+           "  --autoplay          play one run as a simple player would (no ads) and back to the lobby;\n"
+           "                      headless without --frames it stops there\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -190,6 +193,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!value(out.recordFile) || out.recordFile.empty()) return fail("--record needs a file");
         } else if (arg == "--skills") {
             if (!value(v) || !ParseSkills(v, out.skills)) return fail("--skills needs ID:LV[,ID:LV...] with levels from 1 on");
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
         } else if (arg == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return fail("--assets needs a directory");
         } else {
@@ -203,8 +208,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         return fail("--hero and --seconds go with --battle");
     }
     if (!out.inputFile.empty() && out.inputFile == out.recordFile) return fail("--input and --record need two files");
-    if (out.headless && out.frames <= 0 && !out.validateContent && !battle) {
-        return fail("--headless needs --frames N or --battle LEVEL_ID");
+    if (out.autoplay && !out.inputFile.empty()) return fail("--autoplay and --input both play the run: choose one");
+    if (out.headless && out.frames <= 0 && !out.validateContent && !battle && !out.autoplay) {
+        return fail("--headless needs --frames N, --battle LEVEL_ID or --autoplay");
     }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
     if (out.screenshotPath.empty() != (out.afterFrames == 0)) return fail("--screenshot and --after-frames go together");

@@ -59,6 +59,10 @@ struct AppOptions {
     std::string inputFile;                // replays this input record (window or headless)
     std::string recordFile;               // writes the run's input record (window or headless)
     std::vector<ScriptedSkill> skills;    // the hero gains these when a run starts (window or headless)
+    // Plays one run as a simple player would (window or headless, from the
+    // launch screen or with --battle) and back to the lobby; headless without
+    // --frames it stops there.
+    bool autoplay = false;
 
     static constexpr int kDefaultBattleSeconds = 60;
     // Below this the smallest texts become unreadable (the window keeps to it when resized too).

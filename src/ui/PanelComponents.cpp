@@ -24,6 +24,7 @@
 #include "ui/lobby/LobbyComponents.h"
 #include "ui/hero/HeroComponents.h"
 #include "ui/offers/OfferComponents.h"
+#include "ui/battle/BattlePanelComponents.h"
 
 namespace wg {
 
@@ -56,6 +57,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     RegisterHeroComponents(registry);
     RegisterOfferComponents(registry);
     RegisterPageComponents(registry);
+    RegisterBattlePanelComponents(registry);
 }
 
 }  // namespace wg
