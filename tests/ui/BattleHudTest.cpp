@@ -16,7 +16,7 @@
 #include "skill/BaseSkill.h"
 #include "support/CaseName.h"
 #include "support/RecordingPanelOpener.h"
-#include "ui/SkillIcon.h"
+#include "ui/battle/SkillIcon.h"
 #include "ui/UIManager.h"
 #include "ui/battle/BossHP.h"
 #include "ui/battle/ColorHpSlider.h"

@@ -1,6 +1,5 @@
 #include "ui/battle/BattleHudComponents.h"
 
-#include "ui/SkillIcon.h"
 #include "ui/battle/BossHP.h"
 #include "ui/battle/ColorHpSlider.h"
 #include "ui/battle/LevelBossIcon.h"
@@ -14,7 +13,6 @@
 namespace wg {
 
 void RegisterBattleHudComponents(eng::ComponentRegistry& registry) {
-    registry.Register<SkillIcon>("SkillIcon");
     registry.Register<ColorHpSlider>("ColorHpSlider");
     registry.Register<LevelBossIcon>("LevelBossIcon");
     registry.Register<BossHP>("BossHP");

@@ -19,7 +19,7 @@
 #include "platform/ads/AdsManager.h"
 #include "skill/BaseSkill.h"
 #include "ui/PanelWidgets.h"
-#include "ui/SkillIcon.h"
+#include "ui/battle/SkillIcon.h"
 #include "ui/UIManager.h"
 #include "ui/UIMessage.h"
 #include "ui/UIMap.h"
@@ -31,7 +31,6 @@
 namespace wg {
 namespace {
 
-constexpr std::string_view kMapPanel = "Map_Panel";
 
 void SetTimeScale(float scale) { eng::Runtime::Get().time().SetTimeScale(scale); }
 

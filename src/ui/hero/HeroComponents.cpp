@@ -1,6 +1,5 @@
 #include "ui/hero/HeroComponents.h"
 
-#include "ui/CountDownTimeItem.h"
 #include "ui/hero/HeroWidgets.h"
 #include "ui/hero/RoleBox.h"
 #include "ui/hero/RoleInfo.h"
@@ -12,7 +11,6 @@
 namespace wg {
 
 void RegisterHeroComponents(eng::ComponentRegistry& registry) {
-    registry.Register<CountDownTimeItem>("CountDownTimeItem");
     registry.Register<RoleInfo>("RoleInfo");
     registry.Register<RoleBox>("RoleBox");
     registry.Register<AttributeItem>("AttributeItem");
