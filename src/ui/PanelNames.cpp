@@ -4,6 +4,7 @@
 
 #include "battle/BattlePanelNames.h"
 #include "framework/IPanelOpener.h"
+#include "meta/HeroPanelData.h"
 #include "meta/HeroPurchase.h"
 #include "meta/TaskClaims.h"
 #include "meta/UIHeroFreeData.h"
@@ -14,6 +15,7 @@
 #include "ui/UIDingMessage.h"
 #include "ui/UIManager.h"
 #include "ui/UIMap.h"
+#include "ui/battle/UIBattle.h"
 #include "ui/lobby/CurrencyItem.h"
 #include "ui/lobby/LobbyBottomButton.h"
 #include "ui/lobby/RoomPanelNames.h"
@@ -31,11 +33,12 @@ constexpr std::array kPanelNames{
     kMessagePanel, kMessageBoxPanel, kDingMessagePanel,
     // the battle's own
     kChestPanel, kGameOverPanel, kBlackPanel, kSuperWeaponTestPanel, kLoopAdPanel, kBossTipPanel, kLvUpPanel,
-    kSuperReliefPanel, kSuperWeaponTipPanel, kMapPanel, kAttributePanel, kShareBouncePlusPanel,
+    kSuperReliefPanel, kSuperWeaponTipPanel, kMapPanel, kAttributePanel, kShareBouncePlusPanel, kResultPanel,
+    kCombinListPanel,
     // rewards and offers
     kLimitPanel, kDoubleRewardPanel, kChangePanel, kHeroFreePanel, kHideHeroPanel,
     kWakeUpShowPanel, kAdHeroPanel, kRingFreePanel, kIdlePanel, TaskClaims::kHeroRewardPanel, TaskClaims::kNewSkillPanel,
-    HeroPurchase::kWakeUpFreeFragmentPanel,
+    HeroPurchase::kWakeUpFreeFragmentPanel, kRateUpPanel,
     // the lobby's
     kRoomPanel, kNoticePanel, kConsentPanel, kMapSelectPanel, kMapTipPanel, kRoleSelectPanel, kRoleAttributePanel,
     kOneDayPanel, kSettingPanel, kExchangeCodePanel, kLicencePanel};

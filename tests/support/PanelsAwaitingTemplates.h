@@ -7,12 +7,8 @@
 namespace test {
 
 inline const std::vector<std::string>& PanelsAwaitingTemplates() {
-    static const std::vector<std::string> kNames{
-        "ChestUI_Panel", "GameOver_Panel", "Black_Panel", "SuperWeaponTest_Panel", "LoopAD_Panel",
-        "BoosTip_Panel", "LvUp_Panel", "SuperRelife_Panel", "SuperWeaponTip", "Attribute_Panel",
-        "Limit_Panel", "DoubleReward_Panel", "Change_Panel", "HeroFree_Panel", "HideHero_Panel",
-        "WakeUp_Show", "AdHero_Panel", "RinsFree_Panel", "Idle_Panel", "HeroReward_Panel",
-        "NewSkill_Panel", "WakeUP_Panel", "RoleSelect_Panel", "RoleAttribute_Panel", "OneDay_Panel"};
+    static const std::vector<std::string> kNames{"SuperWeaponTest_Panel", "SuperRelife_Panel", "SuperWeaponTip",
+                                                 "CombinListOpen_Panel"};
     return kNames;
 }
 

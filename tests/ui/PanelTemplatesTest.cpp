@@ -15,6 +15,7 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "meta/HeroPanelData.h"
 #include "meta/LevelConfig.h"
 #include "meta/UIHeroFreeData.h"
 #include "meta/UILimitData.h"
@@ -77,6 +78,8 @@ std::any ValidDataFor(const std::string& name) {
         {"HideHero_Panel", [] { return std::any(std::string("4")); }},
         {"AdHero_Panel", [] { return std::any(std::string("3")); }},
         {"WakeUp_Show", [] { return std::any(true); }},
+        {"HeroReward_Panel", [] { return std::any(std::string("2")); }},
+        {"RoleAttribute_Panel", [] { return std::any(wg::UIRoleAttribute_UIData{"1", {}}); }},
     };
     const auto it = kData.find(name);
     return it != kData.end() ? it->second() : std::any();
@@ -109,8 +112,10 @@ TEST_P(ShippedPanels, OpensWithValidDataAndCloses) {
 std::vector<std::string> ShippedPanelNames() {
     std::vector<std::string> names(kAuthoredPageNames.begin(), kAuthoredPageNames.end());
     for (const std::string_view name : wg::PanelNamesOpenedByCode()) names.emplace_back(name);
+    // These open over a running battle only; the battle panel tests open them in one.
+    static const std::set<std::string> kBattleOnly{"ChestUI_Panel", "LvUp_Panel", "BoosTip_Panel"};
     std::erase_if(names, [](const std::string& name) {
-        return !fs::exists(fs::path(WG_ASSETS_DIR) / "UI" / (name + ".json"));
+        return kBattleOnly.count(name) != 0 || !fs::exists(fs::path(WG_ASSETS_DIR) / "UI" / (name + ".json"));
     });
     return names;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "meta/HeroPanelData.h"
 #include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
@@ -19,7 +20,6 @@ class RectTransform;
 namespace wg {
 
 // The hero detail panel, which a tap on the bottom bar closes before the slide.
-inline constexpr std::string_view kRoleAttributePanel = "RoleAttribute_Panel";
 
 class LobbyBottomButtonItem : public eng::Component {
 public:

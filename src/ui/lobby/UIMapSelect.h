@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "meta/HeroPanelData.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "meta/LevelConfig.h"
@@ -19,7 +20,6 @@
 namespace wg {
 
 inline constexpr std::string_view kMapTipPanel = "MapTip_Panel";
-inline constexpr std::string_view kRoleSelectPanel = "RoleSelect_Panel";
 
 // One step of the level choice. Layout: Bg, Name, BossBtn, HelpBtn,
 // NormalBtn (Lock), HardBtn (Lock).
