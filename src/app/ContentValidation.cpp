@@ -23,6 +23,7 @@
 #include "platform/share/ShareContentChecks.h"
 #include "skill/SkillConfig.h"
 #include "skill/SkillContentChecks.h"
+#include "skill/weapons/BulletWeaponContentChecks.h"
 #include "ui/SceneContentChecks.h"
 #include "ui/battle/BattleHudContentChecks.h"
 
@@ -51,7 +52,8 @@ constexpr ContentRule kContentRules[] = {
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
-    CheckSceneContent,      CheckBossPortraitContent,
+    CheckSceneContent,      CheckBulletWeaponContent,
+    CheckMonsterSkillContent, CheckBossPortraitContent,
 };
 
 // The record being read when a log line was written: the lines that follow a
