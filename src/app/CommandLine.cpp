@@ -86,7 +86,6 @@ std::string Usage() {
            "                 [--headless --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
            "                 [--skills ID:LV[,ID:LV...]]\n"
            "                 [--autoplay]\n"
-           "  --window WxH        window size (default 540x960)\n"
            "  --window WxH        window size (default 540x960, at least 360x640)\n"
            "  --safe-inset T,B    window pixels a notch takes at the top and a gesture bar at the bottom\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
