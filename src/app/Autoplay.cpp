@@ -16,6 +16,8 @@
 #include "framework/JoystickEvent.h"
 #include "ui/SceneNames.h"
 #include "ui/UIManager.h"
+#include "ui/battle/UIBattle.h"
+#include "ui/battle/UIBossTip.h"
 #include "ui/battle/UILvUp.h"
 #include "world/BattleScene.h"
 
@@ -24,7 +26,20 @@ namespace wg::app {
 namespace {
 
 constexpr char kStartBtn[] = "StartBtn";
-constexpr char kEnterBattleBtn[] = "EnterBattleBtn";
+// The way from the lobby into a battle of the first level with the first hero:
+// the panel on top answered first (the first visit's consent question lies
+// over its notice); the room's enter button only with no panel open.
+struct LobbyStep {
+    std::string_view panel;
+    const char* button;
+};
+constexpr LobbyStep kLobbySteps[] = {
+    {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
+    {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
+    {"RoleSelect_Panel", "RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn"},
+    {"MapSelect_Panel", "MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"},
+};
+constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
 
 bool Shown(std::string_view path) { return eng::ui::UiAutomation().IsVisible(path); }
 bool Tap(std::string_view path) { return eng::ui::UiAutomation().Click(path); }
@@ -51,8 +66,8 @@ void Autoplay::Step() {
                 phase_ = Phase::InBattle;
             } else if (Shown(kStartBtn)) {
                 Tap(kStartBtn);
-            } else if (InScene(kLobbyScene) && Shown(kEnterBattleBtn)) {
-                Tap(kEnterBattleBtn);
+            } else if (InScene(kLobbyScene)) {
+                StepThroughLobby();
             }
             break;
         case Phase::InBattle:
@@ -64,6 +79,18 @@ void Autoplay::Step() {
         case Phase::Done:
             break;
     }
+}
+
+void Autoplay::StepThroughLobby() {
+    const UIManager* panels = UIManager::Instance();
+    if (panels == nullptr) return;
+    for (const LobbyStep& step : kLobbySteps) {
+        if (!panels->HasUI(step.panel)) continue;
+        if (Thought(step.panel)) Tap(step.button);
+        return;
+    }
+    seenPanel_.clear();
+    if (Shown(kRoomEnterBtn)) Tap(kRoomEnterBtn);
 }
 
 bool Autoplay::Thought(std::string_view panel, double seconds) {
@@ -90,6 +117,14 @@ bool Autoplay::AnswerPanels() {
         if (!Thought(kLvUpPanel)) return true;
         const int card = AutoplayRules::PickCard(offer->lvUpInfoDataList(), offer->upInfoCount());
         if (card >= 0) Tap(fmt::format("LvUp_Panel/Window/Cards/Card{}", card));
+        return true;
+    }
+    if (panels->HasUI(kDoubleSpeedTipPanel)) {
+        if (Thought(kDoubleSpeedTipPanel)) Tap("DoubleSpeedTipPanel/Window/CloseBtn");  // no ad
+        return true;
+    }
+    if (panels->HasUI(kBossTipPanel)) {
+        if (Thought(kBossTipPanel)) Tap(kBossTipCloseButton);
         return true;
     }
     if (panels->HasUI(kLoopAdPanel)) {

@@ -42,6 +42,8 @@ public:
 private:
     enum class Phase { ToBattle, InBattle, Leaving, Done };
 
+    // Through the lobby's first-visit panels, the level choice and the hero choice.
+    void StepThroughLobby();
     bool AnswerPanels();
     // True once the panel has been shown for the think time; notes its first sight.
     bool Thought(std::string_view panel, double seconds = AutoplayRules::kPanelThinkSeconds);

@@ -6,11 +6,12 @@
 
 #include "app/GameComponents.h"
 #include "audio/AudioManager.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "audio/LobbyAudioConfig.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
+#include "meta/HeroPanelData.h"
 #include "support/GameTest.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/SceneBuilders.h"
@@ -62,6 +63,14 @@ protected:
         ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn"));
         Frames(30);  // the button's animation, then the level choice opens
         ASSERT_TRUE(ui_.Click("MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"));
+        // Then the hero choice, entered with the first hero once it has opened.
+        bool entered = false;
+        for (int i = 0; i < 120 && !entered; ++i) {
+            Frames(1);
+            entered = wg::UIManager::Instance()->HasUI(wg::kRoleSelectPanel) &&
+                      ui_.Click("RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn");
+        }
+        ASSERT_TRUE(entered);
     }
     std::vector<std::string> Tips() {
         std::vector<std::string> tips;

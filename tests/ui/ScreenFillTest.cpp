@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,13 @@ std::vector<ScreenTemplate> ShippedScreens(const eng::AssetLoader& assets) {
                                     {"Scenes/LobbyScene", "", true},
                                     {"UI/Loading", "", true},
                                     {"Scenes/BattleScene", "Hud", true}};
+    // The lobby's pages are laid out inside its safe area by the page strip,
+    // not on the panel layer, so they are not panels to check here.
+    static const std::set<std::string> kLobbyPages{"UI/Prop_Panel", "UI/Card_Panel", "UI/Room_Panel", "UI/Task_Panel",
+                                                   "UI/Role_Panel"};
     for (const std::string& address : assets.AddressesWithLabel("Template")) {
-        if (address.rfind("UI/", 0) == 0 && address != "UI/Loading") out.push_back({address, "", false});
+        if (address.rfind("UI/", 0) == 0 && address != "UI/Loading" && kLobbyPages.count(address) == 0)
+            out.push_back({address, "", false});
     }
     return out;
 }

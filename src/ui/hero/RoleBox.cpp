@@ -12,6 +12,7 @@
 #include "meta/HeroConfig.h"
 #include "meta/HeroManager.h"
 #include "meta/HeroPanelData.h"
+#include "ui/lobby/RoomPanelNames.h"
 #include "meta/HeroPurchase.h"
 #include "meta/LobbyEvent.h"
 #include "platform/analytics/AnalyticsManager.h"
@@ -171,6 +172,9 @@ void RoleBox::OnEnterBtn() {
     battle.SetIsResumeBattle(false);
     HeroManager::Instance()->SelectHero(heroId_);
     battle.SetBattleHeroId(heroId_);
+    // The choice is made: the lobby's panels must not stay over the battle and take its taps.
+    Panels::CloseUI(kRoleSelectPanel);
+    Panels::CloseUI(kMapSelectPanel);
     if (LoadSceneManager* scenes = LoadSceneManager::Instance()) scenes->EnterBattleScene();
 }
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/HeroPanelData.h"
 #include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
+#include "meta/HeroPanelData.h"
 #include "ui/LobbyTabEnum.h"
 
 namespace eng::ui {

@@ -1,5 +1,5 @@
 #pragma once
-// The offer panels the lobby room opens by name.
+// The panels the lobby room opens by name.
 #include <string_view>
 
 namespace wg {
@@ -9,5 +9,6 @@ inline constexpr std::string_view kHideHeroPanel = "HideHero_Panel";
 inline constexpr std::string_view kAdHeroPanel = "AdHero_Panel";
 inline constexpr std::string_view kRingFreePanel = "RinsFree_Panel";
 inline constexpr std::string_view kIdlePanel = "Idle_Panel";
+inline constexpr std::string_view kMapSelectPanel = "MapSelect_Panel";
 
 }  // namespace wg

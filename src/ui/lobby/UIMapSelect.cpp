@@ -17,6 +17,7 @@
 #include "meta/LobbyEvent.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/PanelWidgets.h"
+#include "ui/lobby/RoomPanelNames.h"
 
 namespace wg {
 
@@ -38,6 +39,7 @@ void EnterBattleWithLastHero() {
     if (battle == nullptr) return;
     if (battle->heroId().empty() && HeroManager::IsInstance())
         battle->SetBattleHeroId(HeroManager::Instance()->LastHeroId());
+    Panels::CloseUI(kMapSelectPanel);
     if (LoadSceneManager* loader = LoadSceneManager::Instance()) loader->EnterBattleScene();
 }
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "meta/HeroPanelData.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "meta/HeroPanelData.h"
 #include "meta/LevelConfig.h"
 #include "ui/UIBase.h"
 

@@ -16,6 +16,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/coro/Coroutine.h"
 #include "ui/UIBase.h"
+#include "ui/lobby/RoomPanelNames.h"
 
 namespace wg {
 
@@ -23,7 +24,6 @@ class RoomOffers;
 
 inline constexpr std::string_view kRoomPanel = "Room_Panel";
 inline constexpr std::string_view kNoticePanel = "Notice_Panel";
-inline constexpr std::string_view kMapSelectPanel = "MapSelect_Panel";
 inline constexpr std::string_view kSettingPanel = "Setting_Panel";
 inline constexpr std::string_view kResumeBattleMessage = "有未结束的战斗，是否恢复战斗";
 

@@ -143,15 +143,16 @@ TEST_F(BattleEndPanelsTest, TheDamageTableListsEveryWeaponByDamagePerSecondAndFi
     PlaySeconds(2.0f);
     for (const char* id : {"2", "3"}) hero().AddOrUpgradeSkill(id);
     PlaySeconds(2.0f);
-    battle().RecordSkillHurt("1", 10);
-    battle().RecordSkillHurt("3", 300);
+    // Far above what the weapons deal on their own in these seconds, so the order is the recorded one.
+    battle().RecordSkillHurt("1", 100000);
+    battle().RecordSkillHurt("3", 300000);
     ToResult();
 
     const std::string table = "Result_Panel/Window/Table/";
     EXPECT_EQ(ui_.TextOf(table + "Row0/Content/NameText"), "寒霜弓");
-    EXPECT_EQ(ui_.TextOf(table + "Row0/Content/TotalHurtText"), "300");
     EXPECT_EQ(ui_.TextOf(table + "Row1/Content/NameText"), "锈链长鞭");
-    EXPECT_EQ(ui_.TextOf(table + "Row2/Content/TotalHurtText"), "0");
+    EXPECT_EQ(ui_.TextOf(table + "Row1/Content/TotalHurtText"), "100000");
+    EXPECT_EQ(ui_.TextOf(table + "Row2/Content/NameText"), "钉刺枪");
     const int fitting = static_cast<int>(540.0f / wg::UIResult::kRowHeight);
     EXPECT_NE(ui_.Find(table + "Row" + std::to_string(fitting - 1)), nullptr);
     EXPECT_FALSE(ui_.IsVisible(table + "Row3/Content")) << "a filler row shows nothing";

@@ -2,6 +2,7 @@
 // A shipped battle with the panel manager and the ad facade over the tests'
 // ad network: the battle's panels open from their shipped templates and are
 // tapped through the dispatcher. Tests enter the battle themselves.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,14 @@ protected:
         ids.battleRewardVideoId = "900000002";
         wg::AdsManager::CreateIns(network_, ids);
         Frames(1);
+    }
+
+    // Enters as a player does: the opening boss tip is tapped away.
+    wg::BattleScene& EnterBattle(const std::string& levelId = "1", const std::string& heroId = "1",
+                                 std::uint64_t runSeed = 7) {
+        wg::BattleScene& scene = BattleWorldTest::EnterBattle(levelId, heroId, runSeed);
+        TapAwayTheBossTip();
+        return scene;
     }
 
     wg::UIManager& panels() { return *wg::UIManager::Instance(); }

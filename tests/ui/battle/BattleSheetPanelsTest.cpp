@@ -37,6 +37,7 @@ TEST_F(BattleSheetPanelsTest, TheStartOfferHoldsTheRunUntilItIsClosedWithoutASki
 
     ASSERT_TRUE(ui_.Click(kLoopCloseBtn));
     Frames(30);
+    TapAwayTheBossTip();
 
     EXPECT_TRUE(battle().IsInPlay());
     EXPECT_EQ(HeldLv("3"), 0);
@@ -49,6 +50,7 @@ TEST_F(BattleSheetPanelsTest, AWatchedStartOfferGivesItsSkillOnceAndStartsTheRun
     ui_.Click(kGetSkillBtn);  // a second tap while the video plays
     ui_.Click(kLoopCloseBtn);
     Frames(30);
+    TapAwayTheBossTip();
 
     EXPECT_EQ(HeldLv("3"), 1);
     EXPECT_TRUE(battle().IsInPlay());

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "meta/HeroPanelData.h"
 #include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "ui/UIManager.h"
 #include "ui/lobby/LobbyFixture.h"
 
 namespace {
@@ -69,7 +71,13 @@ TEST_F(LobbyPanelsTest, EnteringAnOpenLevelSetsItForTheBattleAndGoesOnToTheHeroC
     OpenLevelChoice();
     Tap(kRows + std::string("Step1/NormalBtn"), 1);
     EXPECT_EQ(wg::BattleManager::Instance()->levelId(), "1");
-    // Without a hero choice panel the battle starts with the hero last played.
+    bool entered = false;
+    for (int i = 0; i < 120 && !entered; ++i) {
+        Frames(1);
+        entered = wg::UIManager::Instance()->HasUI(wg::kRoleSelectPanel) &&
+                  ui_.Click("RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn");
+    }
+    ASSERT_TRUE(entered) << "the hero choice comes after the level choice";
     for (int i = 0; i < 200 && SceneName() != wg::kBattleScene; ++i) Frames(1);
     EXPECT_EQ(SceneName(), wg::kBattleScene);
 }
