@@ -18,6 +18,7 @@
 #include "meta/LevelConfig.h"
 #include "meta/UIHeroFreeData.h"
 #include "meta/UILimitData.h"
+#include "meta/UIShareBounceData.h"
 #include "support/GameTest.h"
 #include "ui/PanelNames.h"
 #include "ui/UIManager.h"
@@ -77,6 +78,7 @@ std::any ValidDataFor(const std::string& name) {
         {"HideHero_Panel", [] { return std::any(std::string("4")); }},
         {"AdHero_Panel", [] { return std::any(std::string("3")); }},
         {"WakeUp_Show", [] { return std::any(true); }},
+        {"ShareBouncePlus_Panel", [] { return std::any(wg::UIShareBounce_UIData{}); }},
     };
     const auto it = kData.find(name);
     return it != kData.end() ? it->second() : std::any();
