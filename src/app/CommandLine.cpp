@@ -27,6 +27,24 @@ bool ParseNumber(std::string_view text, float& out) {
 constexpr int kMinWindowSide = 100;
 constexpr int kMaxWindowSide = 8192;
 
+// "2:8,7:8": skill ids with their levels, at least one, none empty.
+bool ParseSkills(std::string_view text, std::vector<ScriptedSkill>& out) {
+    out.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const std::size_t colon = item.rfind(':');
+        ScriptedSkill skill;
+        if (colon == std::string_view::npos || colon == 0 || !ParseNumber(item.substr(colon + 1), skill.lv) ||
+            skill.lv < 1)
+            return false;
+        skill.id = std::string(item.substr(0, colon));
+        out.push_back(std::move(skill));
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
+}
+
 bool ParseWindowSize(std::string_view text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string_view::npos) return false;
@@ -51,6 +69,7 @@ std::string Usage() {
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
            "                 [--headless --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
+           "                 [--skills ID:LV[,ID:LV...]]\n"
            "  --window WxH        window size (default 540x960)\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
@@ -70,7 +89,8 @@ std::string Usage() {
            "  --hero HERO_ID      the hero of that run (default: the lobby's)\n"
            "  --seconds S         battle seconds to play (default 60; the run may end before)\n"
            "  --input FILE        replay the seed and the input of a --record file\n"
-           "  --record FILE       write the seed and the input of every frame as JSON lines\n";
+           "  --record FILE       write the seed and the input of every frame as JSON lines\n"
+           "  --skills ID:LV,...  the hero gains these skills at these levels when a run starts (developers)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -146,6 +166,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!value(out.inputFile) || out.inputFile.empty()) return fail("--input needs a file");
         } else if (arg == "--record") {
             if (!value(out.recordFile) || out.recordFile.empty()) return fail("--record needs a file");
+        } else if (arg == "--skills") {
+            if (!value(v) || !ParseSkills(v, out.skills)) return fail("--skills needs ID:LV[,ID:LV...] with levels from 1 on");
         } else if (arg == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return fail("--assets needs a directory");
         } else {

@@ -24,6 +24,14 @@ struct ScriptedClick {
     bool operator==(const ScriptedClick&) const = default;
 };
 
+// A skill the hero gains at a level when a run starts, for looking at a
+// weapon at its top level without playing up to it.
+struct ScriptedSkill {
+    std::string id;
+    int lv = 1;
+    bool operator==(const ScriptedSkill&) const = default;
+};
+
 struct AppOptions {
     bool headless = false;
     int frames = 0;                     // headless: frames to run (required, > 0)
@@ -46,6 +54,7 @@ struct AppOptions {
     int battleSeconds = kDefaultBattleSeconds;  // battle seconds to play
     std::string inputFile;                // replays this input record (window or headless)
     std::string recordFile;               // writes the run's input record (window or headless)
+    std::vector<ScriptedSkill> skills;    // the hero gains these when a run starts (window or headless)
 
     static constexpr int kDefaultBattleSeconds = 60;
 };

@@ -23,6 +23,7 @@
 #include "platform/share/ShareContentChecks.h"
 #include "skill/SkillConfig.h"
 #include "skill/SkillContentChecks.h"
+#include "skill/weapons/BulletWeaponContentChecks.h"
 #include "ui/SceneContentChecks.h"
 
 namespace wg {
@@ -51,6 +52,7 @@ constexpr ContentRule kContentRules[] = {
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
     CheckSceneContent,      CheckPanelContent,
+    CheckBulletWeaponContent, CheckMonsterSkillContent,
 };
 
 // The record being read when a log line was written: the lines that follow a

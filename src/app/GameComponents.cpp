@@ -11,6 +11,7 @@
 #include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform/share/RecordBtn.h"
+#include "skill/SkillComponents.h"
 #include "world/WorldComponents.h"
 
 namespace wg {
@@ -26,6 +27,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<TapTapManager>(std::string(TapTapManager::kTypeName));
     registry.Register<MonsterFormation>("MonsterFormation");
     RegisterEntityComponents(registry);
+    RegisterSkillComponents(registry);
     RegisterWorldComponents(registry);
     RegisterPanelComponents(registry);
 }

@@ -8,6 +8,7 @@
 
 #include "battle/MonsterConfig.h"
 #include "collision/ColliderLayerEnum.h"
+#include "config/TemplateDocument.h"
 #include "engine/json/Json.h"
 #include "entity/EnemyAnim.h"
 #include "entity/BuffConfig.h"
@@ -17,62 +18,10 @@ namespace wg {
 namespace {
 
 using eng::json::Json;
-
-std::optional<Json> ReadDocument(const ContentCheck& check, const std::string& address) {
-    const auto text = check.assets.ReadText(address);
-    return text ? eng::json::Parse(*text) : std::nullopt;
-}
-
-// The first component of `type` on `node`, or null.
-const Json* FindComponent(const Json& node, std::string_view type) {
-    const auto components = node.find("components");
-    if (components == node.end() || !components->is_array()) return nullptr;
-    for (const Json& component : *components) {
-        const auto found = component.find("type");
-        if (found != component.end() && found->is_string() && found->get_ref<const std::string&>() == type)
-            return &component;
-    }
-    return nullptr;
-}
-
-// The first component of `type` on `node` or below, depth first.
-const Json* FindComponentDeep(const Json& node, std::string_view type) {
-    if (const Json* here = FindComponent(node, type)) return here;
-    const auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return nullptr;
-    for (const Json& child : *children) {
-        if (const Json* below = FindComponentDeep(child, type)) return below;
-    }
-    return nullptr;
-}
-
-// The descendant at a "/"-separated path of names, as GameObject::Find resolves it.
-const Json* FindNode(const Json& node, std::string_view path) {
-    const Json* at = &node;
-    while (!path.empty()) {
-        const std::size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        const auto children = at->find("children");
-        if (children == at->end() || !children->is_array()) return nullptr;
-        const Json* next = nullptr;
-        for (const Json& child : *children) {
-            const auto childName = child.find("name");
-            if (childName != child.end() && childName->is_string() && childName->get_ref<const std::string&>() == name) {
-                next = &child;
-                break;
-            }
-        }
-        if (next == nullptr) return nullptr;
-        at = next;
-    }
-    return at;
-}
-
-std::string StringField(const Json& object, std::string_view key) {
-    const auto found = object.find(std::string(key));
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+using template_document::FindComponent;
+using template_document::FindComponentDeep;
+using template_document::FindNode;
+using template_document::StringField;
 
 void ExpectPath(RecordCheck& record, const Json& root, const Json& enemy, std::string_view field) {
     const std::string path = StringField(enemy, field);
@@ -88,22 +37,16 @@ void ExpectWalkClips(const ContentCheck& check, RecordCheck& record, const Json&
     }
     const std::string clips = StringField(*animator, "clips");
     if (!record.ExpectAsset(clips, "enemyPrefab 的 Animator.clips")) return;
-    const auto document = ReadDocument(check, clips);
-    const Json* states = nullptr;
-    if (document && document->is_object() && document->contains("states")) states = &(*document)["states"];
     for (const std::string_view state : {EnemyAnim::FrontMoveAnimName, EnemyAnim::BackMoveAnimName}) {
-        bool found = false;
-        if (states != nullptr && states->is_array()) {
-            for (const Json& s : *states) found = found || StringField(s, "name") == state;
-        }
-        if (!found) record.Fail(fmt::format("enemyPrefab 的动画 {} 缺少状态 {}", clips, state));
+        if (!template_document::HasClipState(check.assets, clips, state))
+            record.Fail(fmt::format("enemyPrefab 的动画 {} 缺少状态 {}", clips, state));
     }
 }
 
 void CheckTemplate(const ContentCheck& check, RecordCheck& record, const MonsterConfig& monster) {
     const std::string& address = monster.enemyPrefab.address();
     if (!record.ExpectAsset(address, "enemyPrefab")) return;
-    const auto root = ReadDocument(check, address);
+    const auto root = template_document::Read(check.assets, address);
     if (!root || !root->is_object()) {
         record.Fail(fmt::format("enemyPrefab {} 不是 JSON 模板", address));
         return;

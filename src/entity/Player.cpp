@@ -282,6 +282,8 @@ void Player::Update() {
     Move(dt);
     OnSkillUpdate(dt);
     StepRecovery(dt);
+    // A buff a monster's skill puts on the hero would otherwise never run out.
+    UpdateBuffTime(dt);
     if (curReliveInvincibleTime_ > 0.0f) curReliveInvincibleTime_ = std::max(0.0f, curReliveInvincibleTime_ - dt);
 }
 

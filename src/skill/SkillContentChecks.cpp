@@ -19,6 +19,20 @@ void ExpectSuperSkill(const ContentCheck& check, RecordCheck& record, const std:
         record.Fail(fmt::format("{} 引用的技能不是超级武器 {}", field, id));
 }
 
+// A weapon the player picks grows at every level up to its top one, and
+// nothing is authored for a level it never reaches.
+void ExpectEveryLevelAuthored(RecordCheck& record, const SkillConfig& skill) {
+    for (const AdditionCount& addition : skill.additionCountList) {
+        if (addition.lv < 1 || addition.lv > skill.maxLv)
+            record.Fail(fmt::format("additionCountList 的 lv {} 不在 1 到 maxLv {} 之间", addition.lv, skill.maxLv));
+    }
+    if (skill.isPassiveSkill || skill.isHiddenSkill || skill.isSuper) return;
+    for (int lv = 2; lv <= skill.maxLv; ++lv) {
+        if (skill.GetAdditionCounts(lv).empty())
+            record.Fail(fmt::format("additionCountList 没有第 {} 级的加成, 升级后看不出变化", lv));
+    }
+}
+
 }  // namespace
 
 void CheckSkillContent(const ContentCheck& check) {
@@ -42,6 +56,7 @@ void CheckSkillContent(const ContentCheck& check) {
         if (!skill->isPassiveSkill && !IsKnownSkillType(skill->skillType))
             record.Fail(fmt::format("skillType {} 不是已知的技能类型, 只会按基础技能运行",
                                     static_cast<int>(skill->skillType)));
+        ExpectEveryLevelAuthored(record, *skill);
         for (const AdditionCount& addition : skill->additionCountList) {
             if (!AdditionTable::IsKnown(addition.type))
                 record.Fail(fmt::format("additionCountList 的 type {} 不是已知的 AdditionType",

@@ -2,6 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "skill/BaseSkill.h"
+#include "skill/weapons/SkillBullet.h"
+#include "skill/weapons/SkillBulletAngle.h"
+#include "skill/weapons/SkillFrozen.h"
+#include "skill/weapons/SkillMagicElves.h"
+#include "skill/weapons/SkillMagnet.h"
+#include "skill/weapons/SkillShield.h"
 
 namespace wg {
 
@@ -14,9 +20,19 @@ BaseSkill& Create(eng::GameObject& skillNode) {
 
 }  // namespace
 
-// The weapon behaviours join this table as they are written; until then their
-// types run the base loop, which fires nothing visible.
-SkillFactory GetSkillType(SkillEnum /*skillEnum*/) { return &Create<BaseSkill>; }
+// One row per behaviour class; a type without one runs the base loop, which
+// fires nothing visible.
+SkillFactory GetSkillType(SkillEnum skillEnum) {
+    switch (skillEnum) {
+        case SkillEnum::Bullet: return &Create<Skill_Bullet>;
+        case SkillEnum::BulletAngle: return &Create<Skill_BulletAngle>;
+        case SkillEnum::FrozenBow: return &Create<Skill_Frozen>;
+        case SkillEnum::MagicElves: return &Create<Skill_MagicElves>;
+        case SkillEnum::Shield: return &Create<Skill_Shield>;
+        case SkillEnum::Magnet: return &Create<Skill_Magnet>;
+        default: return &Create<BaseSkill>;
+    }
+}
 
 bool IsKnownSkillType(SkillEnum skillEnum) {
     const int value = static_cast<int>(skillEnum);

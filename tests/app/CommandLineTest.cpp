@@ -53,6 +53,18 @@ TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
     EXPECT_EQ(options.frames, 0) << "a battle runs by its seconds";
 }
 
+TEST(CommandLineTest, ScriptedSkillsAreTakenWithTheirLevels) {
+    AppOptions options;
+    ASSERT_EQ(ParseCommandLine({"--skills", "2:8,7:1"}, options).status, ParseStatus::Ok);
+    EXPECT_EQ(options.skills, (std::vector<ScriptedSkill>{{"2", 8}, {"7", 1}}));
+    for (const char* bad : {"2", ":8", "2:0", "2:8,", "2:x"}) {
+        AppOptions refused;
+        const ParseResult result = ParseCommandLine({"--skills", bad}, refused);
+        EXPECT_EQ(result.status, ParseStatus::Error) << bad;
+        EXPECT_NE(result.error.find("--skills"), std::string::npos) << bad;
+    }
+}
+
 struct BadBattle {
     const char* name;
     std::vector<std::string> args;

@@ -1,0 +1,27 @@
+#pragma once
+// Reading authored templates and clip sets as JSON documents, for the content
+// checks: finding components and nodes the way instantiation would.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/json/Json.h"
+
+namespace wg::template_document {
+
+// The asset's text as JSON; nothing when it is missing or not JSON.
+std::optional<eng::json::Json> Read(const eng::AssetLoader& assets, const std::string& address);
+
+// The first component of `type` on `node`, or null.
+const eng::json::Json* FindComponent(const eng::json::Json& node, std::string_view type);
+// The first component of `type` on `node` or below, depth first.
+const eng::json::Json* FindComponentDeep(const eng::json::Json& node, std::string_view type);
+// The descendant at a "/"-separated path of names, as GameObject::Find resolves it.
+const eng::json::Json* FindNode(const eng::json::Json& node, std::string_view path);
+// The string at `key`, empty when absent or not a string.
+std::string StringField(const eng::json::Json& object, std::string_view key);
+// Whether the clip set at `clips` has a state named `state`.
+bool HasClipState(const eng::AssetLoader& assets, const std::string& clips, std::string_view state);
+
+}  // namespace wg::template_document
