@@ -19,6 +19,8 @@
 #include "meta/LevelConfig.h"
 #include "meta/UIHeroFreeData.h"
 #include "meta/UILimitData.h"
+#include "meta/UIRewardData.h"
+#include "meta/UIShareBounceData.h"
 #include "support/GameTest.h"
 #include "ui/PanelNames.h"
 #include "ui/UIManager.h"
@@ -56,6 +58,12 @@ TEST(PanelNames, EveryPanelNameTheCodeSpellsIsInTheCheckedTable) {
     }
 }
 
+wg::UIReward_UIData CoinReward() {
+    wg::UIReward_UIData data;
+    data.currencyCount = {wg::CurrencyType::Coin, 100};
+    return data;
+}
+
 // Valid data for the panels that take an argument; the others open with none.
 std::any ValidDataFor(const std::string& name) {
     static const std::map<std::string, std::function<std::any()>> kData{
@@ -80,6 +88,10 @@ std::any ValidDataFor(const std::string& name) {
         {"WakeUp_Show", [] { return std::any(true); }},
         {"HeroReward_Panel", [] { return std::any(std::string("2")); }},
         {"RoleAttribute_Panel", [] { return std::any(wg::UIRoleAttribute_UIData{"1", {}}); }},
+        {"ShareBouncePlus_Panel", [] { return std::any(wg::UIShareBounce_UIData{}); }},
+        {"DoubleReward_Panel", [] { return std::any(CoinReward()); }},
+        {"Change_Panel", [] { return std::any(CoinReward()); }},
+        {"NewSkill_Panel", [] { return std::any(std::string("2")); }},
     };
     const auto it = kData.find(name);
     return it != kData.end() ? it->second() : std::any();
