@@ -51,6 +51,7 @@ std::string Usage() {
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
            "                 [--headless --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
+           "                 [--autoplay]\n"
            "  --window WxH        window size (default 540x960)\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
@@ -70,7 +71,9 @@ std::string Usage() {
            "  --hero HERO_ID      the hero of that run (default: the lobby's)\n"
            "  --seconds S         battle seconds to play (default 60; the run may end before)\n"
            "  --input FILE        replay the seed and the input of a --record file\n"
-           "  --record FILE       write the seed and the input of every frame as JSON lines\n";
+           "  --record FILE       write the seed and the input of every frame as JSON lines\n"
+           "  --autoplay          play one run as a simple player would (no ads) and back to the lobby;\n"
+           "                      headless without --frames it stops there\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -146,6 +149,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!value(out.inputFile) || out.inputFile.empty()) return fail("--input needs a file");
         } else if (arg == "--record") {
             if (!value(out.recordFile) || out.recordFile.empty()) return fail("--record needs a file");
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
         } else if (arg == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return fail("--assets needs a directory");
         } else {
@@ -159,8 +164,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         return fail("--hero and --seconds go with --battle");
     }
     if (!out.inputFile.empty() && out.inputFile == out.recordFile) return fail("--input and --record need two files");
-    if (out.headless && out.frames <= 0 && !out.validateContent && !battle) {
-        return fail("--headless needs --frames N or --battle LEVEL_ID");
+    if (out.autoplay && !out.inputFile.empty()) return fail("--autoplay and --input both play the run: choose one");
+    if (out.headless && out.frames <= 0 && !out.validateContent && !battle && !out.autoplay) {
+        return fail("--headless needs --frames N, --battle LEVEL_ID or --autoplay");
     }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
     if (out.screenshotPath.empty() != (out.afterFrames == 0)) return fail("--screenshot and --after-frames go together");

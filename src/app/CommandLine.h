@@ -46,6 +46,10 @@ struct AppOptions {
     int battleSeconds = kDefaultBattleSeconds;  // battle seconds to play
     std::string inputFile;                // replays this input record (window or headless)
     std::string recordFile;               // writes the run's input record (window or headless)
+    // Plays one run as a simple player would (window or headless, from the
+    // launch screen or with --battle) and back to the lobby; headless without
+    // --frames it stops there.
+    bool autoplay = false;
 
     static constexpr int kDefaultBattleSeconds = 60;
 };

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
 #include "app_window/ClipboardShare.h"
@@ -127,10 +129,13 @@ int RunWindowed(AppOptions options) {
     FrameClock clock;
     eng::FramePacer pacer(kFrameRateCap);
     std::vector<ScriptedClick> failedClicks;
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace();
     int lastFrame = 1;
     for (int frame = 2; !events.quitRequested(); ++frame) {
         if (screenshot && frame == std::max(options.afterFrames, 2)) renderer.RequestScreenshot(options.screenshotPath);
         RunScriptedClicks(options.clicks, frame, failedClicks);
+        if (autoplay) autoplay->Step();
         if (screenshot) {
             runtime.RunFrame();
         } else {

@@ -18,6 +18,7 @@
 #include "ui/UIMessageBox.h"
 #include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
+#include "ui/battle/BattlePanelComponents.h"
 
 namespace wg {
 
@@ -44,6 +45,7 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<VideoScaleImage>("VideoScaleImage");
     registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
     RegisterPageComponents(registry);
+    RegisterBattlePanelComponents(registry);
 }
 
 }  // namespace wg

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBattle{"HeroWithoutBattle", {"--headless", "--frames", "5", "--hero", "2"}, "--battle"},
                       BadBattle{"SameFileTwice", {"--headless", "--battle", "1", "--input", "a", "--record", "a"},
                                 "two files"},
-                      BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N or --battle"}),
+                      BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N, --battle LEVEL_ID or --autoplay"},
+                      BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

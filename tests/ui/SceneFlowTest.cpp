@@ -118,13 +118,17 @@ TEST_F(SceneFlowTest, LoadingScreenShowsTheAverageOfItsEntries) {
 }
 
 // Until the result screens exist, a run that ends pays out and goes back to the lobby.
-TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobby) {
+TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobbyThroughGameOverAndResult) {
     EnterLobby();
     ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
     FramesUntilIn(wg::kBattleScene);
     for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
     ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "the missing start panels do not hold the run";
     wg::BattleScene::Instance()->player()->KillSelf();
+    Frames(120);  // the death check, then the game-over panel
+    ASSERT_TRUE(ui_.Click("GameOver_Panel/Window/ConfirmBtn"));
+    Frames(60);
+    ASSERT_TRUE(ui_.Click("Result_Panel/Window/ReturnBtn"));
     FramesUntilIn(wg::kLobbyScene);
     EXPECT_EQ(wg::BattleManager::Instance()->BattleStatus(), wg::BattleStatus::GameOver);
     EXPECT_EQ(gameEntriesCreated_, 1);

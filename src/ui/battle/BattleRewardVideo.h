@@ -1,0 +1,34 @@
+#pragma once
+// A panel's rewarded video on the battle placement, one at a time: a second
+// tap while a video plays starts nothing. The reward runs only after a
+// verified view, and only while the panel lives and is not closing.
+#include "engine/core/Handle.h"
+#include "platform/ads/AdsManager.h"
+
+namespace wg {
+
+class BattleRewardVideo {
+public:
+    bool showing() const { return showing_; }
+    void Reset() { showing_ = false; }
+
+    // `this` must be a member of `panel`: it is reached only while the panel lives.
+    template <class Panel>
+    void Show(Panel& panel, void (Panel::*onWatched)()) {
+        AdsManager* ads = AdsManager::Instance();
+        if (showing_ || ads == nullptr) return;
+        showing_ = true;
+        const eng::Handle<Panel> self(panel);
+        ads->ShowRewardVideo(ads->adIds().battleRewardVideoId, [this, self, onWatched](bool rewarded, int) {
+            Panel* p = self.Get();
+            if (p == nullptr) return;
+            showing_ = false;
+            if (rewarded && !p->IsClosing()) (p->*onWatched)();
+        });
+    }
+
+private:
+    bool showing_ = false;
+};
+
+}  // namespace wg
