@@ -22,8 +22,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The game alone: tests and benchmarks are built by `make build` and `make test`.
 # Without a display the game says so itself, with commands that work as printed.
-run: build
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target wasteland
 	@$(BUILD_DIR)/wasteland
 
 test: build

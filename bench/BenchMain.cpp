@@ -1,8 +1,11 @@
 // Benchmark entry point. Benchmarks named "<Group>/<Variant>/<Arg>" that include
 // a variant "Ours" get a ratio table after the run: every variant's time per
 // iteration divided by Ours' for the same group and argument, all from this run.
+// With --benchmark_repetitions each time is the median of the repetitions, so
+// one disturbed repetition on a shared machine does not set the ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -34,17 +37,21 @@ public:
             }
             const std::string group = name.substr(0, first) + "/" + name.substr(last + 1);
             const std::string variant = name.substr(first + 1, last - first - 1);
-            seconds_[group][variant] =
-                run.real_accumulated_time / static_cast<double>(run.iterations);
+            seconds_[group][variant].push_back(run.real_accumulated_time /
+                                               static_cast<double>(run.iterations));
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         bool header = false;
-        for (const auto& [group, variants] : seconds_) {
+        for (auto& [group, variants] : seconds_) {
             const auto ours = variants.find("Ours");
-            if (ours == variants.end() || ours->second <= 0.0) {
+            if (ours == variants.end()) {
+                continue;
+            }
+            const double oursSeconds = Median(ours->second);
+            if (oursSeconds <= 0.0) {
                 continue;
             }
             if (!header) {
@@ -53,9 +60,9 @@ public:
                 header = true;
             }
             std::printf("  %-28s", group.c_str());
-            for (const auto& [variant, seconds] : variants) {
+            for (auto& [variant, seconds] : variants) {
                 if (variant != "Ours") {
-                    std::printf("  %s %.2fx", variant.c_str(), seconds / ours->second);
+                    std::printf("  %s %.2fx", variant.c_str(), Median(seconds) / oursSeconds);
                 }
             }
             std::printf("\n");
@@ -63,7 +70,20 @@ public:
     }
 
 private:
-    std::map<std::string, std::map<std::string, double>> seconds_;
+    // Reorders `values`; the mean of the middle two for an even count.
+    static double Median(std::vector<double>& values) {
+        const std::size_t mid = values.size() / 2;
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid), values.end());
+        const double upper = values[mid];
+        if (values.size() % 2 != 0) {
+            return upper;
+        }
+        const double lower = *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid));
+        return (lower + upper) / 2.0;
+    }
+
+    // Seconds per iteration of each repetition, by group and variant.
+    std::map<std::string, std::map<std::string, std::vector<double>>> seconds_;
 };
 
 }  // namespace

@@ -20,8 +20,10 @@
 #include "collision/ColliderLayerMatrix.h"
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
+#include "engine/core/Subscription.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #ifdef WG_HAVE_BOX2D
 #include <box2d/b2_dynamic_tree.h>
@@ -90,20 +92,21 @@ private:
 };
 
 template <class Channels>
-void ListenLikeTheGame(ColliderLayerEnum layer, Channels& channels, int& heard) {
+void ListenLikeTheGame(ColliderLayerEnum layer, Channels& channels, int& heard,
+                       std::vector<eng::Subscription>& listening) {
     const auto count = [&heard](const auto&) { ++heard; };
     if (ListensToEnter(layer)) {
-        channels.OnColliderEnterEvent.AddListener(&heard, count);
+        listening.push_back(channels.OnColliderEnterEvent.Subscribe(count));
     }
     if (ListensToExit(layer)) {
-        channels.OnColliderExitEvent.AddListener(&heard, count);
+        listening.push_back(channels.OnColliderExitEvent.Subscribe(count));
     }
 }
 
 struct Ours {
     explicit Ours(int count) : world(count, true) {
         for (QuadTreeColliderBox* box : world.boxes()) {
-            ListenLikeTheGame(box->GetColliderLayerEnum(), *box, heard);
+            ListenLikeTheGame(box->GetColliderLayerEnum(), *box, heard, listening);
         }
     }
     void Frame() {
@@ -128,6 +131,7 @@ struct Ours {
     }
     BoxWorld world;
     int heard = 0;
+    std::vector<eng::Subscription> listening;
 };
 
 struct Port {
@@ -135,7 +139,7 @@ struct Port {
         bodies.reserve(world.boxes().size());
         for (QuadTreeColliderBox* box : world.boxes()) {
             auto& body = *bodies.emplace_back(std::make_unique<wg::port::PortColliderBody>(*box));
-            ListenLikeTheGame(box->GetColliderLayerEnum(), body, heard);
+            ListenLikeTheGame(box->GetColliderLayerEnum(), body, heard, listening);
             scene.AddCollider(body);
         }
     }
@@ -164,6 +168,7 @@ struct Port {
     std::vector<std::unique_ptr<wg::port::PortColliderBody>> bodies;
     wg::port::PortColliderScene scene;
     int heard = 0;
+    std::vector<eng::Subscription> listening;
 };
 
 #ifdef WG_HAVE_BOX2D

@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlWindow.h"
 

@@ -7,8 +7,11 @@
 #include "battle/IMapWorld.h"
 #include "battle/MapManager.h"
 #include "config/ConfigManager.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

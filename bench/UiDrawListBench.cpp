@@ -7,9 +7,12 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -6,6 +6,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiAutomation.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/JoystickEvent.h"
 
 namespace wg::app {
@@ -138,13 +139,12 @@ void BattleInputPlayer::Apply(int frame) {
 }
 
 BattleInputListener::BattleInputListener() {
-    JoystickEvent::OnChangeVelocityDirection().AddListener(this, [this](const eng::Vec2& v) { move_ = v; });
+    moveLink_ = JoystickEvent::OnChangeVelocityDirection().Subscribe([this](const eng::Vec2& v) { move_ = v; });
     eng::Runtime::Get().ui().SetClickObserver(
         [this](const eng::GameObject& button) { taps_.push_back(ElementPath(button)); });
 }
 
 BattleInputListener::~BattleInputListener() {
-    JoystickEvent::OnChangeVelocityDirection().RemoveListener(this);
     eng::Runtime::Get().ui().SetClickObserver(nullptr);
 }
 

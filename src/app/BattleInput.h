@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 
 namespace wg::app {
 
@@ -75,6 +76,7 @@ public:
 private:
     std::optional<eng::Vec2> move_;
     std::vector<std::string> taps_;
+    eng::Subscription moveLink_;
 };
 
 }  // namespace wg::app

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "app/GalleryScene.h"
+#include "engine/assets/AssetLoader.h"
 #include "app/GameComponents.h"
 #include "app/GameEntry.h"
 #include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
 #include "framework/JsonSaveUtils.h"
 #include "platform/ads/AdsManager.h"

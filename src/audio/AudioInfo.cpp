@@ -1,5 +1,6 @@
 #include "audio/AudioInfo.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wg {

@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/io/Settings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"

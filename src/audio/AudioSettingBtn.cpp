@@ -12,9 +12,9 @@ void AudioSettingBtn::Awake() {
     auto* text = label != nullptr ? label->GetComponent<eng::ui::Text>() : nullptr;
     if (text == nullptr) eng::Log::Error("声音开关按钮缺少文本 {} {}", textPath, gameObject().name());
     text_ = eng::Handle<eng::ui::Text>(text);
-    // The button lives on this node, so the listener cannot outlive this component.
+    // Bound in Awake, which also runs for a button on a hidden page.
     if (auto* button = gameObject().GetComponent<eng::ui::Button>())
-        button->onClick().AddListener([this] { OnBtnClick(); });
+        button->onClick().AddListener(*this, [this] { OnBtnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
     else
         eng::Log::Error("声音开关按钮缺少Button {}", gameObject().name());
 }

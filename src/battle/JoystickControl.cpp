@@ -1,6 +1,7 @@
 #include "battle/JoystickControl.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputQueue.h"
 #include "engine/math/PortableMath.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"

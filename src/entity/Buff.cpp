@@ -15,13 +15,12 @@ void Buff::Init(const BaseSkill* skill, const BuffConfig& config) {
     const float lastTimeUpPercent =
         skill != nullptr ? skill->GetAllAdditionCount(AdditionType::LastTimeUpPercent) : 0.0f;
     remainTime_ = (config.remainTime + lastTimeUp) * (1.0f + lastTimeUpPercent);
-    const auto attach = [this](CustomEvent<Buff*, Entity*>& channel, BuffAction action) {
-        if (action == nullptr) return;
-        channel.AddListener(this, [action](Buff* const& buff, Entity* const& entity) { action(*buff, *entity); });
+    const auto attach = [](CustomEvent<Buff*, Entity*>& channel, BuffAction action) {
+        if (action == nullptr) return eng::Subscription();
+        return channel.Subscribe([action](Buff* const& buff, Entity* const& entity) { action(*buff, *entity); });
     };
-    attach(OnBuffStart, config.GetBuffStartAction());
-    attach(OnBuffEnd, config.GetBuffEndAction());
-    attach(OnBuffDestroy, config.GetBuffDestroyAction());
+    actionLinks_ = {attach(OnBuffStart, config.GetBuffStartAction()), attach(OnBuffEnd, config.GetBuffEndAction()),
+                    attach(OnBuffDestroy, config.GetBuffDestroyAction())};
 }
 
 const std::any* Buff::GetParam(std::string_view key) const {

@@ -4,11 +4,13 @@
 // buff is initialised; its owning entity drives it (Entity::AddBuff,
 // UpdateBuffTime, DestroyAllBuff).
 #include <any>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Subscription.h"
 #include "entity/BuffConfig.h"
 #include "framework/CustomEvent.h"
 
@@ -58,6 +60,8 @@ private:
     float remainTime_ = 0.0f;
     const BuffConfig* config_ = nullptr;  // config records live for the whole process
     std::unordered_map<std::string, std::any> buffParam_;
+    // The type's start, end and destroy actions, listening for as long as the buff lives.
+    std::array<eng::Subscription, 3> actionLinks_;
 };
 
 }  // namespace wg

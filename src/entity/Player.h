@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/coro/Coroutine.h"
 #include "engine/json/Reflect.h"
+#include "engine/scene/Transform.h"
 #include "entity/Entity.h"
 #include "entity/PlayerAnim.h"
 

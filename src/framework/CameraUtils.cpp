@@ -1,5 +1,6 @@
 #include "framework/CameraUtils.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "framework/CommonUtils.h"
 

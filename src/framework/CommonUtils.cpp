@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wg::CommonUtils {

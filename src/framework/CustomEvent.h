@@ -2,26 +2,27 @@
 // A typed, ordered multicast channel. Listeners are called synchronously, in the
 // order they were added, with the raiser's arguments.
 //
-// The listener list is an immutable snapshot: adding or removing builds a new
-// list and swaps it in under a short lock (copy-on-write; portable to standard
-// libraries without atomic shared pointers), so add and remove are safe from
-// any thread, and Invoke
-// calls exactly the listeners of the list it read at its start (a listener
-// added during an invoke is first called by the next one; one removed during an
-// invoke is still called by the current one). Writers take turns; raising a
-// channel without listeners touches no lock (collision channels are raised for
-// every contact of every frame, mostly with nobody listening).
-#include <algorithm>
+// Every listener ends with its owner: a component's listeners are removed when
+// it is disabled, its node deactivated or destroyed, and are never called after
+// that, not even by an invoke already under way. Other holders subscribe and
+// keep the `eng::Subscription`. The list follows eng::ListenerList: an
+// immutable snapshot, safe to change from any thread, cheap to raise empty.
 #include <array>
-#include <atomic>
 #include <concepts>
+#include <cstddef>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <memory>
-#include <mutex>
+#include <type_traits>
 #include <typeinfo>
-#include <vector>
+#include <utility>
+
+#include "engine/core/ListenerList.h"
+#include "engine/core/Subscription.h"
+
+namespace eng {
+class Component;
+}
 
 namespace wg {
 
@@ -65,105 +66,46 @@ public:
     CustomEvent(const CustomEvent&) = delete;
     CustomEvent& operator=(const CustomEvent&) = delete;
 
-    // Appends owner->method. The same listener may be added again; it is then
-    // called once per addition. The owner must remove it before it dies.
+    // Appends owner->method until `owner` is disabled or destroyed (add it in
+    // OnEnable). The same listener may be added again; it is then called once
+    // per addition.
     template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method> &&
+    requires std::derived_from<Owner, eng::Component> && std::is_member_function_pointer_v<Method> &&
         std::invocable<Method, Owner*, const Args&...>
     void AddListener(Owner* owner, Method method) {
-        Add(ListenerKey::Of(owner, method),
-            [owner, method](const Args&... args) { std::invoke(method, owner, args...); });
+        owner->Hold(list_->Add(ListenerKey::Of(owner, method),
+                               [owner, method](const Args&... args) { std::invoke(method, owner, args...); }));
     }
-    // Appends a free callable identified by `key` (any object address the
-    // caller controls, usually its own `this`).
-    void AddListener(const void* key, Callback callback) {
-        Add(ListenerKey::Of(key), std::move(callback));
+    // Appends a callable of `owner`'s, identified by the owner alone, for as long.
+    template <class Owner, class F>
+    requires std::derived_from<Owner, eng::Component> && (!std::is_member_function_pointer_v<F>) &&
+        std::invocable<F&, const Args&...>
+    void AddListener(Owner* owner, F callback) {
+        owner->Hold(list_->Add(ListenerKey::Of(owner), Callback(std::move(callback))));
+    }
+    // Appends a callable that lasts as long as the returned subscription.
+    eng::Subscription Subscribe(Callback callback) {
+        return eng::Subscription(list_->Add(std::nullopt, std::move(callback)));
     }
 
     // Removes the last occurrence of an equal listener; no-op when there is none.
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
-    void RemoveListener(Owner* owner, Method method) { Remove(ListenerKey::Of(owner, method)); }
-    void RemoveListener(const void* key) { Remove(ListenerKey::Of(key)); }
+    void RemoveListener(Owner* owner, Method method) { list_->RemoveLast(ListenerKey::Of(owner, method)); }
+    template <class Owner>
+    void RemoveListener(const Owner* owner) { list_->RemoveLast(ListenerKey::Of(owner)); }
 
-    void RemoveAllListener() {
-        const std::lock_guard lock(writeMutex_);
-        Publish(nullptr);
-    }
+    void RemoveAllListener() { list_->RemoveAll(); }
 
-    void Invoke(const Args&... args) const {
-        if (listenerCount_.load(std::memory_order_acquire) == 0)
-            return;
-        const std::shared_ptr<const List> list = Snapshot();
-        if (!list)
-            return;
-        for (const Listener& listener : *list)
-            listener.callback(args...);
-    }
+    void Invoke(const Args&... args) const { list_->Invoke(args...); }
 
     // The number of listeners in the current list (a listener added twice counts twice).
-    std::size_t ListenerCount() const { return listenerCount_.load(std::memory_order_acquire); }
+    std::size_t ListenerCount() const { return list_->Count(); }
 
 private:
-    struct Listener {
-        ListenerKey key;
-        Callback callback;
-    };
-    using List = std::vector<Listener>;
-
-    void Add(const ListenerKey& key, Callback callback) {
-        const std::lock_guard lock(writeMutex_);
-        const std::shared_ptr<const List> current = Snapshot();
-        auto built = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-        built->push_back({key, std::move(callback)});
-        Publish(std::move(built));
-    }
-
-    void Remove(const ListenerKey& key) {
-        const std::lock_guard lock(writeMutex_);
-        const std::shared_ptr<const List> current = Snapshot();
-        if (!current)
-            return;
-        const auto found = std::find_if(current->rbegin(), current->rend(),
-                                        [&](const Listener& l) { return l.key == key; });
-        if (found == current->rend())
-            return;
-        std::shared_ptr<const List> next;
-        if (current->size() > 1) {
-            auto built = std::make_shared<List>();
-            built->reserve(current->size() - 1);
-            const auto skipped = std::prev(found.base());
-            for (auto it = current->begin(); it != current->end(); ++it) {
-                if (it != skipped)
-                    built->push_back(*it);
-            }
-            next = std::move(built);
-        }
-        Publish(std::move(next));
-    }
-
-    std::shared_ptr<const List> Snapshot() const {
-        const std::lock_guard lock(snapshotMutex_);
-        return list_;
-    }
-
-    // Called with writeMutex_ held, so writers never interleave.
-    void Publish(std::shared_ptr<const List> next) {
-        const std::size_t count = next ? next->size() : 0;
-        {
-            const std::lock_guard lock(snapshotMutex_);
-            list_ = std::move(next);
-        }
-        listenerCount_.store(count, std::memory_order_release);
-    }
-
-    // Empty is stored as no list at all. Guarded by snapshotMutex_, held only to
-    // copy or swap the pointer, never while a listener runs.
-    std::shared_ptr<const List> list_;
-    mutable std::mutex snapshotMutex_;
-    // The current list's size, so an invoke can skip an empty channel cheaply.
-    std::atomic<std::size_t> listenerCount_{0};
-    std::mutex writeMutex_;
+    using List = eng::ListenerList<ListenerKey, const Args&...>;
+    // Shared with the listeners' links, which may outlive the channel.
+    const std::shared_ptr<List> list_ = List::Make();
 };
 
 }  // namespace wg

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/Runtime.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace wg {
 

@@ -1,5 +1,6 @@
 #include "framework/SafeAreaUtils.h"
 
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
 
 namespace wg::SafeAreaUtils {

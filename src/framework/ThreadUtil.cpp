@@ -1,8 +1,10 @@
 #include "framework/ThreadUtil.h"
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/MainThreadPost.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace wg {
 

@@ -33,8 +33,6 @@ void HeroManager::Start() {
     const auto& list = store_.data().dataList;
     for (std::size_t i = 0; i < list.size(); ++i) heroDataMap_.emplace(list[i].id, i);
     ConfigManager::Instance()->AddAllConfigLoadedCb([this] { InitHeroData(); });
-    // The exchange manager is created after this one and lives as long: both
-    // are children of the game entry.
     ExchangeCodeManager::Instance()->OnFindHero().AddListener(this, [this](const std::string& id) { FindHero(id); });
 }
 

@@ -28,9 +28,6 @@ void TaskManager::Start() {
 }
 
 void TaskManager::OnDestroyIns() {
-    AdsManager::OnRewardVideoWatched().RemoveListener(this);
-    PlatformShareManager::OnMessageShared().RemoveListener(this);
-    PlatformShareManager::OnVideoShared().RemoveListener(this);
     store_.Flush();
 }
 

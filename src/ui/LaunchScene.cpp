@@ -1,5 +1,6 @@
 #include "ui/LaunchScene.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "ui/LoadSceneManager.h"

@@ -1,6 +1,7 @@
 #include "ui/LayoutAdapters.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"

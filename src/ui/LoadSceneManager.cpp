@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "ui/LobbyScene.h"
 #include "ui/SceneNames.h"

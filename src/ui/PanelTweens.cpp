@@ -1,5 +1,6 @@
 #include "ui/PanelTweens.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/core/Handle.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"

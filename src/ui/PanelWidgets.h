@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -21,16 +20,16 @@ eng::GameObject* FindWidget(const eng::GameObject& root, std::string_view path);
 void SetTextAt(const eng::GameObject& root, std::string_view path, std::string text);
 void SetActiveAt(const eng::GameObject& root, std::string_view path, bool active);
 
-// Calls `(panel.*method)()` on each click of the Button at `path`, while the panel lives.
+// Calls `(panel.*method)()` on each click of the Button at `path` until the
+// panel is destroyed; hiding it keeps the binding, as panels bind in Awake.
 template <class Panel>
 void BindClick(Panel& panel, std::string_view path, void (Panel::*method)()) {
     eng::GameObject* node = FindWidget(panel.gameObject(), path);
     auto* button = node != nullptr ? node->GetComponent<eng::ui::Button>() : nullptr;
     if (button == nullptr) return;
-    const eng::Handle<Panel> self(panel);
-    button->onClick().AddListener([self, method] {
-        if (Panel* p = self.Get()) (p->*method)();
-    });
+    Panel* const self = &panel;
+    button->onClick().AddListener(panel, [self, method] { (self->*method)(); },
+                                  eng::OwnerBound::Span::UntilDestroyed);
 }
 
 }  // namespace wg

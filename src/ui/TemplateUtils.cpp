@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -1,5 +1,6 @@
 #include "ui/UIBaseAnimation.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"

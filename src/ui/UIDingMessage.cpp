@@ -1,5 +1,6 @@
 #include "ui/UIDingMessage.h"
 
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"

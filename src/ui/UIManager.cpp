@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/UIBase.h"
 
 namespace wg {

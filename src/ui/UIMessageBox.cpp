@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"

@@ -15,6 +15,8 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
+
 std::vector<std::string> ReportLines(const std::string& root) {
     eng::AssetLoader assets({.root = root});
     const ContentReport report = ValidateContent(assets);

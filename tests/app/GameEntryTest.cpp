@@ -5,6 +5,8 @@
 
 #include "battle/BattleManager.h"
 #include "config/ConfigManager.h"
+#include "engine/runtime/Device.h"
+#include "engine/scene/SceneManager.h"
 #include "meta/InventoryManager.h"
 #include "support/GameTest.h"
 

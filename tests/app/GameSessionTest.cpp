@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/AnalyticsEventId.h"

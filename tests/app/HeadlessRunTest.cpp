@@ -28,6 +28,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 namespace fs = std::filesystem;
 
 using test::RunResult;

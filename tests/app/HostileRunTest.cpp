@@ -25,6 +25,8 @@ extern char** environ;
 
 namespace {
 
+using ::test::PrintTo;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using eng::test::TempDirectory;

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioOutput.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AudioManager;
 
 constexpr const char* kHit = "audio/test_hit";

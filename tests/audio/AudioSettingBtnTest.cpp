@@ -6,7 +6,9 @@
 
 #include "app/GameComponents.h"
 #include "audio/AudioManager.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiAutomation.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
@@ -14,6 +16,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AudioManager;
 
 // The settings panel's two switches as content authors them.

@@ -8,6 +8,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::BattleRunTest;
 
 class BattleClockTest : public BattleRunTest {

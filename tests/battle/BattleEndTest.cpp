@@ -18,6 +18,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::BattleRunTest;
 
 class BattleEndTest : public BattleRunTest {
@@ -59,13 +60,12 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
     world.hero.normalSkillCounts = {1, 1};
     battle().SaveResumeBattleData();
     test::EventSpy<> ended(wg::BattleEvent::OnBattleEnd());
-    wg::BattleEvent::OnBattleEnd().AddListener(&log, [this] {
+    const eng::Subscription noted = wg::BattleEvent::OnBattleEnd().Subscribe([this] {
         log.Add("battle end, resume record at " +
                 std::to_string(battle().ResumeBattleData().battleTime));
     });
 
     battle().EndBattle();
-    wg::BattleEvent::OnBattleEnd().RemoveListener(&log);
 
     const std::vector<std::string> expected{
         "currency 1 7",

@@ -18,17 +18,15 @@ namespace test {
 template <class... Args>
 class EventSpy {
 public:
-    explicit EventSpy(wg::CustomEvent<Args...>& channel) : channel_(channel) {
-        channel_.AddListener(this, [this](const Args&... args) { calls.emplace_back(args...); });
-    }
-    ~EventSpy() { channel_.RemoveListener(this); }
+    explicit EventSpy(wg::CustomEvent<Args...>& channel)
+        : listening_(channel.Subscribe([this](const Args&... args) { calls.emplace_back(args...); })) {}
     EventSpy(const EventSpy&) = delete;
     EventSpy& operator=(const EventSpy&) = delete;
 
     std::vector<std::tuple<Args...>> calls;
 
 private:
-    wg::CustomEvent<Args...>& channel_;
+    eng::Subscription listening_;
 };
 
 class BattleRunTest : public GameTest {

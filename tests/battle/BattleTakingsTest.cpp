@@ -13,6 +13,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::BattleRunTest;
 using wg::AdditionType;
 
@@ -42,7 +43,8 @@ TEST_P(AddExpTest, GainsAtMostOneLevelPerCall) {
     test::EventSpy<int> upgrades(wg::BattleEvent::OnUpgradeLv());
     test::EventSpy<> expChanges(wg::BattleEvent::OnUpdateExp());
     std::vector<int> heroHeard;
-    battle().PlayerData().OnLvUp.AddListener(this, [&](const int& lv) { heroHeard.push_back(lv); });
+    const eng::Subscription heroListens =
+        battle().PlayerData().OnLvUp.Subscribe([&](const int& lv) { heroHeard.push_back(lv); });
     for (int add : c.adds)
         battle().AddExp(add);
     EXPECT_EQ(battle().PlayerData().lv, c.lv);

@@ -6,6 +6,8 @@
 #include "app/GameComponents.h"
 #include "battle/JoystickControl.h"
 #include "engine/assets/Template.h"
+#include "engine/input/InputQueue.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/JoystickEvent.h"
 #include "support/CaseName.h"
@@ -38,10 +40,9 @@ protected:
         wg::RegisterGameComponents(runtime().components());
         root = &eng::Instantiate(*eng::Template::Decode(kJoystick, "test/Joystick"), canvasNode);
         joystick = root->GetComponent<wg::JoystickControl>();
-        wg::JoystickEvent::OnChangeVelocityDirection().AddListener(this, [this](Vec2 dir) { heard.push_back(dir); });
+        listening = wg::JoystickEvent::OnChangeVelocityDirection().Subscribe([this](Vec2 dir) { heard.push_back(dir); });
         Layout();
     }
-    ~JoystickControlTest() override { wg::JoystickEvent::OnChangeVelocityDirection().RemoveListener(this); }
 
     eng::ui::RectTransform& Element(const char* path) {
         return *root->Find(path)->GetComponent<eng::ui::RectTransform>();
@@ -54,6 +55,7 @@ protected:
     eng::GameObject* root = nullptr;
     wg::JoystickControl* joystick = nullptr;
     std::vector<Vec2> heard;
+    eng::Subscription listening;
 };
 
 TEST_F(JoystickControlTest, BaseAppearsUnderTheFingerAndAOnePixelDragIsAFullHeading) {
@@ -129,6 +131,8 @@ TEST_F(JoystickControlTest, KnobFollowsTheFingerInCanvasUnitsOnAScaledScreen) {
 }  // namespace
 
 namespace {
+
+using ::test::PrintTo;
 
 // One input of a keyboard steering case: the held keys' heading, or the
 // joystick's finger going down, moving or lifting, or the end of a frame.

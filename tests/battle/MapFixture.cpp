@@ -3,7 +3,9 @@
 #include "app/GameComponents.h"
 #include "app/GameConfigKinds.h"
 #include "battle/MapItem.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace test {

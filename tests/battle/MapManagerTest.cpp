@@ -5,6 +5,7 @@
 
 #include "battle/MapFixture.h"
 #include "battle/MapItem.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "support/CaseName.h"
@@ -12,6 +13,7 @@
 namespace test {
 namespace {
 
+using ::test::PrintTo;
 using eng::Vec2;
 using eng::Vec2Int;
 

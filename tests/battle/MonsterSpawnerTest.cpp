@@ -6,6 +6,7 @@
 
 #include "app/GameComponents.h"
 #include "battle/MonsterSpawner.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "support/CaseName.h"
 #include "support/FakeSpawnWorld.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::MonsterOnceSpawnConfig;
 using wg::MonsterOnceSpawnType;
 

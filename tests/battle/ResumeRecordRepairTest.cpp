@@ -8,6 +8,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 using test::BattleRunTest;
 
 // A resumable record of hero 2 on level 1, with `fields` replacing its values.

@@ -17,7 +17,9 @@
 #include "battle/LevelMapConfig.h"
 #include "battle/MapItem.h"
 #include "config/ConfigRegistry.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 namespace wg {

@@ -18,6 +18,9 @@
 #include "battle/MonsterRepeatSpawnConfig.h"
 #include "battle/MonsterSpawner.h"
 #include "battle/SpawnIdRange.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "app/GameComponents.h"
 #include "meta/LevelConfig.h"
 #include "support/FakeBattleWorld.h"
 #include "support/FakeSpawnWorld.h"
@@ -121,11 +124,11 @@ protected:
         spawnWorld.onMonster = [this](const wg::MonsterSpawnRequest& request) {
             monstersAt[battle().BattleTime()].push_back(request.monsterId);
         };
-        wg::BattleEvent::OnBattleTimeChange().AddListener(
-            this, [this](const int& time) { spawner.CreateMonsters(battle().LevelData(), time); });
+        spawning = wg::BattleEvent::OnBattleTimeChange().Subscribe(
+            [this](const int& time) { spawner.CreateMonsters(battle().LevelData(), time); });
     }
     void TearDown() override {
-        wg::BattleEvent::OnBattleTimeChange().RemoveListener(this);
+        spawning.End();
         GameTest::TearDown();
     }
 
@@ -147,6 +150,7 @@ protected:
     test::RecordingPanelOpener panels;
     test::FakeSpawnWorld spawnWorld;
     wg::MonsterSpawner spawner{spawnWorld};
+    eng::Subscription spawning;
     std::map<int, std::vector<std::string>> monstersAt;
 };
 
@@ -210,7 +214,8 @@ TEST_P(ShippedScheduleTest, EveryOneOffEntryOfTheLevelGetsItsSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedScheduleTest,
-                         testing::Values("1", "2", "3", "4", "5", "6"));
+                         testing::Values("1", "2", "3", "4", "5", "6"),
+                         [](const auto& info) { return "Level" + std::string(info.param); });
 
 class ShippedLevelsTest : public test::GameTest {};
 

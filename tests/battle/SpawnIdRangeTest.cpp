@@ -9,6 +9,8 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
+
 struct RangeCase {
     const char* name;
     const char* text;

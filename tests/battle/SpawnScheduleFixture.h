@@ -20,11 +20,11 @@ protected:
         spawnWorld.onMonster = [this](const wg::MonsterSpawnRequest& request) {
             spawnSeconds[request.monsterId].push_back(battle().BattleTime());
         };
-        wg::BattleEvent::OnBattleTimeChange().AddListener(
-            this, [this](const int& time) { spawner.CreateMonsters(battle().LevelData(), time); });
+        spawning = wg::BattleEvent::OnBattleTimeChange().Subscribe(
+            [this](const int& time) { spawner.CreateMonsters(battle().LevelData(), time); });
     }
     void TearDown() override {
-        wg::BattleEvent::OnBattleTimeChange().RemoveListener(this);
+        spawning.End();
         BattleRunTest::TearDown();
     }
 
@@ -42,6 +42,7 @@ protected:
 
     FakeSpawnWorld spawnWorld;
     wg::MonsterSpawner spawner{spawnWorld};
+    eng::Subscription spawning;
     // Battle seconds at which each monster id was asked for, once per monster.
     std::map<std::string, std::vector<int>> spawnSeconds;
 };

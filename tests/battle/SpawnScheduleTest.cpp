@@ -10,6 +10,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::SpawnScheduleTest;
 
 struct ScheduleCase {

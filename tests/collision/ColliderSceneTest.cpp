@@ -10,10 +10,12 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "framework/PoolManager.h"
+#include "support/CaseName.h"
 
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
 using L = ColliderLayerEnum;
 using Events = std::vector<std::string>;
 using test::ColliderSceneTest;
@@ -31,6 +33,7 @@ TEST_F(ColliderSceneTest, BulletAndMonsterEnterOnFirstFrameAndStayOnEveryFrameOf
 }
 
 struct LayerPair {
+    const char* name;
     L a;
     L b;
     bool meet;
@@ -54,18 +57,19 @@ TEST_P(LayerPairTest, OverlappingBoxesTouchOnlyWhenTheMatrixLetsTheirLayersMeetA
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, LayerPairTest,
-                         ::testing::Values(LayerPair{L::Player, L::Enemy, true},
-                                           LayerPair{L::Enemy, L::Player, true},
-                                           LayerPair{L::Player, L::EnemyEffect, true},
-                                           LayerPair{L::PlayerEffect, L::Enemy, true},
-                                           LayerPair{L::PlayerEffect, L::ItemBeAtk, true},
-                                           LayerPair{L::PlayerItemCheck, L::Item, true},
-                                           LayerPair{L::Player, L::PlayerEffect, false},
-                                           LayerPair{L::Player, L::Item, false},
-                                           LayerPair{L::PlayerEffect, L::Item, false},
-                                           LayerPair{L::Enemy, L::EnemyEffect, false},
-                                           LayerPair{L::Enemy, L::Enemy, false},
-                                           LayerPair{L::None, L::Enemy, false}));
+                         ::testing::Values(LayerPair{"PlayerMeetsEnemy", L::Player, L::Enemy, true},
+                                           LayerPair{"EnemyMeetsPlayer", L::Enemy, L::Player, true},
+                                           LayerPair{"PlayerMeetsEnemyEffect", L::Player, L::EnemyEffect, true},
+                                           LayerPair{"PlayerEffectMeetsEnemy", L::PlayerEffect, L::Enemy, true},
+                                           LayerPair{"PlayerEffectMeetsItemBeAtk", L::PlayerEffect, L::ItemBeAtk, true},
+                                           LayerPair{"PlayerItemCheckMeetsItem", L::PlayerItemCheck, L::Item, true},
+                                           LayerPair{"PlayerMissesPlayerEffect", L::Player, L::PlayerEffect, false},
+                                           LayerPair{"PlayerMissesItem", L::Player, L::Item, false},
+                                           LayerPair{"PlayerEffectMissesItem", L::PlayerEffect, L::Item, false},
+                                           LayerPair{"EnemyMissesEnemyEffect", L::Enemy, L::EnemyEffect, false},
+                                           LayerPair{"EnemyMissesEnemy", L::Enemy, L::Enemy, false},
+                                           LayerPair{"NoneMissesEnemy", L::None, L::Enemy, false}),
+                         ::test::kCaseName);
 
 TEST_F(ColliderSceneTest, TurnedOrientedBulletTouchesAlongItsLengthNotAcrossItsBoundingRectangle) {
     auto& laser = Box("laser", L::PlayerEffect, {0.0f, 0.0f}, {4.0f, 0.2f});
@@ -196,7 +200,7 @@ TEST_F(ColliderSceneTest, BoxShownDuringAStepTakesPartFromTheNextStep) {
     auto& late = Box("late", L::Enemy, {0.0f, 0.0f});
     late.gameObject().SetActive(false);
     monster.OnColliderEnterEvent.AddListener(
-        &late, [&late](QuadTreeColliderBox*) { late.gameObject().SetActive(true); });
+        &monster, [&late](QuadTreeColliderBox*) { late.gameObject().SetActive(true); });
 
     Step();
     EXPECT_EQ(Reported(), (Events{"bullet enter monster", "monster enter bullet"}));

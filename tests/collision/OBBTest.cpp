@@ -9,6 +9,8 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
+
 constexpr float kQuarterTurn = std::numbers::pi_v<float> * 0.5f;
 constexpr float kEighthTurn = std::numbers::pi_v<float> * 0.25f;
 

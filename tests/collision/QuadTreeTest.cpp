@@ -11,6 +11,7 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
 using test::FakeQuadTreeBody;
 
 constexpr eng::Rect kRoot{0.0f, 0.0f, 8.0f, 8.0f};

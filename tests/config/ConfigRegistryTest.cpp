@@ -15,6 +15,7 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
 using eng::json::Json;
 
 Json ParseOrDie(std::string_view text) {

@@ -22,6 +22,7 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
 using eng::json::Json;
 
 struct ShippedDocument {

@@ -15,6 +15,7 @@
 #include "engine/io/Settings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/JsonSaveUtils.h"
 #include "ui/TemplateUtils.h"
 #include "world/BattleScene.h"

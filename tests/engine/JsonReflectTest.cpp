@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/json/Json.h"
+#include "support/CaseName.h"
 
 namespace {
+
+using ::test::PrintTo;
 
 enum class Kind { A = 1, B = 2 };
 
@@ -42,6 +45,7 @@ TEST(JsonReflect, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 }
 
 struct WrongTypeCase {
+    const char* name;
     const char* json;
     const char* field;
 };
@@ -61,13 +65,14 @@ TEST_P(JsonWrongType, LogsAndKeepsDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonWrongType,
-                         testing::Values(WrongTypeCase{R"({"level":"x"})", "level"},
-                                         WrongTypeCase{R"({"level":1.5})", "level"},
-                                         WrongTypeCase{R"({"level":1e20})", "level"},
-                                         WrongTypeCase{R"({"name":3})", "name"},
-                                         WrongTypeCase{R"({"flag":1})", "flag"},
-                                         WrongTypeCase{R"({"items":{}})", "items"},
-                                         WrongTypeCase{R"({"offset":[1,2]})", "offset"}));
+                         testing::Values(WrongTypeCase{"LevelAsText", R"({"level":"x"})", "level"},
+                                         WrongTypeCase{"LevelAsFraction", R"({"level":1.5})", "level"},
+                                         WrongTypeCase{"LevelTooLarge", R"({"level":1e20})", "level"},
+                                         WrongTypeCase{"NameAsNumber", R"({"name":3})", "name"},
+                                         WrongTypeCase{"FlagAsNumber", R"({"flag":1})", "flag"},
+                                         WrongTypeCase{"ItemsAsObject", R"({"items":{}})", "items"},
+                                         WrongTypeCase{"OffsetAsList", R"({"offset":[1,2]})", "offset"}),
+                         test::kCaseName);
 
 TEST(JsonReflect, BadElementInListKeepsElementDefault) {
     eng::LogCapture log;

@@ -173,13 +173,14 @@ protected:
         config.remainTime = seconds;
         auto buff = std::make_unique<wg::Buff>();
         buff->Init(nullptr, config);
-        buff->OnBuffStart.AddListener(this, [this](wg::Buff* const&, wg::Entity* const&) { ++starts; });
-        buff->OnBuffEnd.AddListener(this, [this](wg::Buff* const&, wg::Entity* const&) { ++ends; });
-        buff->OnBuffDestroy.AddListener(this, [this](wg::Buff* const&, wg::Entity* const&) { ++destroys; });
+        links.push_back(buff->OnBuffStart.Subscribe([this](wg::Buff* const&, wg::Entity* const&) { ++starts; }));
+        links.push_back(buff->OnBuffEnd.Subscribe([this](wg::Buff* const&, wg::Entity* const&) { ++ends; }));
+        links.push_back(buff->OnBuffDestroy.Subscribe([this](wg::Buff* const&, wg::Entity* const&) { ++destroys; }));
         return buff;
     }
 
     wg::BuffConfig config;
+    std::vector<eng::Subscription> links;
     int starts = 0;
     int ends = 0;
     int destroys = 0;

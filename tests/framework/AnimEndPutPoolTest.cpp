@@ -2,6 +2,8 @@
 
 #include "app/GameComponents.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "framework/PoolManager.h"
 #include "support/TestSupport.h"

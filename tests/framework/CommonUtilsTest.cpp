@@ -11,6 +11,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using namespace wg::CommonUtils;
 
 struct SortIdCase {

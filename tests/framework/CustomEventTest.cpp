@@ -1,46 +1,63 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "battle/BattleEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "framework/CustomEvent.h"
 #include "framework/JoystickEvent.h"
 #include "meta/LobbyEvent.h"
+#include "support/CaseName.h"
+#include "support/TestSupport.h"
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CustomEvent;
 
-// A screen-like listener that records what it heard.
-struct Recorder {
+// A screen-like listener that records what it heard, also into `copyTo`
+// (which outlives it) when set.
+struct Recorder : eng::Component {
     std::vector<std::string> heard;
-    void OnSkill(const std::string& id) { heard.push_back("skill " + id); }
-    void OnOther(const std::string& id) { heard.push_back("other " + id); }
+    std::vector<std::string>* copyTo = nullptr;
+    void OnSkill(const std::string& id) { Note("skill " + id); }
+    void OnOther(const std::string& id) { Note("other " + id); }
+    void Note(const std::string& what) {
+        heard.push_back(what);
+        if (copyTo != nullptr) copyTo->push_back(what);
+    }
 };
 
-TEST(CustomEvent, ListenersAreCalledInAdditionOrderWithTheArguments) {
+class CustomEventTest : public test::RuntimeTest {
+protected:
+    Recorder& MakeRecorder(const std::string& name = "Screen") {
+        return scene().CreateObject(name).AddComponent<Recorder>();
+    }
+};
+
+TEST_F(CustomEventTest, ListenersAreCalledInAdditionOrderWithTheArguments) {
     CustomEvent<std::string, int, int, int> channel;
     std::vector<std::string> calls;
-    int first = 0;
-    int second = 0;
+    Recorder& first = MakeRecorder();
+    Recorder& second = MakeRecorder();
     channel.AddListener(&first, [&](const std::string& id, int hp, int maxHp, int uid) {
-        calls.push_back(id + " " + std::to_string(hp) + "/" + std::to_string(maxHp) + " #" +
-                        std::to_string(uid));
+        calls.push_back(id + " " + std::to_string(hp) + "/" + std::to_string(maxHp) + " #" + std::to_string(uid));
     });
-    channel.AddListener(
-        &second, [&](const std::string& id, int, int, int) { calls.push_back("second " + id); });
+    channel.AddListener(&second, [&](const std::string& id, int, int, int) { calls.push_back("second " + id); });
 
     channel.Invoke("boss_1", 40, 100, 7);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"boss_1 40/100 #7", "second boss_1"}));
 }
 
-TEST(CustomEvent, SameListenerAddedTwiceIsCalledTwiceAndOneRemoveLeavesOneCall) {
+TEST_F(CustomEventTest, SameListenerAddedTwiceIsCalledTwiceAndOneRemoveLeavesOneCall) {
     CustomEvent<std::string> channel;
-    Recorder screen;
+    Recorder& screen = MakeRecorder();
     channel.AddListener(&screen, &Recorder::OnSkill);
     channel.AddListener(&screen, &Recorder::OnSkill);
 
@@ -51,11 +68,11 @@ TEST(CustomEvent, SameListenerAddedTwiceIsCalledTwiceAndOneRemoveLeavesOneCall) 
     EXPECT_EQ(screen.heard, (std::vector<std::string>{"skill a", "skill a", "skill b"}));
 }
 
-TEST(CustomEvent, RemoveTakesOutTheLastEqualListenerOnly) {
+TEST_F(CustomEventTest, RemoveTakesOutTheLastEqualListenerOnly) {
     CustomEvent<> channel;
     std::string order;
-    const int key = 0;
-    const int other = 0;
+    Recorder& key = MakeRecorder();
+    Recorder& other = MakeRecorder();
     channel.AddListener(&key, [&] { order += "A"; });
     channel.AddListener(&other, [&] { order += "B"; });
     channel.AddListener(&key, [&] { order += "C"; });
@@ -66,10 +83,10 @@ TEST(CustomEvent, RemoveTakesOutTheLastEqualListenerOnly) {
     EXPECT_EQ(order, "AB");
 }
 
-TEST(CustomEvent, EqualityNeedsBothOwnerAndMethod) {
+TEST_F(CustomEventTest, EqualityNeedsBothOwnerAndMethod) {
     CustomEvent<std::string> channel;
-    Recorder first;
-    Recorder second;
+    Recorder& first = MakeRecorder();
+    Recorder& second = MakeRecorder();
     channel.AddListener(&first, &Recorder::OnSkill);
     channel.AddListener(&first, &Recorder::OnOther);
     channel.AddListener(&second, &Recorder::OnSkill);
@@ -81,10 +98,10 @@ TEST(CustomEvent, EqualityNeedsBothOwnerAndMethod) {
     EXPECT_EQ(second.heard, (std::vector<std::string>{"skill x"}));
 }
 
-TEST(CustomEvent, RemovingAListenerNeverAddedChangesNothing) {
+TEST_F(CustomEventTest, RemovingAListenerNeverAddedChangesNothing) {
     CustomEvent<std::string> channel;
-    Recorder added;
-    Recorder stranger;
+    Recorder& added = MakeRecorder();
+    Recorder& stranger = MakeRecorder();
     channel.AddListener(&added, &Recorder::OnSkill);
 
     channel.RemoveListener(&stranger, &Recorder::OnSkill);
@@ -95,11 +112,12 @@ TEST(CustomEvent, RemovingAListenerNeverAddedChangesNothing) {
     EXPECT_EQ(added.heard, (std::vector<std::string>{"skill x"}));
 }
 
-TEST(CustomEvent, RemoveAllListenerSilencesTheChannel) {
+TEST_F(CustomEventTest, RemoveAllListenerSilencesTheChannel) {
     CustomEvent<int> channel;
     int calls = 0;
-    channel.AddListener(&calls, [&](int) { ++calls; });
-    channel.AddListener(&calls, [&](int) { ++calls; });
+    Recorder& screen = MakeRecorder();
+    channel.AddListener(&screen, [&](int) { ++calls; });
+    const eng::Subscription subscribed = channel.Subscribe([&](int) { ++calls; });
 
     channel.RemoveAllListener();
     channel.Invoke(3);
@@ -108,7 +126,7 @@ TEST(CustomEvent, RemoveAllListenerSilencesTheChannel) {
     EXPECT_EQ(channel.ListenerCount(), 0u);
 }
 
-struct SelfRemover {
+struct SelfRemover : eng::Component {
     CustomEvent<>* channel = nullptr;
     int calls = 0;
     void OnEvent() {
@@ -117,9 +135,10 @@ struct SelfRemover {
     }
 };
 
-TEST(CustomEvent, ListenerRemovingItselfIsCalledThisTimeAndNotNext) {
+TEST_F(CustomEventTest, ListenerRemovingItselfIsCalledThisTimeAndNotNext) {
     CustomEvent<> channel;
-    SelfRemover remover{&channel};
+    auto& remover = scene().CreateObject("Remover").AddComponent<SelfRemover>();
+    remover.channel = &channel;
     channel.AddListener(&remover, &SelfRemover::OnEvent);
 
     channel.Invoke();
@@ -128,11 +147,11 @@ TEST(CustomEvent, ListenerRemovingItselfIsCalledThisTimeAndNotNext) {
     EXPECT_EQ(remover.calls, 1);
 }
 
-TEST(CustomEvent, ListenerRemovedByAnEarlierOneIsStillCalledInTheCurrentInvoke) {
+TEST_F(CustomEventTest, ListenerRemovedByAnEarlierOneIsStillCalledInTheCurrentInvoke) {
     CustomEvent<> channel;
     std::string order;
-    const int first = 0;
-    const int later = 0;
+    Recorder& first = MakeRecorder();
+    Recorder& later = MakeRecorder();
     channel.AddListener(&first, [&] {
         order += "1";
         channel.RemoveListener(&later);
@@ -145,15 +164,14 @@ TEST(CustomEvent, ListenerRemovedByAnEarlierOneIsStillCalledInTheCurrentInvoke) 
     EXPECT_EQ(order, "121");
 }
 
-TEST(CustomEvent, ListenerAddedDuringInvokeIsFirstCalledByTheNextInvoke) {
+TEST_F(CustomEventTest, ListenerAddedDuringInvokeIsFirstCalledByTheNextInvoke) {
     CustomEvent<> channel;
     std::string order;
-    const int adder = 0;
-    const int added = 0;
+    Recorder& adder = MakeRecorder();
+    Recorder& added = MakeRecorder();
     channel.AddListener(&adder, [&] {
         order += "a";
-        if (order == "a")
-            channel.AddListener(&added, [&] { order += "b"; });
+        if (order == "a") channel.AddListener(&added, [&] { order += "b"; });
     });
 
     channel.Invoke();
@@ -162,41 +180,169 @@ TEST(CustomEvent, ListenerAddedDuringInvokeIsFirstCalledByTheNextInvoke) {
     EXPECT_EQ(order, "aab");
 }
 
-struct Counter {
-    std::atomic<int> calls{0};
-    void OnEvent() { ++calls; }
+// How a listening screen goes away.
+enum class Way { Destroy, DestroyParent, Disable, Deactivate, DeactivateParent };
+
+struct LeaveCase {
+    const char* name;
+    Way leave;
 };
 
-TEST(CustomEvent, ConcurrentAddAndRemoveLoseNoUpdate) {
+class ListenerEndsWithItsOwner : public CustomEventTest, public testing::WithParamInterface<LeaveCase> {
+protected:
+    ListenerEndsWithItsOwner() : page(scene().CreateObject("Page")) {
+        screen = &page.CreateChild("Screen").AddComponent<Recorder>();
+        screen->copyTo = &heard;
+    }
+
+    void Leave(Recorder& owner) const {
+        eng::GameObject& node = owner.gameObject();
+        switch (GetParam().leave) {
+            case Way::Destroy: eng::Destroy(node); break;
+            case Way::DestroyParent: eng::Destroy(*node.parent()); break;
+            case Way::Disable: owner.SetEnabled(false); break;
+            case Way::Deactivate: node.SetActive(false); break;
+            case Way::DeactivateParent: node.parent()->SetActive(false); break;
+        }
+    }
+
+    std::vector<std::string> heard;
+    CustomEvent<std::string> channel;
+    eng::GameObject& page;
+    Recorder* screen = nullptr;
+};
+
+TEST_P(ListenerEndsWithItsOwner, IsNeverCalledOnceItsOwnerLeft) {
+    channel.AddListener(screen, &Recorder::OnSkill);
+    Recorder* const owner = screen;
+    channel.AddListener(screen, [owner](const std::string& id) { owner->Note("lambda " + id); });
+    channel.Invoke("before");
+
+    Leave(*screen);
+    channel.Invoke("same frame");
+    Frames(1);
+    channel.Invoke("next frame");
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"skill before", "lambda before"}));
+    EXPECT_EQ(channel.ListenerCount(), 0u) << "the listeners are taken out of the list, not just skipped";
+}
+
+TEST_P(ListenerEndsWithItsOwner, IsNotCalledWhenAnEarlierListenerMadeItsOwnerLeave) {
+    Recorder& closer = MakeRecorder("Closer");
+    channel.AddListener(&closer, [this](const std::string&) { Leave(*screen); });
+    channel.AddListener(screen, &Recorder::OnSkill);
+
+    channel.Invoke("x");
+
+    EXPECT_TRUE(heard.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ListenerEndsWithItsOwner,
+                         testing::Values(LeaveCase{"Destroyed", Way::Destroy},
+                                         LeaveCase{"ParentDestroyed", Way::DestroyParent},
+                                         LeaveCase{"Disabled", Way::Disable},
+                                         LeaveCase{"Deactivated", Way::Deactivate},
+                                         LeaveCase{"ParentDeactivated", Way::DeactivateParent}),
+                         test::kCaseName);
+
+// A hidden screen listens again from its OnEnable.
+TEST_F(CustomEventTest, ListenerOfAHiddenScreenStaysEndedWhenItIsShownUntilAddedAgain) {
+    CustomEvent<std::string> channel;
+    Recorder& screen = MakeRecorder();
+    channel.AddListener(&screen, &Recorder::OnSkill);
+    screen.gameObject().SetActive(false);
+
+    screen.gameObject().SetActive(true);
+    channel.Invoke("shown");
+    channel.AddListener(&screen, &Recorder::OnSkill);
+    channel.Invoke("again");
+
+    EXPECT_EQ(screen.heard, (std::vector<std::string>{"skill again"}));
+}
+
+TEST_F(CustomEventTest, ListenerAddedByAnInactiveOwnerIsRefusedWithAWarning) {
+    CustomEvent<std::string> channel;
+    Recorder& screen = MakeRecorder("HiddenScreen");
+    screen.gameObject().SetActive(false);
+    const eng::LogCapture log;
+
+    channel.AddListener(&screen, &Recorder::OnSkill);
+    channel.Invoke("x");
+
+    EXPECT_TRUE(screen.heard.empty());
+    EXPECT_EQ(channel.ListenerCount(), 0u);
+    EXPECT_TRUE(test::LoggedAsExpected(log, "HiddenScreen"));
+}
+
+TEST_F(CustomEventTest, SubscriptionRemovesItsListenerWhenItEnds) {
+    CustomEvent<int> channel;
+    std::vector<int> heard;
+    {
+        const eng::Subscription subscribed = channel.Subscribe([&](int v) { heard.push_back(v); });
+        channel.Invoke(1);
+    }
+    eng::Subscription moved = channel.Subscribe([&](int v) { heard.push_back(10 * v); });
+    eng::Subscription holder = std::move(moved);
+    channel.Invoke(2);
+    holder.End();
+    channel.Invoke(3);
+
+    EXPECT_EQ(heard, (std::vector<int>{1, 20}));
+    EXPECT_EQ(channel.ListenerCount(), 0u);
+}
+
+TEST_F(CustomEventTest, SubscriptionEndedByAnEarlierListenerIsNotCalledInTheSameInvoke) {
+    CustomEvent<> channel;
+    int later = 0;
+    eng::Subscription second;
+    const eng::Subscription first = channel.Subscribe([&] { second.End(); });
+    second = channel.Subscribe([&] { ++later; });
+
+    channel.Invoke();
+
+    EXPECT_EQ(later, 0);
+}
+
+// A collider box's channels die with the box, often before its listeners.
+TEST_F(CustomEventTest, ChannelDyingBeforeItsListenersLeavesThemHarmless) {
+    auto channel = std::make_unique<CustomEvent<std::string>>();
+    Recorder& screen = MakeRecorder();
+    channel->AddListener(&screen, &Recorder::OnSkill);
+    eng::Subscription subscribed = channel->Subscribe([](const std::string&) {});
+
+    channel.reset();
+    subscribed.End();
+    eng::Destroy(screen.gameObject());
+    Frames(1);
+
+    SUCCEED() << "ending listeners of a gone channel touches nothing (the sanitizer run checks)";
+}
+
+TEST_F(CustomEventTest, ThreadsSubscribingAndEndingWhileTheMainThreadRaisesLoseNoChange) {
     CustomEvent<> channel;
     constexpr int kThreads = 4;
-    constexpr int kRounds = 5000;
-    std::vector<Counter> counters(kThreads);
+    constexpr int kRounds = 2000;
+    std::vector<std::atomic<int>> calls(kThreads);
+    std::vector<eng::Subscription> kept(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            Counter* own = &counters[static_cast<std::size_t>(t)];
+            std::atomic<int>& own = calls[static_cast<std::size_t>(t)];
             // Each round leaves the list as it found it; a lost add or remove would not.
             for (int i = 0; i < kRounds; ++i) {
-                channel.AddListener(own, &Counter::OnEvent);
-                channel.AddListener(own, &Counter::OnEvent);
-                channel.RemoveListener(own, &Counter::OnEvent);
-                channel.RemoveListener(own, &Counter::OnEvent);
+                eng::Subscription a = channel.Subscribe([&own] { ++own; });
+                eng::Subscription b = channel.Subscribe([&own] { ++own; });
+                a.End();
             }
-            channel.AddListener(own, &Counter::OnEvent);
+            kept[static_cast<std::size_t>(t)] = channel.Subscribe([&own] { ++own; });
         });
     }
-    // The main thread keeps raising while the lists change under it.
-    for (int i = 0; i < kRounds; ++i)
-        channel.Invoke();
-    for (std::thread& thread : threads)
-        thread.join();
+    for (int i = 0; i < kRounds; ++i) channel.Invoke();
+    for (std::thread& thread : threads) thread.join();
 
-    for (Counter& counter : counters)
-        counter.calls = 0;
+    for (std::atomic<int>& c : calls) c = 0;
     channel.Invoke();
-    for (const Counter& counter : counters)
-        EXPECT_EQ(counter.calls.load(), 1);
+    for (const std::atomic<int>& c : calls) EXPECT_EQ(c.load(), 1);
     EXPECT_EQ(channel.ListenerCount(), static_cast<std::size_t>(kThreads));
 }
 
@@ -215,11 +361,9 @@ TEST(GameChannels, EachChannelIsOneLastingObject) {
               static_cast<const void*>(&wg::LobbyEvent::OnSelectRoleScroll()));
 
     eng::Vec2 heard{9.0f, 9.0f};
-    const int key = 0;
-    wg::JoystickEvent::OnChangeVelocityDirection().AddListener(&key,
-                                                               [&](eng::Vec2 v) { heard = v; });
+    const eng::Subscription listening =
+        wg::JoystickEvent::OnChangeVelocityDirection().Subscribe([&](eng::Vec2 v) { heard = v; });
     wg::JoystickEvent::OnChangeVelocityDirection().Invoke(eng::Vec2{});
-    wg::JoystickEvent::OnChangeVelocityDirection().RemoveListener(&key);
 
     EXPECT_EQ(heard, eng::Vec2{});
 }

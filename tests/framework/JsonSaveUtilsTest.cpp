@@ -20,6 +20,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::test::TempDirectory;
 using eng::test::WriteText;
 using wg::JsonSaveUtils;

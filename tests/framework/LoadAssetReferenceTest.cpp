@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "framework/LoadAssetReference.h"
 #include "support/TestSupport.h"

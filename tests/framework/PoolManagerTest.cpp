@@ -8,6 +8,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 class PoolManagerTest : public test::RuntimeTest {
 protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::RandomWeight;
 
 // The result chest's reward counts: 1, 3 or 5 with weights 75, 20 and 5.

@@ -22,6 +22,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::json::Json;
 
 struct SaveRecordCase {

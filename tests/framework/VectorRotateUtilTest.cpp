@@ -8,6 +8,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::Vec2;
 using eng::Vec3;
 using wg::VectorRotateUtil::RotateRound;

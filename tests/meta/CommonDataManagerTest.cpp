@@ -11,6 +11,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CommonDataManager;
 using wg::CurrencyType;
 using wg::DateTime;

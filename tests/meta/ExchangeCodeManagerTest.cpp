@@ -14,6 +14,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::ExchangeCodeManager;
 
@@ -105,9 +106,9 @@ TEST_P(HiddenHeroCodeTest, FindsAndShowsAHeroNotYetOwnedAndIsUsedUpEitherWay) {
     WriteHiddenHeroState(GetParam().heroState);
     Launch();
     std::vector<std::string> found;
-    codes().OnFindHero().AddListener(this, [&](const std::string& id) { found.push_back(id); });
+    eng::Subscription listening = codes().OnFindHero().Subscribe([&](const std::string& id) { found.push_back(id); });
     EXPECT_EQ(codes().Redeem("baige"), GetParam().opensThePanel);
-    codes().OnFindHero().RemoveListener(this);
+    listening.End();
     if (GetParam().opensThePanel) {
         EXPECT_EQ(found, std::vector<std::string>{"4"});
         const auto* heroId = panels.LastData<std::string>(ExchangeCodeManager::kHideHeroPanel);

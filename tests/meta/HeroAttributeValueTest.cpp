@@ -9,6 +9,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AdditionType;
 using wg::HeroAttributeType;
 

@@ -6,6 +6,8 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
+
 struct NeedExpCase {
     const char* name;
     int lv;

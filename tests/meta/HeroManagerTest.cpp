@@ -10,6 +10,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::HeroManager;
 using wg::HeroState;
 
@@ -43,9 +44,9 @@ protected:
 
 TEST_F(HeroManagerTest, NewAccountGivesEveryHeroItsInitialStateAndHeroOneAsLastHero) {
     std::vector<std::string> announced;
-    wg::LobbyEvent::OnHeroStateChange().AddListener(this, [&](const std::string& id) { announced.push_back(id); });
+    eng::Subscription listening = wg::LobbyEvent::OnHeroStateChange().Subscribe([&](const std::string& id) { announced.push_back(id); });
     Start();
-    wg::LobbyEvent::OnHeroStateChange().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(StateOf("1"), HeroState::Unlock);
     EXPECT_EQ(StateOf("2"), HeroState::NeedUnlock);
     EXPECT_EQ(StateOf("3"), HeroState::UnFind);
@@ -192,10 +193,10 @@ TEST_P(WakeUpRollTest, RollDrawsAnAttributeTheHeroDoesNotHold) {
     SaveHeroThree(HeroState::WakeUp, JsonList(c.held));
     Start();
     int announced = 0;
-    wg::LobbyEvent::OnHeroRandomWakeUpAttribute().AddListener(this, [&](const std::string&) { ++announced; });
+    eng::Subscription listening = wg::LobbyEvent::OnHeroRandomWakeUpAttribute().Subscribe([&](const std::string&) { ++announced; });
     eng::Random::Shared().InjectValues({c.r});
     heroes().RandomWakeUpAttribute("3", c.slot, c.ratio);
-    wg::LobbyEvent::OnHeroRandomWakeUpAttribute().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(heroes().GetHeroData("3").wakeUpAttributeList, c.expected);
     EXPECT_EQ(announced, 1);
 }
@@ -217,10 +218,10 @@ TEST_F(HeroManagerTest, RollWithEveryCandidateHeldChangesNothing) {
     SaveHeroThree(HeroState::WakeUp, R"(["a1","a2","a3","s1"])");
     Start();
     int announced = 0;
-    wg::LobbyEvent::OnHeroRandomWakeUpAttribute().AddListener(this, [&](const std::string&) { ++announced; });
+    eng::Subscription listening = wg::LobbyEvent::OnHeroRandomWakeUpAttribute().Subscribe([&](const std::string&) { ++announced; });
     EXPECT_FALSE(heroes().CanRandomWakeUpAttribute("3", 1.0f));
     heroes().RandomWakeUpAttribute("3", 1, 1.0f);
-    wg::LobbyEvent::OnHeroRandomWakeUpAttribute().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(heroes().GetHeroData("3").wakeUpAttributeList, (std::vector<std::string>{"a1", "a2", "a3", "s1"}));
     EXPECT_EQ(announced, 0);
 }

@@ -14,6 +14,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::HeroManager;
 using wg::HeroState;
@@ -194,9 +195,9 @@ TEST_F(HeroPurchaseTest, ProbabilityUpAdGrantsRollsAndHidesTheOffer) {
     WriteSave("HeroData", R"({"randomCount":7,"useFirstProbabilityUp":true,"showProbabilityUpBtn":true})");
     Start();
     std::vector<std::string> watched;
-    wg::WatchAdChannel::OnWatchAd().AddListener(this, [&](const std::string& desc) { watched.push_back(desc); });
+    eng::Subscription listening = wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { watched.push_back(desc); });
     HeroPurchase::GainProbabilityUp();
-    wg::WatchAdChannel::OnWatchAd().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(heroes().GetProbabilityUpCount(), 3);
     EXPECT_EQ(heroes().storeData().randomCount, 0);
     EXPECT_FALSE(heroes().NeedShowProbabilityUpBtn());

@@ -16,6 +16,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::InventoryManager;
 
@@ -29,12 +30,7 @@ constexpr const char* kCurrencyConfig =
 class InventoryManagerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        wg::LobbyEvent::OnCurrencyUpdate().AddListener(
-            this, [this](CurrencyType type) { updates.push_back(type); });
-    }
-    void TearDown() override {
-        wg::LobbyEvent::OnCurrencyUpdate().RemoveListener(this);
-        GameTest::TearDown();
+        listening = wg::LobbyEvent::OnCurrencyUpdate().Subscribe([this](CurrencyType type) { updates.push_back(type); });
     }
 
     // A launch up to the end of config loading.
@@ -46,6 +42,7 @@ protected:
     InventoryManager& inventory() { return *InventoryManager::Instance(); }
 
     std::vector<CurrencyType> updates;
+    eng::Subscription listening;
     test::RecordingPanelOpener panels;
 };
 
@@ -253,10 +250,9 @@ TEST_P(CurrencyShortageTest, ShowsTheMessageOrOffersTheDailyFreeClaim) {
     EXPECT_TRUE(offer->customWatchBtnStr.empty());
 
     std::vector<std::string> reported;
-    wg::WatchAdChannel::OnWatchAd().AddListener(
-        this, [&](const std::string& desc) { reported.push_back(desc); });
+    eng::Subscription listening = wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { reported.push_back(desc); });
     offer->receiveCb();
-    wg::WatchAdChannel::OnWatchAd().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(reported, std::vector<std::string>{c.watchAdDesc});
 }
 

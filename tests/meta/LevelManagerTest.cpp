@@ -10,6 +10,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::LevelManager;
 
 class LevelManagerTest : public test::GameTest {

@@ -14,6 +14,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AdditionType;
 using wg::CurrencyType;
 using wg::PropManager;
@@ -70,11 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropPriceTest,
 TEST_F(PropManagerTest, BuyingPaysThePriceRecordsItAndRaisesTheLevel) {
     Launch();
     std::vector<std::string> upgraded;
-    wg::LobbyEvent::OnPropUpgrade().AddListener(
-        this, [&](const std::string& id) { upgraded.push_back(id); });
+    eng::Subscription listening = wg::LobbyEvent::OnPropUpgrade().Subscribe([&](const std::string& id) { upgraded.push_back(id); });
     EXPECT_TRUE(props().BuyUpgrade("1"));
     EXPECT_TRUE(props().BuyUpgrade("2"));
-    wg::LobbyEvent::OnPropUpgrade().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(coins(), 1000 - 100 - 110);
     EXPECT_EQ(props().GetTotalUseCoin(), 210);
     EXPECT_EQ(props().GetUpgradeCount(), 2);
@@ -128,9 +128,9 @@ TEST_F(PropManagerTest, ResetRefundsTheRecordedCoinsAndRestoresBasePrices) {
     props().BuyUpgrade("1");
     props().BuyUpgrade("2");
     int allUpgrades = 0;
-    wg::LobbyEvent::OnPropAllUpgrade().AddListener(this, [&] { ++allUpgrades; });
+    eng::Subscription listening = wg::LobbyEvent::OnPropAllUpgrade().Subscribe([&] { ++allUpgrades; });
     props().ResetWithRefund();
-    wg::LobbyEvent::OnPropAllUpgrade().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(coins(), 1000);
     EXPECT_EQ(props().GetPropData("1").lv, 0);
     EXPECT_EQ(props().GetPropUpgradeCost("1"), 100);
@@ -142,9 +142,9 @@ TEST_F(PropManagerTest, ResetRefundsTheRecordedCoinsAndRestoresBasePrices) {
 TEST_F(PropManagerTest, ResetWithNothingSpentDoesNothing) {
     Launch();
     int allUpgrades = 0;
-    wg::LobbyEvent::OnPropAllUpgrade().AddListener(this, [&] { ++allUpgrades; });
+    eng::Subscription listening = wg::LobbyEvent::OnPropAllUpgrade().Subscribe([&] { ++allUpgrades; });
     props().ResetWithRefund();
-    wg::LobbyEvent::OnPropAllUpgrade().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(allUpgrades, 0);
     EXPECT_EQ(coins(), 1000);
 }

@@ -10,6 +10,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::TaskConditionParam;
 using wg::TaskConfig;
 

@@ -19,6 +19,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::TaskCondition;
 using wg::TaskState;
@@ -88,13 +89,13 @@ TEST_F(TaskManagerTest, NewStoreGetsARecordPerTaskListsSortedByNumericIdAndADail
 TEST_F(TaskManagerTest, CountingReportCompletesAtTheTargetAndFlagsTheActivityList) {
     Start();
     int updates = 0;
-    tasks().OnUpdateState("3").AddListener(this, [&] { ++updates; });
+    eng::Subscription listening = tasks().OnUpdateState("3").Subscribe([&] { ++updates; });
     tasks().RecordTask(TaskCondition::WatchAdCount, 1);
     tasks().RecordTask(TaskCondition::WatchAdCount, 1);
     EXPECT_EQ(StateOf("3"), TaskState::UnComplete);
     tasks().RecordTask(TaskCondition::WatchAdCount, 1);
     tasks().RecordTask(TaskCondition::WatchAdCount, 1);
-    tasks().OnUpdateState("3").RemoveListener(this);
+    listening.End();
     EXPECT_EQ(StateOf("3"), TaskState::Complete);
     EXPECT_EQ(CountOf("3"), 3) << "a completed task is no longer counted";
     EXPECT_EQ(updates, 3);
@@ -308,7 +309,7 @@ TEST_P(ClaimOnceTest, AClaimMadeWhileThePaymentIsAnnouncedPaysNothing) {
     c.complete(tasks());
     const int before = Balance(c.currency);
     int reentered = 0;
-    wg::LobbyEvent::OnCurrencyUpdate().AddListener(this, [&](wg::CurrencyType) {
+    const eng::Subscription link = wg::LobbyEvent::OnCurrencyUpdate().Subscribe([&](wg::CurrencyType) {
         if (reentered++ == 0) {
             EXPECT_FALSE(c.claim()) << "already claimed while paying";
         }
@@ -341,9 +342,9 @@ TEST_P(DoubleRewardClaimTest, DoubleRewardTaskIsClaimedThroughTheRewardPanel) {
     EXPECT_TRUE(offer->needChangeIcon);
     EXPECT_TRUE(offer->autoClose);
     std::vector<std::string> watched;
-    wg::WatchAdChannel::OnWatchAd().AddListener(this, [&](const std::string& desc) { watched.push_back(desc); });
+    eng::Subscription listening = wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { watched.push_back(desc); });
     offer->onBtnClick(GetParam().byAd);
-    wg::WatchAdChannel::OnWatchAd().RemoveListener(this);
+    listening.End();
     EXPECT_EQ(StateOf("11"), TaskState::Received);
     EXPECT_EQ(watched, GetParam().watched);
 }

@@ -11,6 +11,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::DateTime;
 using wg::TimeCount;
 

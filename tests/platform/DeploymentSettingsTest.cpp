@@ -11,6 +11,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 struct ProbeSection {
     static constexpr std::string_view kSection = "probe";
     std::string name = "default";

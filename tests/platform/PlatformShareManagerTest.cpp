@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLoader.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/GameTest.h"
 #include "support/ScopedFakeWallClock.h"
@@ -65,7 +66,7 @@ TEST_F(PlatformShareManagerTest, OneRecordingSharesOnce) {
 TEST_F(PlatformShareManagerTest, RecordingStateMachine) {
     int changes = 0;
     wg::CustomEvent<>& channel = PlatformShareManager::RecordStateChange();
-    channel.AddListener(this, [&] { ++changes; });
+    eng::Subscription listening = channel.Subscribe([&] { ++changes; });
 
     share().AutoRecordVideo();
     EXPECT_FALSE(share().InManualRecordVideo());
@@ -79,7 +80,7 @@ TEST_F(PlatformShareManagerTest, RecordingStateMachine) {
     EXPECT_TRUE(share().HasShareVideo());
     share().StopRecordVideo({}, {});
     EXPECT_EQ(changes, 4) << "stopping when idle does nothing";
-    channel.RemoveListener(this);
+    listening.End();
 }
 
 TEST_F(PlatformShareManagerTest, CountsAreWrittenAtTheEndOfTheFrameAndSurviveARestart) {

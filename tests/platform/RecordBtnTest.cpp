@@ -4,6 +4,7 @@
 
 #include "app/GameComponents.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiAutomation.h"
 #include "platform/share/PlatformShareManager.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputQueue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "sdl/SdlTestEnvironment.h"

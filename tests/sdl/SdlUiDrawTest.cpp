@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTestEnvironment.h"
 #include "support/TempDirectory.h"

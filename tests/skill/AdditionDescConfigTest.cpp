@@ -7,6 +7,8 @@
 namespace wg {
 namespace {
 
+using ::test::PrintTo;
+
 struct FormatCase {
     const char* name;
     const char* format;

@@ -62,7 +62,7 @@ TEST_F(BaseSkillTest, LevelUpRaisesTheEventWithTheNewLevel) {
     AddSkillConfig("s");
     wg::BaseSkill* skill = MakeEntity().AddOrUpgradeSkill("s");
     std::vector<int> levels;
-    skill->OnLvUpEvent.AddListener(this, [&](const int& lv) { levels.push_back(lv); });
+    const eng::Subscription link = skill->OnLvUpEvent.Subscribe([&](const int& lv) { levels.push_back(lv); });
     skill->AddLv();
     skill->AddToLv(7);
     EXPECT_EQ(levels, (std::vector<int>{2, 7}));

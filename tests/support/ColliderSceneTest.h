@@ -37,12 +37,12 @@ protected:
                 log_.push_back(self + " " + what + " " + other->gameObject().name());
             };
         };
-        box.OnColliderEnterEvent.AddListener(this, record("enter"));
-        box.OnColliderExitEvent.AddListener(this, record("exit"));
-        box.OnColliderEvent.AddListener(this, [this, self](QuadTreeColliderBox* other) {
+        listening_.push_back(box.OnColliderEnterEvent.Subscribe(record("enter")));
+        listening_.push_back(box.OnColliderExitEvent.Subscribe(record("exit")));
+        listening_.push_back(box.OnColliderEvent.Subscribe([this, self](QuadTreeColliderBox* other) {
             if (recordStay_)
                 log_.push_back(self + " stay " + other->gameObject().name());
-        });
+        }));
     }
 
     static void MoveTo(QuadTreeColliderBox& box, eng::Vec2 at) {
@@ -61,6 +61,7 @@ protected:
     ColliderScene* colliders_;
     std::vector<std::string> log_;
     bool recordStay_ = false;
+    std::vector<eng::Subscription> listening_;
 };
 
 }  // namespace wg::test

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace test {
 

@@ -5,6 +5,7 @@
 
 #include "app/GameComponents.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::DingMsgType;
 using wg::LobbyTabEnum;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "app/GameComponents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLoader.h"
 #include "app/GameComponents.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "support/TestSupport.h"
 #include "ui/UIBase.h"

@@ -6,8 +6,10 @@
 
 #include "app/GameComponents.h"
 #include "audio/AudioManager.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "audio/LobbyAudioConfig.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
 #include "support/GameTest.h"
 #include "ui/LoadSceneManager.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RawImage.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::TranslationManager;
 
 // The manager under a persistent root, on a tall phone. A sixteenth of a second

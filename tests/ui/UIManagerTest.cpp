@@ -6,8 +6,11 @@
 
 #include "PanelFixture.h"
 #include "engine/anim/Ease.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/IPanelOpener.h"
 #include "ui/UIBaseAnimation.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "app/GameComponents.h"
 #include "engine/ui/UiAutomation.h"
 #include "meta/InventoryManager.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::CurrencyType;
 using wg::PlatformShareManager;
 

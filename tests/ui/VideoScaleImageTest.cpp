@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "engine/assets/AssetLoader.h"
+#include "engine/render/RenderSystem.h"
 #include "app/GameComponents.h"
 #include "engine/render/VideoPlayer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiFixture.h"
@@ -16,6 +19,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using Size = test::RecordingRenderer::Size;
 
 // A video view as content authors it: the picture (tinted red by its author)

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"

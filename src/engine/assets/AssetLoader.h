@@ -19,17 +19,9 @@
 #include <vector>
 
 #include "engine/assets/AssetFiles.h"
+#include "engine/assets/AssetLoaderOptions.h"
 
 namespace eng {
-
-struct AssetLoaderOptions {
-    std::string root;              // directory holding the assets; empty: only in-memory assets
-    int latencyFrames = 1;         // frames from request to completion (0: at once)
-    int completionsPerFrame = 16;  // labelled loads spread over frames at this rate
-    // Reads the assets in place of the directory `root` (a phone's package).
-    // Never changed once made, so the options' copies may share it.
-    std::shared_ptr<const IAssetFiles> files = nullptr;
-};
 
 // Progress of a load of every asset carrying one label.
 class LabelLoad {

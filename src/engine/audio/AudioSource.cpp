@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/runtime/Runtime.h"
 
 namespace eng {

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 

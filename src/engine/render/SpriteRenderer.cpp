@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 
 namespace eng::render {

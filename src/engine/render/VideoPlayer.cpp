@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 
 namespace eng::render {

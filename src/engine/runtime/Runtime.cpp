@@ -4,6 +4,17 @@
 #include <cassert>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/input/InputQueue.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Device.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiDrawLayer.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/core/MainThreadPost.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -26,27 +37,43 @@ void CollectLive(GameObject& node, std::vector<Handle<Component>>& out) {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : options_(options), assets_(options_.assets), start_(std::chrono::steady_clock::now()) {
+    : options_(options),
+      components_(std::make_unique<ComponentRegistry>()),
+      assets_(std::make_unique<AssetLoader>(options_.assets)),
+      mainThread_(std::make_unique<MainThreadQueue>()),
+      tweens_(std::make_unique<TweenManager>()),
+      ui_(std::make_unique<ui::UiSystem>()),
+      device_(std::make_unique<Device>()),
+      audio_(std::make_unique<SimulatedAudioOutput>()),
+      render_(std::make_unique<render::RenderSystem>()),
+      uiDrawLayer_(std::make_unique<ui::UiDrawLayer>()),
+      input_(std::make_unique<InputQueue>()),
+      scenes_(std::make_unique<SceneManager>()),
+      start_(std::chrono::steady_clock::now()) {
     assert(g_instance == nullptr && "only one Runtime may exist: destroy the previous one first");
     g_instance = this;
-    SetMainThreadQueue(&mainThread_);
+    SetMainThreadQueue(mainThread_.get());
     Random::Shared().Seed(options_.seed);
-    components_.Register<Animator>("Animator");
-    components_.Register<render::Camera>("Camera");
-    components_.Register<render::SpriteRenderer>("SpriteRenderer");
-    components_.Register<render::VideoPlayer>("VideoPlayer");
-    ui::RegisterUiComponents(components_);
-    render_.AddScreenLayer([this](render::DrawList& list) { uiDrawLayer_.Append(list, render_.sprites()); });
+    components_->Register<Animator>("Animator");
+    components_->Register<render::Camera>("Camera");
+    components_->Register<render::SpriteRenderer>("SpriteRenderer");
+    components_->Register<render::VideoPlayer>("VideoPlayer");
+    ui::RegisterUiComponents(*components_);
+    render_->AddScreenLayer([this](render::DrawList& list) { uiDrawLayer_->Append(list, render_->sprites()); });
 }
 
 Runtime::~Runtime() {
     // First, so answers arriving from other threads from now on are dropped.
     SetMainThreadQueue(nullptr);
-    scenes_.active().DestroyAll();
-    scenes_.persistent().DestroyAll();
+    scenes_->active().DestroyAll();
+    scenes_->persistent().DestroyAll();
     FlushDestroyed();
     g_instance = nullptr;
 }
+
+void Runtime::SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
+
+void Runtime::SetAudioOutput(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
 
 Runtime& Runtime::Get() {
     assert(g_instance != nullptr && "no Runtime: create an eng::Runtime before using scenes");
@@ -100,34 +127,34 @@ void Runtime::RunFrame(float realDeltaSeconds) {
     time_.BeginFrame(dt, realtime);
     scheduler_.BeginFrame(time_.frameCount());
 
-    input_.BeginFrame();
+    input_->BeginFrame();
     RunHooks(inputHooks_);
-    for (const PointerEvent& event : input_.pointerEvents()) ui_.input().Post(event);
-    ui_.input().DeliverPosted();
+    for (const PointerEvent& event : input_->pointerEvents()) ui_->input().Post(event);
+    ui_->input().DeliverPosted();
     if (!queuedPauses_.empty()) {
         std::vector<bool> pauses;
         pauses.swap(queuedPauses_);
         for (bool paused : pauses) DeliverPause(paused);
     }
-    mainThread_.Drain();
+    mainThread_->Drain();
     RunHooks(mainThreadHooks_);
-    assets_.Pump();
-    scenes_.AdvanceLoads();
+    assets_->Pump();
+    scenes_->AdvanceLoads();
     updates_.RunStarts();
     updates_.RunUpdates();
-    tweens_.Tick(time_.deltaTime(), time_.unscaledDeltaTime());
+    tweens_->Tick(time_.deltaTime(), time_.unscaledDeltaTime());
     scheduler_.ResumeFramePhase(time_.time(), time_.unscaledTime());
     updates_.RunLateUpdates();
     RunHooks(lateHooks_);
-    render_.Draw(device_->ScreenSize());
+    render_->Draw(device_->ScreenSize());
     RunHooks(drawHooks_);
     audio_->Advance(time_.unscaledDeltaTime());
     scheduler_.ResumeEndOfFramePhase();
 
     FlushDestroyed();
-    if (scenes_.BeginPendingSwitch()) {
+    if (scenes_->BeginPendingSwitch()) {
         FlushDestroyed();
-        scenes_.FinishPendingSwitch();
+        scenes_->FinishPendingSwitch();
     }
     updates_.Compact();
     scheduler_.Compact();
@@ -139,7 +166,7 @@ void Runtime::QueueApplicationPause(bool paused) { queuedPauses_.push_back(pause
 
 void Runtime::DeliverPause(bool paused) {
     std::vector<Handle<Component>> targets;
-    for (Scene* scene : {&scenes_.persistent(), &scenes_.active()}) {
+    for (Scene* scene : {&scenes_->persistent(), &scenes_->active()}) {
         for (const auto& root : scene->roots()) CollectLive(*root, targets);
     }
     for (const auto& h : targets) {

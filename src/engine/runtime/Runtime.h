@@ -13,6 +13,8 @@
 //     tweens
 //
 // Stages 1, 3 and 8 are hooks that the platform backend and the game fill in.
+// Its subsystems are held by pointer, so including this header costs little;
+// include the header of each subsystem you use.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,22 +22,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/TweenManager.h"
-#include "engine/assets/AssetLoader.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/core/MainThreadQueue.h"
+#include "engine/assets/AssetLoaderOptions.h"
 #include "engine/coro/Scheduler.h"
-#include "engine/input/InputQueue.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Device.h"
 #include "engine/runtime/UpdateRegistry.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiDrawLayer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace eng {
+
+class AssetLoader;
+class AudioOutput;
+class ComponentRegistry;
+class Device;
+class GameObject;
+class InputQueue;
+class MainThreadQueue;
+class SceneManager;
+class TweenManager;
+namespace render {
+class RenderSystem;
+}
+namespace ui {
+class UiDrawLayer;
+class UiSystem;
+}  // namespace ui
 
 struct RuntimeOptions {
     float fixedDeltaTime = 1.0f / 60.0f;  // seconds per frame when no real time is given
@@ -60,26 +69,26 @@ public:
     Time& time() { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     UpdateRegistry& updates() { return updates_; }
-    SceneManager& scenes() { return scenes_; }
-    ComponentRegistry& components() { return components_; }
-    AssetLoader& assets() { return assets_; }
+    SceneManager& scenes() { return *scenes_; }
+    ComponentRegistry& components() { return *components_; }
+    AssetLoader& assets() { return *assets_; }
     // Callbacks from other threads, run in stage 3 in the order posted.
-    MainThreadQueue& mainThread() { return mainThread_; }
+    MainThreadQueue& mainThread() { return *mainThread_; }
     Device& device() { return *device_; }
     // Ticked at the end of the per-frame steps.
-    TweenManager& tweens() { return tweens_; }
+    TweenManager& tweens() { return *tweens_; }
     // The screens: canvases, pointer input, text metrics.
-    ui::UiSystem& ui() { return ui_; }
-    void SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
+    ui::UiSystem& ui() { return *ui_; }
+    void SetDevice(std::unique_ptr<Device> device);
     // Where sounds play; headless, a simulation that keeps time. Advanced in
     // the drawing stage with the real frame time.
     AudioOutput& audio() { return *audio_; }
-    void SetAudioOutput(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    void SetAudioOutput(std::unique_ptr<AudioOutput> audio);
     // Drawing: the sprite catalogue, cameras, sprite renderers and the
     // installed renderer (none headless).
-    render::RenderSystem& render() { return render_; }
+    render::RenderSystem& render() { return *render_; }
     // This frame's pointer events and keyboard steering, posted by the backend.
-    InputQueue& input() { return input_; }
+    InputQueue& input() { return *input_; }
 
     // One frame of the fixed step, or of a real frame time (clamped).
     void RunFrame();
@@ -121,17 +130,18 @@ private:
     Time time_;
     Scheduler scheduler_;
     UpdateRegistry updates_;
-    ComponentRegistry components_;
-    AssetLoader assets_;
-    MainThreadQueue mainThread_;
-    TweenManager tweens_;
-    ui::UiSystem ui_;
-    std::unique_ptr<Device> device_ = std::make_unique<Device>();
-    std::unique_ptr<AudioOutput> audio_ = std::make_unique<SimulatedAudioOutput>();
-    render::RenderSystem render_;
-    ui::UiDrawLayer uiDrawLayer_;  // the render system's first screen layer
-    InputQueue input_;
-    SceneManager scenes_;
+    // Declared in the order of construction; destroyed in reverse.
+    std::unique_ptr<ComponentRegistry> components_;
+    std::unique_ptr<AssetLoader> assets_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<ui::UiSystem> ui_;
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<render::RenderSystem> render_;
+    std::unique_ptr<ui::UiDrawLayer> uiDrawLayer_;  // the render system's first screen layer
+    std::unique_ptr<InputQueue> input_;
+    std::unique_ptr<SceneManager> scenes_;
     std::vector<HookEntry> inputHooks_, mainThreadHooks_, lateHooks_, drawHooks_;
     std::vector<HookEntry>* runningHooks_ = nullptr;  // the stage's list being walked
     std::vector<AddedHook> hooksAddedWhileRunning_;

@@ -1,12 +1,16 @@
 #include "engine/scene/Component.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
+
+Component::~Component() { EndHeld(/*destroyed=*/true); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 
@@ -15,6 +19,7 @@ bool Component::isActiveAndEnabled() const { return live_; }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (!enabled) EndHeld(/*destroyed=*/false);
     SetLive(enabled && owner_->activeInHierarchy() && awoken_);
 }
 
@@ -63,6 +68,45 @@ void Component::StopAllCoroutines() {
 bool Component::IsCoroutineRunning(CoroutineId id) const {
     return std::find(coroutines_.begin(), coroutines_.end(), id) != coroutines_.end() &&
            Runtime::Get().scheduler().IsRunning(id);
+}
+
+void Component::Hold(std::shared_ptr<OwnerBound> bound, OwnerBound::Span span) {
+    assert(bound != nullptr && owner_ != nullptr && "Hold needs something to end and a component on a node");
+    const bool over = owner_->IsDestroyed() ||
+                      (span == OwnerBound::Span::UntilDisabled && !(enabled_ && owner_->activeInHierarchy()));
+    if (over) {
+        Log::Warning("监听未添加：组件未启用或对象未激活 {}", owner_->name());
+        bound->End();
+        return;
+    }
+    // Let go of what ended by other means (a listener removed by hand), so the
+    // list stays as long as what is held. Ending it first keeps it from a
+    // running invoke once it is no longer watched.
+    if (held_.size() >= 8) {
+        std::vector<Held> done;
+        const auto kept = std::stable_partition(held_.begin(), held_.end(),
+                                                [](const Held& h) { return !h.bound->Ended(); });
+        std::move(kept, held_.end(), std::back_inserter(done));
+        held_.erase(kept, held_.end());
+        for (const Held& h : done) h.bound->End();
+    }
+    held_.push_back({std::move(bound), span});
+}
+
+void Component::EndHeld(bool destroyed) {
+    if (held_.empty()) return;
+    // Taken out first: ending may run code that holds something new.
+    std::vector<Held> ending;
+    if (destroyed) {
+        ending.swap(held_);
+    } else {
+        const auto kept = std::stable_partition(held_.begin(), held_.end(), [](const Held& h) {
+            return h.span == OwnerBound::Span::UntilDestroyed;
+        });
+        std::move(kept, held_.end(), std::back_inserter(ending));
+        held_.erase(kept, held_.end());
+    }
+    for (const Held& h : ending) h.bound->End();
 }
 
 namespace {

@@ -11,11 +11,13 @@
 //   OnDestroy    at the end of the frame in which its node was destroyed
 //   OnApplicationPause  when the application goes to or returns from the background
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/coro/Scheduler.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnerBound.h"
 
 namespace eng {
 
@@ -26,7 +28,7 @@ class Runtime;
 class Component : public Tracked {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -45,6 +47,11 @@ public:
     // Calls `action` after `delay` seconds and then every `interval` seconds of
     // scaled time, without drift, until stopped like a coroutine.
     CoroutineId InvokeRepeating(float delay, float interval, std::function<void()> action);
+
+    // Ends `bound` (a listener this component added, say) once `span` of this
+    // component's life is over; at once, with a warning, when it already is
+    // (UntilDisabled on a disabled component or an inactive node).
+    void Hold(std::shared_ptr<OwnerBound> bound, OwnerBound::Span span = OwnerBound::Span::UntilDisabled);
 
     // Registered type name (for templates); empty for unregistered types.
     virtual std::string_view TypeName() const { return {}; }
@@ -65,9 +72,17 @@ private:
     friend class Runtime;
 
     void SetLive(bool live);
+    // Ends what is held until disabled, or with `destroyed` everything held.
+    void EndHeld(bool destroyed);
+
+    struct Held {
+        std::shared_ptr<OwnerBound> bound;
+        OwnerBound::Span span;
+    };
 
     GameObject* owner_ = nullptr;  // the owning node; set before Awake
     std::vector<CoroutineId> coroutines_;
+    std::vector<Held> held_;
     int updateIndex_ = -1;  // slot in the runtime's update list, -1 when not listed
     int startIndex_ = -1;   // slot in the runtime's pending-start list while startPending_
     bool enabled_ = true;

@@ -136,7 +136,10 @@ void GameObject::RefreshHierarchy(bool parentActive) {
     // Index loops: enable and disable steps may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (!nowActive) c.StopAllCoroutines();
+        if (!nowActive) {
+            c.StopAllCoroutines();
+            c.EndHeld(/*destroyed=*/false);
+        }
         c.SetLive(nowActive && c.enabled_ && c.awoken_);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshHierarchy(activeInHierarchy_);
@@ -177,6 +180,7 @@ void GameObject::MarkDestroyed() {
     UpdateRegistry& updates = Runtime::Get().updates();
     for (auto& c : components_) {
         c->StopAllCoroutines();
+        c->EndHeld(/*destroyed=*/true);
         updates.Remove(*c);
         c->Expire();
     }

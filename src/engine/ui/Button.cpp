@@ -3,6 +3,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"

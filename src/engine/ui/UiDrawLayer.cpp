@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImageDraw.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng::ui {
 namespace {

@@ -1,11 +1,17 @@
 #pragma once
 // The listener list of a widget event (a click, a changed value). Listeners run
 // in the order they were added; Invoke calls the listeners present when it
-// started, so a listener may add or remove listeners (or destroy the widget).
+// started, except those whose owner was disabled or destroyed meanwhile, so a
+// listener may add or remove listeners (or destroy the widget).
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
+#include <variant>
+
+#include "engine/core/ListenerList.h"
+#include "engine/core/Subscription.h"
+#include "engine/scene/Component.h"
 
 namespace eng::ui {
 
@@ -14,38 +20,23 @@ class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    // The id removes the listener again.
-    int AddListener(Listener listener) {
-        const int id = nextId_++;
-        auto next = std::make_shared<Entries>(*entries_);
-        next->push_back({id, std::move(listener)});
-        entries_ = std::move(next);
-        return id;
+    // Calls `listener` until `span` of `owner`'s life is over, and never after.
+    void AddListener(Component& owner, Listener listener,
+                     OwnerBound::Span span = OwnerBound::Span::UntilDisabled) {
+        owner.Hold(list_->Add(std::nullopt, std::move(listener)), span);
     }
-    void RemoveListener(int id) {
-        auto next = std::make_shared<Entries>(*entries_);
-        std::erase_if(*next, [id](const Entry& e) { return e.id == id; });
-        entries_ = std::move(next);
-    }
-    void RemoveAllListeners() { entries_ = std::make_shared<Entries>(); }
-    std::size_t listenerCount() const { return entries_->size(); }
+    // Calls `listener` while the subscription lasts.
+    Subscription Subscribe(Listener listener) { return Subscription(list_->Add(std::nullopt, std::move(listener))); }
 
-    void Invoke(Args... args) const {
-        // Held by value: the widget owning this event may die inside a listener.
-        const Snapshot current = entries_;
-        for (const Entry& e : *current) e.listener(args...);
-    }
+    std::size_t listenerCount() const { return list_->Count(); }
+
+    void Invoke(Args... args) const { list_->Invoke(args...); }
 
 private:
-    struct Entry {
-        int id;
-        Listener listener;
-    };
-    using Entries = std::vector<Entry>;
-    using Snapshot = std::shared_ptr<const Entries>;
-
-    Snapshot entries_ = std::make_shared<Entries>();
-    int nextId_ = 1;
+    // Widget listeners are not removed by key: they end with their owner.
+    using List = ListenerList<std::monostate, Args...>;
+    // Shared with the links, which may outlive the widget.
+    const std::shared_ptr<List> list_ = List::Make();
 };
 
 }  // namespace eng::ui

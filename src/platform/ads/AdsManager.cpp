@@ -5,6 +5,7 @@
 #include "engine/core/NoDestructor.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/ThreadUtil.h"
 #include "platform/ads/CSJAds.h"
 

@@ -15,10 +15,6 @@ void AnalyticsManager::OnAwake() {
     WatchAdChannel::OnWatchAd().AddListener(this, &AnalyticsManager::OnWatchAd);
 }
 
-void AnalyticsManager::OnDestroyIns() {
-    WatchAdChannel::OnWatchAd().RemoveListener(this, &AnalyticsManager::OnWatchAd);
-}
-
 void AnalyticsManager::OnWatchAd(const std::string& desc) {
     Report(AnalyticsEventId::WatchAd, AnalyticsEventData{{AnalyticsEventKey::Desc, desc}});
 }

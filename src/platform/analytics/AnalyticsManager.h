@@ -31,7 +31,6 @@ public:
 
 protected:
     void OnAwake() override;
-    void OnDestroyIns() override;
 
 private:
     void OnWatchAd(const std::string& desc);

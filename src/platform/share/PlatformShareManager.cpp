@@ -1,5 +1,6 @@
 #include "platform/share/PlatformShareManager.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/NoDestructor.h"
 #include "engine/core/Saturating.h"

@@ -25,14 +25,9 @@ void RecordBtn::Awake() {
 
 void RecordBtn::OnEnable() {
     if (auto* button = gameObject().GetComponent<eng::ui::Button>())
-        clickListener_ = button->onClick().AddListener([this] { OnBtnClick(); });
+        button->onClick().AddListener(*this, [this] { OnBtnClick(); });
     PlatformShareManager::RecordStateChange().AddListener(this, [this] { Refresh(); });
     Refresh();
-}
-
-void RecordBtn::OnDisable() {
-    PlatformShareManager::RecordStateChange().RemoveListener(this);
-    if (auto* button = gameObject().GetComponent<eng::ui::Button>()) button->onClick().RemoveListener(clickListener_);
 }
 
 void RecordBtn::Refresh() {

@@ -35,7 +35,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     eng::GameObject* FindOptional(const std::string& path) const;
@@ -43,7 +42,6 @@ private:
     eng::Handle<eng::ui::Text> text_;
     eng::Handle<eng::GameObject> idleLook_;
     eng::Handle<eng::GameObject> recordingLook_;
-    int clickListener_ = 0;
 };
 
 }  // namespace wg

@@ -106,7 +106,7 @@ void RewardVideoOverlay::Awake() {
     eng::ui::RectTransform& close =
         Place(screen.gameObject(), "Close", kTopRight, {-32.0f, -40.0f}, {88.0f, 88.0f});
     AddImage(close, "", kInvisible);
-    close.gameObject().AddComponent<eng::ui::Button>().onClick().AddListener([this] { TapClose(); });
+    close.gameObject().AddComponent<eng::ui::Button>().onClick().AddListener(*this, [this] { TapClose(); });
     AddImage(Place(close.gameObject(), "Mark", kCentre, {0.0f, 0.0f}, {72.0f, 72.0f}), "ui_close",
              eng::Color::White());
     closeButton_ = eng::Handle<eng::GameObject>(close.gameObject());

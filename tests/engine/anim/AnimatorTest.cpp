@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"

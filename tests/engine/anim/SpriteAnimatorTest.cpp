@@ -13,6 +13,8 @@
 namespace eng {
 namespace {
 
+using ::test::PrintTo;
+
 // A hero with a looping run and a once-played rise of a floating number.
 constexpr const char* kClips = R"({"states":[
     {"name":"run","loop":true,"frames":[

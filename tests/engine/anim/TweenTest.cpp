@@ -11,6 +11,8 @@
 namespace eng::testing_anim {
 namespace {
 
+using ::test::PrintTo;
+
 TEST_F(TweenTest, PanelScaleOvershootsThenLandsExactlyOnItsEndAndCompletesOnce) {
     int completed = 0;
     Scale(widget, Vec3::One(), 0.2f).SetEase(Ease::OutBack).OnComplete([&] { ++completed; });

@@ -13,6 +13,8 @@
 namespace eng {
 namespace {
 
+using ::test::PrintTo;
+
 constexpr int kRate = 8000;
 
 AudioTone Tone(AudioWave wave, float frequency, float duration, float frequencyEnd = 0.0f) {

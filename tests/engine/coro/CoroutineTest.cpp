@@ -38,6 +38,22 @@ TEST_F(Coroutines, RunsToFirstWaitAtOnceThenResumesInFrameOrder) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"begin@1", "U@2", "next@2", "end@2", "U@3", "end2@3", "U@4"}));
 }
 
+// Started by an Update: the resumption phase of that same frame comes after the
+// updates and must leave its next-frame wait alone.
+struct StartsInItsFirstUpdate : Host {
+    void Update() override {
+        Host::Update();
+        if (events.size() == 1) StartCoroutine(Steps(*this));
+    }
+};
+
+TEST_F(Coroutines, StartedInsideUpdateItsNextFrameWaitEndsNextFrame) {
+    auto& starter = scene().CreateObject("starter").AddComponent<StartsInItsFirstUpdate>();
+    Frames(3);
+    EXPECT_EQ(starter.events,
+              (std::vector<std::string>{"U@1", "begin@1", "U@2", "next@2", "end@2", "U@3", "end2@3"}));
+}
+
 eng::Coroutine Wait(Host& h, float seconds) {
     co_await eng::WaitForSeconds(seconds);
     h.Mark("woke");

@@ -4,12 +4,16 @@
 
 #include <cmath>
 
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 namespace eng {
 namespace {
 
+using ::test::PrintTo;
+
 struct KeysCase {
+    const char* name;
     bool up, down, left, right;
     Vec2 direction;
 };
@@ -25,13 +29,14 @@ TEST_P(SteeringTest, HeldKeysGiveAUnitDirectionOrNone) {
 
 const float kDiagonal = std::sqrt(0.5f);
 INSTANTIATE_TEST_SUITE_P(Keys, SteeringTest,
-                         ::testing::Values(KeysCase{false, false, false, false, {0.0f, 0.0f}},
-                                           KeysCase{true, false, false, false, {0.0f, 1.0f}},
-                                           KeysCase{false, false, true, false, {-1.0f, 0.0f}},
-                                           KeysCase{true, false, false, true, {kDiagonal, kDiagonal}},
-                                           KeysCase{false, true, true, false, {-kDiagonal, -kDiagonal}},
-                                           KeysCase{true, true, false, false, {0.0f, 0.0f}},
-                                           KeysCase{true, true, true, false, {-1.0f, 0.0f}}));
+                         ::testing::Values(KeysCase{"NoKeyStands", false, false, false, false, {0.0f, 0.0f}},
+                                           KeysCase{"UpGoesUp", true, false, false, false, {0.0f, 1.0f}},
+                                           KeysCase{"LeftGoesLeft", false, false, true, false, {-1.0f, 0.0f}},
+                                           KeysCase{"UpAndRightGoDiagonally", true, false, false, true, {kDiagonal, kDiagonal}},
+                                           KeysCase{"DownAndLeftGoDiagonally", false, true, true, false, {-kDiagonal, -kDiagonal}},
+                                           KeysCase{"UpAndDownCancel", true, true, false, false, {0.0f, 0.0f}},
+                                           KeysCase{"UpDownAndLeftGoLeft", true, true, true, false, {-1.0f, 0.0f}}),
+                         ::test::kCaseName);
 
 class InputFrameTest : public test::RuntimeTest {};
 

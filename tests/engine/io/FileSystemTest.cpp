@@ -19,6 +19,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 namespace fs = eng::FileSystem;
 using eng::test::TempDirectory;
 using eng::test::WriteText;

@@ -9,6 +9,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::Settings;
 using eng::test::TempDirectory;
 using eng::test::WriteText;

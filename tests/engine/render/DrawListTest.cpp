@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"

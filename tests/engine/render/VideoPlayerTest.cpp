@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "support/RecordingRenderer.h"

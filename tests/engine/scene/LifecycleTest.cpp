@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/TestSupport.h"
 
 namespace {

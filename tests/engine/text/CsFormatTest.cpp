@@ -12,6 +12,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::CsArg;
 using eng::CsPattern;
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 // At font size 10 the fixed metrics make CJK characters 10 wide and the rest 5.
 constexpr float kFontSize = 10.0f;
 

@@ -9,6 +9,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 // Characters as themselves, images as [name] or [name*] when tinted.
 std::string Describe(const std::vector<eng::TextElement>& elements) {
     std::string out;

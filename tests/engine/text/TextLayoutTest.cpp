@@ -9,6 +9,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 // Fixed metrics at size 10: CJK 10 wide, others 5; lines 12 apart, baseline 10.56 down.
 constexpr float kFontSize = 10.0f;
 constexpr float kBaseline = 10.56f;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 struct SpanCase {
     const char* name;
     friend void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }

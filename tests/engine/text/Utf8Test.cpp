@@ -8,6 +8,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 struct BadBytesCase {
     const char* name;
     friend void PrintTo(const BadBytesCase& c, std::ostream* os) { *os << c.name; }

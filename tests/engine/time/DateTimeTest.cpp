@@ -8,6 +8,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::DateTime;
 
 struct CivilCase {

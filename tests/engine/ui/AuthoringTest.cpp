@@ -57,7 +57,8 @@ TEST_F(Authoring, TemplateBuildsAWorkingPanelWithItsAuthoredLayout) {
     Layout();
     eng::ui::UiAutomation ui;
     int clicks = 0;
-    panel.Find("Ok")->GetComponent<eng::ui::Button>()->onClick().AddListener([&clicks] { ++clicks; });
+    const eng::Subscription counting =
+        panel.Find("Ok")->GetComponent<eng::ui::Button>()->onClick().Subscribe([&clicks] { ++clicks; });
 
     EXPECT_EQ(panel.GetComponent<RectTransform>()->canvasRect(), (Rect{0, 0, 720, 1280}));
     EXPECT_EQ(panel.Find("Title")->GetComponent<RectTransform>()->canvasRect(), (Rect{60, 1188, 600, 60}));

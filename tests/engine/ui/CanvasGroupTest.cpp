@@ -18,7 +18,7 @@ protected:
           body(Box(panel.gameObject(), "Body", {0, 0, 400, 400})),
           ok(Panel(body.gameObject(), "Ok", {0, 0, 200, 100})),
           button(ok.gameObject().AddComponent<Button>()) {
-        button.onClick().AddListener([this] { ++clicks; });
+        counting = button.onClick().Subscribe([this] { ++clicks; });
     }
     CanvasGroup& GroupOn(RectTransform& rect) { return rect.gameObject().AddComponent<CanvasGroup>(); }
     float OkAlpha() const { return ok.gameObject().GetComponent<eng::ui::Image>()->DrawColor().a; }
@@ -32,6 +32,7 @@ protected:
     RectTransform& ok;
     Button& button;
     int clicks = 0;
+    eng::Subscription counting;
 };
 
 TEST_F(CanvasGroups, AlphasMultiplyDownTheTreeIntoTheImageColour) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -56,7 +57,7 @@ TEST_F(Controls, HiddenWhileHeldButtonGetsItsLookBack) {
 TEST_F(Controls, ButtonTurnedNonInteractableBeforeReleaseDoesNotClick) {
     auto& button = Panel("Buy", {0, 0, 200, 80}).gameObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick().AddListener([&clicks] { ++clicks; });
+    const eng::Subscription counting = button.onClick().Subscribe([&clicks] { ++clicks; });
 
     Down({50, 40});
     button.SetInteractable(false);
@@ -70,14 +71,35 @@ TEST_F(Controls, ClickListenerMayDestroyItsButton) {
     RectTransform& rect = Panel("Close", {0, 0, 72, 72});
     auto& button = rect.gameObject().AddComponent<Button>();
     int later = 0;
-    button.onClick().AddListener([&rect] { eng::Destroy(rect.gameObject()); });
-    button.onClick().AddListener([&later] { ++later; });
+    const eng::Subscription closing = button.onClick().Subscribe([&rect] { eng::Destroy(rect.gameObject()); });
+    const eng::Subscription counting = button.onClick().Subscribe([&later] { ++later; });
 
     Tap({30, 30});
     Frames(1);
 
     EXPECT_EQ(later, 1) << "listeners present when the click started all run";
     EXPECT_EQ(canvasNode->Find("Close"), nullptr);
+}
+
+// A screen listening to a button elsewhere: a listener held until disabled
+// stops when the screen is hidden, one held until destroyed (a panel's own
+// buttons) only when it is destroyed.
+TEST_F(Controls, ClickListenerEndsWithTheSpanOfItsOwnerItWasAddedFor) {
+    auto& button = Panel("Buy", {0, 0, 200, 80}).gameObject().AddComponent<Button>();
+    eng::GameObject& screen = scene().CreateObject("Screen");
+    auto& owner = screen.AddComponent<eng::Component>();
+    std::vector<std::string> heard;
+    button.onClick().AddListener(owner, [&heard] { heard.push_back("while shown"); });
+    button.onClick().AddListener(owner, [&heard] { heard.push_back("until destroyed"); },
+                                 eng::OwnerBound::Span::UntilDestroyed);
+
+    screen.SetActive(false);
+    Tap({50, 40});
+    EXPECT_EQ(heard, (std::vector<std::string>{"until destroyed"}));
+    eng::Destroy(screen);
+    Tap({50, 40});
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(button.onClick().listenerCount(), 0u);
 }
 
 class Toggles : public Controls {
@@ -100,7 +122,7 @@ protected:
 TEST_F(Toggles, ClickFlipsTheToggleShowsItsCheckmarkAndTellsListeners) {
     Toggle& music = MakeToggle(*canvasNode, "Music", 0);
     std::vector<bool> heard;
-    music.onValueChanged().AddListener([&heard](bool on) { heard.push_back(on); });
+    const eng::Subscription listening = music.onValueChanged().Subscribe([&heard](bool on) { heard.push_back(on); });
 
     Tap({50, 50});
     EXPECT_TRUE(music.isOn());
@@ -121,7 +143,8 @@ TEST_F(Toggles, GroupKeepsOneTabOnAndItStaysOnWhenClickedAgain) {
     }
     toggles[0]->SetIsOn(true);
     int offCalls = 0;
-    toggles[0]->onValueChanged().AddListener([&offCalls](bool on) { offCalls += on ? 0 : 1; });
+    const eng::Subscription listening =
+        toggles[0]->onValueChanged().Subscribe([&offCalls](bool on) { offCalls += on ? 0 : 1; });
 
     Tap({150, 50});
     EXPECT_EQ(States(), (std::vector<bool>{false, true, false}));
@@ -136,10 +159,11 @@ TEST_F(Toggles, SilentChangeInAGroupStillTurnsTheOthersOffSilently) {
     RectTransform& tabs = Box("Tabs", {0, 0, 300, 100});
     auto& group = tabs.gameObject().AddComponent<ToggleGroup>();
     int heard = 0;
+    std::vector<eng::Subscription> listening;
     for (int i = 0; i < 2; ++i) {
         toggles.push_back(&MakeToggle(tabs.gameObject(), "Tab" + std::to_string(i), 100.0f * i));
         toggles.back()->SetGroup(&group);
-        toggles.back()->onValueChanged().AddListener([&heard](bool) { ++heard; });
+        listening.push_back(toggles.back()->onValueChanged().Subscribe([&heard](bool) { ++heard; }));
     }
     toggles[0]->SetIsOnWithoutNotify(true);
 
@@ -195,7 +219,7 @@ TEST_F(Controls, LoweringTheMaximumPullsTheValueDownAndTellsListeners) {
     slider.SetMaxValue(100);
     slider.SetValue(80);
     std::vector<float> heard;
-    slider.onValueChanged().AddListener([&heard](float v) { heard.push_back(v); });
+    const eng::Subscription listening = slider.onValueChanged().Subscribe([&heard](float v) { heard.push_back(v); });
 
     slider.SetMaxValue(50);
     slider.SetValue(50);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "engine/input/InputQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -131,12 +132,14 @@ protected:
     eng::ui::Button& MakeButton(GameObject& parent, std::string name, Rect at, int* clicks) {
         auto& rect = Panel(parent, std::move(name), at);
         auto& button = rect.gameObject().AddComponent<eng::ui::Button>();
-        button.onClick().AddListener([clicks] { ++*clicks; });
+        listening_.push_back(button.onClick().Subscribe([clicks] { ++*clicks; }));
         return button;
     }
     eng::ui::Button& MakeButton(std::string name, Rect at, int* clicks) {
         return MakeButton(*canvasNode, std::move(name), at, clicks);
     }
+
+    std::vector<eng::Subscription> listening_;
 };
 
 TEST_F(Dispatch, HandlerAreaGetsDownDragAndUpWithPointerIdFromTheFirstMove) {

@@ -11,6 +11,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using eng::render::CaptureId;
 using eng::render::DrawItem;
 

@@ -135,7 +135,8 @@ TEST_P(ItemInList, ShortMoveClicksTheItemLongerOneScrollsInstead) {
     RectTransform& item = Panel(content->gameObject(), "Item", {0, -100, 300, 100});
     item.SetAnchors({0, 1}, {0, 1});
     int clicks = 0;
-    item.gameObject().AddComponent<eng::ui::Button>().onClick().AddListener([&clicks] { ++clicks; });
+    const eng::Subscription counting =
+        item.gameObject().AddComponent<eng::ui::Button>().onClick().Subscribe([&clicks] { ++clicks; });
     const Vec2 at{150, 350};
 
     Down(at);

@@ -28,7 +28,7 @@ public:
         footer = &Box(shop->gameObject(), "Footer", {0, 0, 720, 200});
         buy = &Panel(footer->gameObject(), "Buy", {220, 50, 280, 96});
         button = &buy->gameObject().AddComponent<Button>();
-        button->onClick().AddListener([this] { ++clicks; });
+        counting = button->onClick().Subscribe([this] { ++clicks; });
         Box(buy->gameObject(), "Label", {0, 0, 280, 96}).gameObject().AddComponent<eng::ui::Text>().SetText("购买");
         Box(shop->gameObject(), "Price", {0, 600, 200, 40}).gameObject().AddComponent<eng::ui::Text>().SetText("500");
     }
@@ -38,6 +38,7 @@ public:
     RectTransform* buy = nullptr;
     Button* button = nullptr;
     int clicks = 0;
+    eng::Subscription counting;
 };
 
 TEST_F(Automation, ClickByPathTapsTheButtonAndTextsReadBack) {

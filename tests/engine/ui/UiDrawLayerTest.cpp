@@ -7,6 +7,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/ArtParser.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"

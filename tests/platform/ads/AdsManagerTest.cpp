@@ -8,6 +8,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::LoadAnswer;
 using test::ShowAnswer;
 
@@ -15,13 +16,10 @@ class AdsManagerTest : public test::AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        wg::AdsManager::OnRewardVideoWatched().AddListener(this,
-                                                           [this] { answers_.Add("watched"); });
+        listening_ = wg::AdsManager::OnRewardVideoWatched().Subscribe([this] { answers_.Add("watched"); });
     }
-    void TearDown() override {
-        wg::AdsManager::OnRewardVideoWatched().RemoveListener(this);
-        AdsTest::TearDown();
-    }
+
+    eng::Subscription listening_;
 };
 
 TEST_F(AdsManagerTest, ShowWithoutAPlacementShowsTheLobbyPlacement) {

@@ -9,6 +9,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using test::AdNotice;
 using test::LoadAnswer;
 using test::ShowAnswer;

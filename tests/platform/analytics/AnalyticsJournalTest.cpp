@@ -9,6 +9,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 std::vector<std::string> Ids(const std::deque<wg::AnalyticsEvent>& events) {
     std::vector<std::string> ids;
     for (const auto& event : events) ids.push_back(event.eventId);

@@ -4,10 +4,12 @@
 
 #include <regex>
 
+#include "engine/assets/AssetLoader.h"
 #include "app/GameComponents.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "platform/DeploymentSettings.h"
 #include "platform/WatchAdChannel.h"
@@ -23,6 +25,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using wg::AnalyticsEventData;
 namespace Id = wg::AnalyticsEventId;
 namespace Key = wg::AnalyticsEventKey;

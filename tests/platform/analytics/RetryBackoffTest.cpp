@@ -10,6 +10,7 @@
 
 namespace {
 
+using ::test::PrintTo;
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using std::chrono::seconds;

@@ -11,6 +11,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 constexpr char kUrl[] = "https://www.wastelandguard.cn/play";
 constexpr char kFriend[] = "k3v9q2m7x1c8f5b4n6";
 constexpr char kHero[] = "h7d2r8t4w1y6p3s9a5";

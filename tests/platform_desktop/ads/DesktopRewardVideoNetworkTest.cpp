@@ -122,7 +122,7 @@ TEST_F(DesktopRewardVideoNetworkTest, OverlayCoversThePanelsWhileTheVideoPlays) 
     button.SetStretch();
     button.gameObject().AddComponent<eng::ui::Image>();
     int clicks = 0;
-    button.gameObject().AddComponent<eng::ui::Button>().onClick().AddListener([&] { ++clicks; });
+    const eng::Subscription link = button.gameObject().AddComponent<eng::ui::Button>().onClick().Subscribe([&] { ++clicks; });
     eng::ui::UiAutomation ui(&panels);
 
     ShowVideo();

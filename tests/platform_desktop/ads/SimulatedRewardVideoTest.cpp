@@ -10,6 +10,8 @@
 
 namespace {
 
+using ::test::PrintTo;
+
 // A step of the viewer: advance by seconds, or tap close (seconds < 0).
 constexpr float kTapClose = -1.0f;
 
