@@ -8,6 +8,7 @@
 #include "battle/BattlePanelNames.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
 #include "entity/BattleItem.h"
 #include "entity/Enemy.h"
@@ -65,7 +66,7 @@ void Autoplay::Step() {
     }
 }
 
-bool Autoplay::Thought(std::string_view panel) {
+bool Autoplay::Thought(std::string_view panel, double seconds) {
     eng::Runtime& runtime = eng::Runtime::Get();
     const double now = runtime.time().unscaledTime();
     if (seenPanel_ != panel) {
@@ -73,7 +74,7 @@ bool Autoplay::Thought(std::string_view panel) {
         seenAt_ = now;
         fmt::print("autoplay: {} open at frame {}\n", panel, runtime.time().frameCount());
     }
-    return now - seenAt_ >= AutoplayRules::kPanelThinkSeconds;
+    return now - seenAt_ >= seconds;
 }
 
 bool Autoplay::AnswerPanels() {
@@ -95,12 +96,16 @@ bool Autoplay::AnswerPanels() {
         if (Thought(kLoopAdPanel)) Tap("LoopAD_Panel/Window/CloseBtn");  // no ad
         return true;
     }
+    if (panels->HasUI(kChestPanel)) {
+        if (Thought(kChestPanel)) Tap("ChestUI_Panel/Window/PickBtn");
+        return true;
+    }
     if (panels->HasUI(kGameOverPanel)) {
         if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
         return true;
     }
     if (panels->HasUI(kResultPanel)) {
-        if (!Thought(kResultPanel) || !Shown("Result_Panel/Window/ReturnBtn")) return true;
+        if (!Thought(kResultPanel, AutoplayRules::kResultThinkSeconds) || !Shown("Result_Panel/Window/ReturnBtn")) return true;
         ReadResult();
         if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
         return true;

@@ -44,7 +44,7 @@ private:
 
     bool AnswerPanels();
     // True once the panel has been shown for the think time; notes its first sight.
-    bool Thought(std::string_view panel);
+    bool Thought(std::string_view panel, double seconds = AutoplayRules::kPanelThinkSeconds);
     void Steer();
     void ReadResult();
 

@@ -22,6 +22,8 @@ inline constexpr float kMinHeading = 0.05f;
 inline constexpr int kPlaySeconds = 180;
 // A player reads a panel before tapping it (unscaled seconds).
 inline constexpr double kPanelThinkSeconds = 0.75;
+// The result is read once its 2 s cross-fade has ended.
+inline constexpr double kResultThinkSeconds = 3.0;
 
 // A unit heading, or zero: away from the monsters within the threat radius
 // (each weighted by 1 / distance²), towards the nearest gem.

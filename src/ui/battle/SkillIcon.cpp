@@ -31,12 +31,8 @@ std::string CurrencyCountText(int count) {
 }  // namespace
 
 void SkillIcon::Awake() {
-    if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
-        const eng::Handle<SkillIcon> self(this);
-        button->onClick().AddListener([self] {
-            if (SkillIcon* icon = self.Get()) icon->OnClick();
-        });
-    }
+    if (auto* button = gameObject().GetComponent<eng::ui::Button>())
+        button->onClick().AddListener(*this, [this] { OnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
 }
 
 void SkillIcon::OnClick() {

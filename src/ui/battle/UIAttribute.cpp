@@ -13,17 +13,12 @@
 #include "skill/BaseSkill.h"
 #include "ui/PanelWidgets.h"
 #include "ui/UIManager.h"
+#include "ui/battle/BattleHero.h"
 #include "ui/battle/SkillIcon.h"
-#include "world/BattleScene.h"
 
 namespace wg {
 
 namespace {
-
-Player* Hero() {
-    const BattleScene* scene = BattleScene::Instance();
-    return scene != nullptr ? scene->player() : nullptr;
-}
 
 constexpr AdditionType kFirstAddition = AdditionType::AtkUp;
 constexpr AdditionType kLastAddition = AdditionType::ReviveCountUp;
@@ -51,7 +46,7 @@ void UIAttribute::OnClose() {
 }
 
 void UIAttribute::ShowHero() {
-    const Player* hero = Hero();
+    const Player* hero = BattleHero();
     const HeroConfig* config = hero != nullptr ? hero->heroConfig() : nullptr;
     SetTextAt(gameObject(), "Window/HeroName", config != nullptr ? config->heroName : std::string());
     SetTextAt(gameObject(), "Window/HpText",
@@ -59,7 +54,7 @@ void UIAttribute::ShowHero() {
 }
 
 void UIAttribute::ShowSlots() {
-    const Player* hero = Hero();
+    const Player* hero = BattleHero();
     eng::GameObject* slots = FindWidget(gameObject(), "Window/Slots");
     if (slots == nullptr) return;
     int i = 0;
@@ -85,7 +80,7 @@ void UIAttribute::ShowSlots() {
 }
 
 void UIAttribute::ShowAttributes() {
-    const Player* hero = Hero();
+    const Player* hero = BattleHero();
     const AdditionDescConfig* descs = ConfigManager::Instance()->Single<AdditionDescConfig>();
     std::string lines;
     if (hero != nullptr && descs != nullptr) {
@@ -110,7 +105,7 @@ void UIAttribute::OnCombinBtnClick() { Panels::OpenUI(kCombinListPanel); }
 void UIAttribute::OnReturnBtnClick() {
     CloseUI();
     // The run ends as a death: the game-over panel follows.
-    if (Player* hero = Hero()) hero->KillSelf();
+    if (Player* hero = BattleHero()) hero->KillSelf();
 }
 
 }  // namespace wg

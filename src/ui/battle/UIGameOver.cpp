@@ -9,7 +9,7 @@
 #include "platform/WatchAdChannel.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TranslationManager.h"
-#include "world/BattleScene.h"
+#include "ui/battle/BattleHero.h"
 
 namespace wg {
 
@@ -38,9 +38,7 @@ void UIGameOver::OnReliveBtnClick() {
 void UIGameOver::OnReliveWatched() {
     CloseUI();
     BattleManager::Instance()->SetHasWatchAdRelive(true);
-    if (const BattleScene* scene = BattleScene::Instance()) {
-        if (Player* hero = scene->player()) hero->Relive();
-    }
+    if (Player* hero = BattleHero()) hero->Relive();
     WatchAdChannel::OnWatchAd().Invoke(std::string(kReliveDesc));
 }
 

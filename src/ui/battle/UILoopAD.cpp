@@ -10,8 +10,8 @@
 #include "platform/WatchAdChannel.h"
 #include "skill/SkillConfig.h"
 #include "ui/PanelWidgets.h"
+#include "ui/battle/BattleHero.h"
 #include "ui/battle/SkillIcon.h"
-#include "world/BattleScene.h"
 
 namespace wg {
 
@@ -42,9 +42,7 @@ void UILoopAD::OnOpen(const std::any& /*uiData*/) {
 void UILoopAD::OnGetSkillBtnClick() { video_.Show(*this, &UILoopAD::OnWatched); }
 
 void UILoopAD::OnWatched() {
-    if (const BattleScene* scene = BattleScene::Instance()) {
-        if (Player* hero = scene->player()) hero->AddOrUpgradeSkill(OfferedSkillId());
-    }
+    if (Player* hero = BattleHero()) hero->AddOrUpgradeSkill(OfferedSkillId());
     CloseAndStart();
     WatchAdChannel::OnWatchAd().Invoke(std::string(kWatchAdDesc));
 }

@@ -9,32 +9,23 @@
 #include "framework/IPanelOpener.h"
 #include "ui/PanelWidgets.h"
 #include "ui/battle/BattleDiceOffer.h"
+#include "ui/battle/BattleHero.h"
 #include "ui/battle/LvUpInfoView.h"
-#include "world/BattleScene.h"
 
 namespace wg {
 
 void UILvUp::Awake() {
-    const eng::Handle<UILvUp> self(this);
     for (int i = 0;; ++i) {
         eng::GameObject* card = gameObject().Find("Window/Cards/Card" + std::to_string(i));
         if (card == nullptr) break;
         lvUpInfoViewList_.emplace_back(card->GetComponent<LvUpInfoView>());
-        if (auto* button = card->GetComponent<eng::ui::Button>()) {
-            button->onClick().AddListener([self, i] {
-                if (UILvUp* panel = self.Get()) panel->OnLvUpClick(i);
-            });
-        }
+        if (auto* button = card->GetComponent<eng::ui::Button>())
+            button->onClick().AddListener(*this, [this, i] { OnLvUpClick(i); }, eng::OwnerBound::Span::UntilDestroyed);
     }
     if (lvUpInfoViewList_.empty()) eng::Log::Error("面板缺少控件: {}/Window/Cards/Card0", gameObject().name());
     BindClick(*this, "Window/ChangeBtn", &UILvUp::OnChangeBtnClick);
     BindClick(*this, "Window/AllNeedBtn", &UILvUp::OnAllNeedBtnClick);
     BindClick(*this, "Window/CombinBtn", &UILvUp::OnCombinBtnClick);
-}
-
-Entity* UILvUp::Hero() {
-    const BattleScene* scene = BattleScene::Instance();
-    return scene != nullptr ? scene->player() : nullptr;
 }
 
 bool UILvUp::TakesTaps() const {
@@ -50,7 +41,7 @@ void UILvUp::OnOpen(const std::any& /*uiData*/) {
 
 void UILvUp::LoadUpSkillData() {
     lvUpInfoDataList_.clear();
-    const Entity* hero = Hero();
+    const Entity* hero = BattleHero();
     if (hero == nullptr) {
         eng::Log::Error("升级面板找不到主角: {}", uiName);
         return;
@@ -72,7 +63,7 @@ void UILvUp::RefreshView() {
 }
 
 void UILvUp::OnLvUpClick(int idx) {
-    Entity* hero = Hero();
+    Entity* hero = BattleHero();
     if (!TakesTaps() || idx < 0 || idx >= static_cast<int>(lvUpInfoDataList_.size()) || idx >= upInfoCount_ || hero == nullptr)
         return;
     const LvUpInfoData taken = lvUpInfoDataList_[static_cast<std::size_t>(idx)];
@@ -103,7 +94,7 @@ void UILvUp::OnAllNeedBtnClick() {
 }
 
 void UILvUp::TakeAll() {
-    Entity* hero = Hero();
+    Entity* hero = BattleHero();
     if (hero == nullptr) return;
     const std::vector<LvUpInfoData> offers = lvUpInfoDataList_;
     for (std::size_t i = 0; i < offers.size() && static_cast<int>(i) < upInfoCount_; ++i)

@@ -16,7 +16,6 @@
 
 namespace wg {
 
-class Entity;
 class LvUpInfoView;
 
 class UILvUp : public UIBase {
@@ -45,7 +44,6 @@ private:
     void TakeAll();
     void CloseAndResume();
     bool TakesTaps() const;
-    static Entity* Hero();
 
     std::vector<eng::Handle<LvUpInfoView>> lvUpInfoViewList_;
     std::vector<LvUpInfoData> lvUpInfoDataList_;

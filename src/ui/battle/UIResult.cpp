@@ -24,8 +24,8 @@
 #include "skill/SkillConfig.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TranslationManager.h"
+#include "ui/battle/BattleHero.h"
 #include "ui/battle/SkillIcon.h"
-#include "world/BattleScene.h"
 #include "entity/Player.h"
 #include "skill/BaseSkill.h"
 
@@ -129,8 +129,7 @@ void UIResult::ShowRow(eng::GameObject& row, const WeaponHurtData* data) {
         if (auto* icon = node->GetComponent<SkillIcon>()) icon->InitSkill(data->skillId, {});
     }
     int heldLv = 0;
-    const BattleScene* scene = BattleScene::Instance();
-    if (const Player* hero = scene != nullptr ? scene->player() : nullptr) {
+    if (const Player* hero = BattleHero()) {
         if (const BaseSkill* held = hero->GetSkillById(data->skillId)) heldLv = held->Lv();
     }
     const int end = data->endTime != 0 ? data->endTime : battle.BattleTime();
