@@ -1,6 +1,7 @@
 #include "ui/PageComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/cards/UICard.h"
 #include "ui/props/PropItem.h"
 #include "ui/props/UIProp.h"
 #include "ui/tasks/CumulativeRewardBar.h"
@@ -11,6 +12,7 @@
 namespace wg {
 
 void RegisterPageComponents(eng::ComponentRegistry& registry) {
+    registry.Register<UICard>("UICard");
     registry.Register<UIProp>("UIProp");
     registry.Register<PropItem>("PropItem");
     registry.Register<UITask>("UITask");

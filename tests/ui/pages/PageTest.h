@@ -14,8 +14,7 @@ namespace test {
 
 class PageTest : public MetaGameTest {
 protected:
-    static constexpr const char* kStandIns[] = {"Limit_Panel", "HeroReward_Panel", "DoubleReward_Panel",
-                                                "NewSkill_Panel"};
+    static constexpr const char* kStandIns[] = {"Limit_Panel", "HeroReward_Panel", "DoubleReward_Panel"};
 
     PageTest() {
         wg::RegisterGameComponents(runtime().components());

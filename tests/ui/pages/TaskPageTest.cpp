@@ -136,6 +136,8 @@ TEST_F(TaskPageTest, ASkillRewardUnlocksTheSkillAndAHeroRewardFindsTheHero) {
     ASSERT_TRUE(ui_.Click(kAchievements + std::string("Task_3/Btn")));
     EXPECT_TRUE(wg::SkillDataManager::Instance()->SkillIsUnlock("6"));
     EXPECT_EQ(wg::HeroManager::Instance()->GetHeroData("3").state, wg::HeroState::NeedUnlock);
+    Frames(20);
+    EXPECT_EQ(Text("NewSkill_Panel/Window/CardInfo/NameText"), "钉刺风暴");
 }
 
 TEST_F(TaskPageTest, TheDailyButtonOpensTheActivityPanelOnItsDailyTab) {
