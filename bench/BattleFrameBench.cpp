@@ -33,7 +33,9 @@ void BattleFrame(benchmark::State& state) {
         const float a = 2.39996323f * static_cast<float>(i);  // golden angle: even spread
         scene.CreateMonster("1", {r * std::cos(a), r * std::sin(a), 0.0f});
     }
-    runtime.RunFrames(120);  // warm: templates loaded, pools and arrays at size
+    // Warm: templates loaded, pools and arrays at size, and the crowd closed in
+    // on the hero, so the hero's contacts have stopped growing.
+    runtime.RunFrames(600);
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -18,7 +18,7 @@ if [ "${1:-}" = "arm64" ]; then
   if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture arm64; else sudo dpkg --add-architecture arm64; fi
   fi
-  packages+=(g++-12-aarch64-linux-gnu qemu-user libfmt-dev:arm64 libcurl4-openssl-dev:arm64)
+  packages+=(g++-12-aarch64-linux-gnu qemu-user libfmt-dev:arm64)
 fi
 
 missing=()

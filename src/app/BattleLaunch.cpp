@@ -5,11 +5,8 @@
 #include "battle/BattleManager.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Random.h"
-#include "entity/Player.h"
-#include "skill/BaseSkill.h"
 #include "meta/HeroManager.h"
 #include "ui/LoadSceneManager.h"
-#include "world/BattleScene.h"
 
 namespace wg::app {
 
@@ -45,30 +42,12 @@ void EnterRun(const std::string& levelId, const std::string& heroId, std::uint64
     LoadSceneManager::Instance()->EnterBattleScene();
 }
 
-bool GrantScriptedSkills(const std::vector<ScriptedSkill>& skills) {
-    const BattleManager* battle = BattleManager::Instance();
-    const BattleScene* scene = BattleScene::Instance();
-    Player* hero = scene != nullptr ? scene->player() : nullptr;
-    if (battle == nullptr || !battle->IsInPlay() || hero == nullptr) return false;
-    // Level by level, as the player's picks raise it, so every level's additions apply.
-    for (const ScriptedSkill& skill : skills) {
-        BaseSkill* held = hero->AddOrUpgradeSkill(skill.id);
-        while (held != nullptr && held->Lv() < skill.lv) held = hero->AddOrUpgradeSkill(skill.id);
-    }
-    return true;
-}
-
 bool WindowBattle::Step(std::string& error) {
-    if (options_.battleLevelId.empty() || granted_) return true;
-    if (!entered_) {
-        if (!LobbyReady()) return true;
-        const std::string heroId = ResolveBattleHero(options_, error);
-        if (heroId.empty()) return false;
-        EnterRun(options_.battleLevelId, heroId, eng::Random::Shared().NextU32());
-        entered_ = true;
-        return true;
-    }
-    granted_ = GrantScriptedSkills(options_.battleSkills);
+    if (options_.battleLevelId.empty() || entered_ || !LobbyReady()) return true;
+    const std::string heroId = ResolveBattleHero(options_, error);
+    if (heroId.empty()) return false;
+    EnterRun(options_.battleLevelId, heroId, eng::Random::Shared().NextU32());
+    entered_ = true;
     return true;
 }
 

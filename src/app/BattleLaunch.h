@@ -1,11 +1,9 @@
 #pragma once
 // Going from the lobby straight into a run, as the hero card's enter button
 // does, for the headless battle and the window's look at a battle: waiting
-// for the lobby, checking the level and hero asked for, entering the run,
-// and handing the hero its scripted skills once the run plays.
+// for the lobby, checking the level and hero asked for, entering the run.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -22,10 +20,6 @@ std::string ResolveBattleHero(const AppOptions& options, std::string& error);
 // A fresh run of `levelId` with `heroId` and `runSeed`; the battle scene loads.
 void EnterRun(const std::string& levelId, const std::string& heroId, std::uint64_t runSeed);
 
-// Once the run plays, its hero gains each skill and raises it to its level
-// (an unknown id is logged by the hero). True once done.
-bool GrantScriptedSkills(const std::vector<ScriptedSkill>& skills);
-
 // The window's scripted battle, stepped after each frame.
 class WindowBattle {
 public:
@@ -36,7 +30,6 @@ public:
 private:
     const AppOptions& options_;
     bool entered_ = false;
-    bool granted_ = false;
 };
 
 }  // namespace wg::app

@@ -24,37 +24,48 @@ bool ParseNumber(std::string_view text, float& out) {
     return value.has_value();
 }
 
-constexpr int kMinWindowSide = 100;
 constexpr int kMaxWindowSide = 8192;
 
-bool ParseWindowSize(std::string_view text, int& width, int& height) {
-    const auto x = text.find('x');
-    if (x == std::string_view::npos) return false;
-    int w = 0, h = 0;
-    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-    if (w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide) return false;
-    width = w;
-    height = h;
-    return true;
-}
-
-// "ID:LV,ID:LV": each a skill id and a level from 1.
+// "2:8,7:8": skill ids with their levels, at least one, none empty.
 bool ParseSkills(std::string_view text, std::vector<ScriptedSkill>& out) {
-    std::vector<ScriptedSkill> skills;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const std::string_view item = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    out.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
         const std::size_t colon = item.rfind(':');
         ScriptedSkill skill;
         if (colon == std::string_view::npos || colon == 0 || !ParseNumber(item.substr(colon + 1), skill.lv) ||
             skill.lv < 1)
             return false;
         skill.id = std::string(item.substr(0, colon));
-        skills.push_back(std::move(skill));
+        out.push_back(std::move(skill));
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
     }
-    if (skills.empty()) return false;
-    out = std::move(skills);
+}
+
+// "TOP,BOTTOM" in window pixels, each at most a third of the largest window.
+bool ParseSafeInsets(std::string_view text, int& top, int& bottom) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    int t = 0, b = 0;
+    if (!ParseNumber(text.substr(0, comma), t) || !ParseNumber(text.substr(comma + 1), b)) return false;
+    if (t < 0 || b < 0 || t > kMaxWindowSide / 3 || b > kMaxWindowSide / 3) return false;
+    top = t;
+    bottom = b;
+    return true;
+}
+
+bool ParseWindowSize(std::string_view text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < AppOptions::kMinWindowWidth || h < AppOptions::kMinWindowHeight || w > kMaxWindowSide ||
+        h > kMaxWindowSide)
+        return false;
+    width = w;
+    height = h;
     return true;
 }
 
@@ -66,16 +77,21 @@ const std::vector<std::string_view>& StartScenes() {
 }
 
 std::string Usage() {
-    return "usage: wasteland [--window WxH] [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
+    return "usage: wasteland [--window WxH] [--safe-inset TOP,BOTTOM]\n"
+           "                 [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
+           "                 [--open-panel NAME@FRAME]...\n"
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
-           "                 [[--headless] --battle LEVEL_ID [--hero HERO_ID] [--seconds S] [--skills ID:LV,...]]\n"
-           "                 [--input FILE] [--record FILE]\n"
-           "  --window WxH        window size (default 540x960)\n"
+           "                 [[--headless] --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
+           "                 [--skills ID:LV[,ID:LV...]]\n"
+           "                 [--autoplay]\n"
+           "  --window WxH        window size (default 540x960, at least 360x640)\n"
+           "  --safe-inset T,B    window pixels a notch takes at the top and a gesture bar at the bottom\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
            "  --click NAME@FRAME  windowed: tap the screen element NAME before frame FRAME (repeatable)\n"
+           "  --open-panel NAME@FRAME  windowed: open the panel NAME with sample data before frame FRAME\n"
            "  --headless          run without a window (requires --frames)\n"
            "  --frames N          frames to run headless (N > 0)\n"
            "  --simulate-background-at FRAME  headless: go to the background after FRAME, return a frame later\n"
@@ -90,9 +106,11 @@ std::string Usage() {
            "                      battle time, kills, hero hp and level, coins and the state hash at the end\n"
            "  --hero HERO_ID      the hero of that run (default: the lobby's)\n"
            "  --seconds S         headless: battle seconds to play (default 60; the run may end before)\n"
-           "  --skills ID:LV,...  the hero also holds these skills at these levels once the run plays\n"
            "  --input FILE        replay the seed and the input of a --record file\n"
-           "  --record FILE       write the seed and the input of every frame as JSON lines\n";
+           "  --record FILE       write the seed and the input of every frame as JSON lines\n"
+           "  --skills ID:LV,...  the hero gains these skills at these levels when a run starts (developers)\n"
+           "  --autoplay          play one run as a simple player would (no ads) and back to the lobby;\n"
+           "                      headless without --frames it stops there\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -127,23 +145,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             out.fixedDeltaTime = dt;
         } else if (arg == "--window") {
             if (!value(v) || !ParseWindowSize(v, out.windowWidth, out.windowHeight)) {
-                return fail("--window needs WxH, each side from 100 to 8192");
+                return fail("--window needs WxH from 360x640 (smaller makes texts unreadable) to 8192x8192");
             }
             windowSizeGiven = true;
+        } else if (arg == "--safe-inset") {
+            if (!value(v) || !ParseSafeInsets(v, out.safeInsetTop, out.safeInsetBottom)) {
+                return fail("--safe-inset needs TOP,BOTTOM in window pixels, each from 0 to 2730");
+            }
         } else if (arg == "--screenshot") {
             if (!value(out.screenshotPath) || out.screenshotPath.empty()) return fail("--screenshot needs a file");
         } else if (arg == "--after-frames") {
             if (!value(v) || !ParseNumber(v, out.afterFrames) || out.afterFrames <= 0) {
                 return fail("--after-frames needs a whole number above 0");
             }
-        } else if (arg == "--click") {
+        } else if (arg == "--click" || arg == "--open-panel") {
             ScriptedClick click;
             const std::size_t at = value(v) ? v.rfind('@') : std::string::npos;
             if (at == std::string::npos || at == 0 || !ParseNumber(v.substr(at + 1), click.frame) || click.frame < 2) {
-                return fail("--click needs NAME@FRAME with a frame from 2 on");
+                return fail(arg + " needs NAME@FRAME with a frame from 2 on");
             }
             click.element = v.substr(0, at);
-            out.clicks.push_back(std::move(click));
+            (arg == "--click" ? out.clicks : out.panelOpens).push_back(std::move(click));
         } else if (arg == "--simulate-background-at") {
             if (!value(v) || !ParseNumber(v, out.simulateBackgroundAt) || out.simulateBackgroundAt <= 0) {
                 return fail("--simulate-background-at needs a frame number above 0");
@@ -164,12 +186,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             if (!value(v) || !ParseNumber(v, out.battleSeconds) || out.battleSeconds <= 0) {
                 return fail("--seconds needs a whole number above 0");
             }
-        } else if (arg == "--skills") {
-            if (!value(v) || !ParseSkills(v, out.battleSkills)) return fail("--skills needs ID:LV,... with levels from 1");
         } else if (arg == "--input") {
             if (!value(out.inputFile) || out.inputFile.empty()) return fail("--input needs a file");
         } else if (arg == "--record") {
             if (!value(out.recordFile) || out.recordFile.empty()) return fail("--record needs a file");
+        } else if (arg == "--skills") {
+            if (!value(v) || !ParseSkills(v, out.skills)) return fail("--skills needs ID:LV[,ID:LV...] with levels from 1 on");
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
         } else if (arg == "--assets") {
             if (!value(out.assetsDir) || out.assetsDir.empty()) return fail("--assets needs a directory");
         } else {
@@ -180,18 +204,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
     if (battle && !out.headless && out.battleSeconds != AppOptions::kDefaultBattleSeconds)
         return fail("--seconds is for --headless battles: the window plays on until it closes");
     if (battle && out.frames > 0) return fail("--battle runs by --seconds, not --frames");
-    if (!battle && (!out.battleHeroId.empty() || out.battleSeconds != AppOptions::kDefaultBattleSeconds ||
-                    !out.battleSkills.empty())) {
-        return fail("--hero, --seconds and --skills go with --battle");
+    if (!battle && (!out.battleHeroId.empty() || out.battleSeconds != AppOptions::kDefaultBattleSeconds)) {
+        return fail("--hero and --seconds go with --battle");
     }
     if (!out.inputFile.empty() && out.inputFile == out.recordFile) return fail("--input and --record need two files");
-    if (out.headless && out.frames <= 0 && !out.validateContent && !battle) {
-        return fail("--headless needs --frames N or --battle LEVEL_ID");
+    if (out.autoplay && !out.inputFile.empty()) return fail("--autoplay and --input both play the run: choose one");
+    if (out.headless && out.frames <= 0 && !out.validateContent && !battle && !out.autoplay) {
+        return fail("--headless needs --frames N, --battle LEVEL_ID or --autoplay");
     }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
     if (out.screenshotPath.empty() != (out.afterFrames == 0)) return fail("--screenshot and --after-frames go together");
-    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty())) {
-        return fail("--screenshot, --window and --click are for windowed runs");
+    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() || !out.panelOpens.empty())) {
+        return fail("--screenshot, --window, --click and --open-panel are for windowed runs");
     }
     if (!out.headless && out.simulateBackgroundAt > 0) return fail("--simulate-background-at is for --headless runs");
     return {};

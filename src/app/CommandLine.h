@@ -24,7 +24,8 @@ struct ScriptedClick {
     bool operator==(const ScriptedClick&) const = default;
 };
 
-// A skill the hero of a scripted battle holds from its start, at a level.
+// A skill the hero gains at a level when a run starts, for looking at a
+// weapon at its top level without playing up to it.
 struct ScriptedSkill {
     std::string id;
     int lv = 1;
@@ -41,22 +42,32 @@ struct AppOptions {
     bool validateContent = false;
     int windowWidth = 540;              // window size in window points (portrait)
     int windowHeight = 960;
+    // Windowed: the pixels a notch (top) and a gesture bar (bottom) would take, to see the safe area.
+    int safeInsetTop = 0;
+    int safeInsetBottom = 0;
     std::string screenshotPath;         // windowed: PNG of the window after `afterFrames` frames, then exit
     int afterFrames = 0;
     std::vector<ScriptedClick> clicks;  // windowed
+    std::vector<ScriptedClick> panelOpens;  // windowed: panels opened with sample data before a frame
     int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
     std::string program = "wasteland";  // how the process was started, for the commands its hints print
-    // Battle: straight from the lobby into this level's run (headless, or in
-    // the window for a look at it).
+    // Headless battle: straight from the lobby into this level's run.
     std::string battleLevelId;            // empty: no battle
     std::string battleHeroId;             // empty: the hero the lobby would use
     int battleSeconds = kDefaultBattleSeconds;  // headless: battle seconds to play
-    std::vector<ScriptedSkill> battleSkills;    // given to the hero once the run plays
     std::string inputFile;                // replays this input record (window or headless)
     std::string recordFile;               // writes the run's input record (window or headless)
+    std::vector<ScriptedSkill> skills;    // the hero gains these when a run starts (window or headless)
+    // Plays one run as a simple player would (window or headless, from the
+    // launch screen or with --battle) and back to the lobby; headless without
+    // --frames it stops there.
+    bool autoplay = false;
 
     static constexpr int kDefaultBattleSeconds = 60;
+    // Below this the smallest texts become unreadable (the window keeps to it when resized too).
+    static constexpr int kMinWindowWidth = 360;
+    static constexpr int kMinWindowHeight = 640;
 };
 
 enum class ParseStatus { Ok, Help, Error };

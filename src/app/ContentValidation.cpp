@@ -23,8 +23,10 @@
 #include "platform/share/ShareContentChecks.h"
 #include "skill/SkillConfig.h"
 #include "skill/SkillContentChecks.h"
+#include "skill/weapons/BulletWeaponContentChecks.h"
 #include "skill/weapons/WeaponContentChecks.h"
 #include "ui/SceneContentChecks.h"
+#include "ui/battle/BattleHudContentChecks.h"
 
 namespace wg {
 namespace {
@@ -51,7 +53,12 @@ constexpr ContentRule kContentRules[] = {
     CheckCurrencyContent,   CheckExchangeCodeContent,
     CheckRoomActContent,    CheckAudioContent,
     CheckShareDeploymentContent, CheckTemplateArtContent,
-    CheckSceneContent,      CheckWeaponEffectContent,
+    CheckSceneContent,
+    CheckWeaponEffectContent,
+    CheckBulletWeaponContent,
+    CheckMonsterSkillContent,
+    CheckBossPortraitContent,
+    CheckPanelContent,
 };
 
 // The record being read when a log line was written: the lines that follow a

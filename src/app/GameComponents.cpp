@@ -12,6 +12,7 @@
 #include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform/share/RecordBtn.h"
+#include "skill/SkillComponents.h"
 #include "world/WorldComponents.h"
 
 namespace wg {
@@ -28,6 +29,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<MonsterFormation>("MonsterFormation");
     RegisterEntityComponents(registry);
     RegisterSkillEffectComponents(registry);
+    RegisterSkillComponents(registry);
     RegisterWorldComponents(registry);
     RegisterPanelComponents(registry);
 }

@@ -88,12 +88,14 @@ GameSession::GameSession(const AppOptions& options, std::shared_ptr<const eng::I
     RegisterGalleryComponents(runtime_->components());
     // Headless runs need the sprite sizes too; only a renderer makes pixels of them.
     runtime_->render().sprites().LoadFromAssets(runtime_->assets());
+    if (!options.skills.empty()) scriptedSkills_ = std::make_unique<ScriptedSkills>(options.skills);
 }
 
 GameSession::~GameSession() {
     // Managers flush their pending saves while they are destroyed, so the
     // runtime goes before the settings they may still write.
     runtime_.reset();
+    scriptedSkills_.reset();
     analytics_.reset();
     settings_.reset();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ScriptedSkills.h"
 #include "engine/io/Settings.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<eng::Settings> settings_;
     std::unique_ptr<AnalyticsClient> analytics_;  // before any manager reports
     std::unique_ptr<eng::Runtime> runtime_;
+    std::unique_ptr<ScriptedSkills> scriptedSkills_;  // none without --skills
 };
 
 }  // namespace wg::app

@@ -7,16 +7,21 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/BattleInput.h"
 #include "app/BattleLaunch.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
 #include "battle/BattleManager.h"
+#include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Random.h"
+#include "engine/ui/UiAutomation.h"
 #include "entity/Player.h"
 #include "meta/HeroManager.h"
 #include "ui/LoadSceneManager.h"
+#include "ui/battle/UIBossTip.h"
+#include "ui/UIManager.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 
@@ -31,6 +36,13 @@ constexpr int kMaxBattleLoadFrames = 1200;
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "wasteland: %s\n", message.c_str());
     return 2;
+}
+
+// A scripted run that reached its game-over panel is over: only a tap would
+// revive the hero or pay the run.
+bool AtGameOver() {
+    const UIManager* panels = UIManager::Instance();
+    return panels != nullptr && panels->HasUI(kGameOverPanel);
 }
 
 }  // namespace
@@ -76,8 +88,17 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
     if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
+    // A level not yet won opens its boss tip before the run starts; the first
+    // tap of a player closes it. It comes before the recording, so a replay
+    // takes the same frames to the same start.
+    while (battle.BattleStatus() == BattleStatus::Prepare && frame < loadLimit) {
+        step();
+        if (eng::ui::UiAutomation().Click(kBossTipCloseButton)) step();
+    }
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace(options.battleSeconds);
 
     // The run plays until its clock reaches the seconds asked for or it ends;
     // a paused run (a level-up offer, a death) still counts frames, so the
@@ -86,16 +107,16 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int frameLimit = frame + static_cast<int>(static_cast<float>(options.battleSeconds + 120) / dt) * 2;
     int battleFrame = 0;
     bool ended = false;
-    bool skillsGranted = options.battleSkills.empty();
     while (frame < frameLimit) {
         BattleScene* scene = BattleScene::Instance();
-        if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver) {
+        if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver || (!autoplay && AtGameOver())) {
             ended = true;
             break;
         }
-        if (battle.BattleTime() >= options.battleSeconds) break;
+        // The autoplay player plays the run to its end.
+        if (!autoplay && battle.BattleTime() >= options.battleSeconds) break;
         if (replay) replay->Apply(battleFrame);
-        if (!skillsGranted) skillsGranted = GrantScriptedSkills(options.battleSkills);
+        if (autoplay) autoplay->Step();
         step();
         if (listener) {
             if (std::optional<BattleInputFrame> input = listener->Take(battleFrame)) writer->WriteFrame(*input);
@@ -105,14 +126,25 @@ int RunHeadlessBattle(const AppOptions& options) {
 
     const BattleScene* scene = BattleScene::Instance();
     const Player* hero = scene != nullptr ? scene->player() : nullptr;
+    const int heroHp = hero != nullptr ? hero->Hp() : 0;
+    const int heroMaxHp = hero != nullptr ? hero->MaxHp() : 0;
     const std::uint64_t hash = scene != nullptr ? BattleStateHash(*scene) : 0;
     fmt::print(
         "battle finished: level {}, hero {}, battle time {} s, monsters {}, kills {}, hero hp {}/{}, hero level {}, "
         "coins {}{}, run seed {}, state hash {:016x}\n",
         battle.levelId(), battle.heroId(), battle.BattleTime(), scene != nullptr ? scene->LiveEnemyCount() : 0,
-        battle.HitEnemyCount(), hero != nullptr ? hero->Hp() : 0,
-        hero != nullptr ? hero->MaxHp() : 0, battle.PlayerData().lv, battle.Coin(), ended ? ", run ended" : "",
+        battle.HitEnemyCount(), heroHp, heroMaxHp, battle.PlayerData().lv, battle.Coin(), ended ? ", run ended" : "",
         battle.RunSeed(), hash);
+    // An ended run's player goes on through the game over and the result to the lobby.
+    if (autoplay && ended) {
+        const int backLimit = frame + kMaxBattleLoadFrames * 4;
+        while (!autoplay->Finished() && frame < backLimit) {
+            autoplay->Step();
+            step();
+        }
+        fmt::print("{}\n", autoplay->Summary());
+        if (!autoplay->Finished()) return Refuse("autoplay did not get back to the lobby");
+    }
     return 0;
 }
 

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/ContentValidation.h"
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
@@ -15,6 +17,9 @@
 
 namespace wg::app {
 namespace {
+
+// An autoplay run's bound: an hour of battle at the default step, and more.
+constexpr std::int64_t kMaxAutoplayFrames = 300000;
 
 // fmt::print throws when the output is gone (a closed pipe); a run must go
 // on to its quit-time save whoever stopped reading.
@@ -81,9 +86,17 @@ int RunHeadless(const AppOptions& options) {
         return 1;
     }
     eng::Runtime& runtime = session.runtime();
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace();
+    // Without --frames an autoplay run stops back in the lobby, or at this bound.
+    const std::int64_t frames = options.frames > 0 ? options.frames : kMaxAutoplayFrames;
     // 64 bits: a count of 2147483647 frames must end, not wrap.
     std::int64_t frame = GameSession::kStartFrames;
-    for (; frame < options.frames && stop.received() == 0; ++frame) {
+    for (; frame < frames && stop.received() == 0; ++frame) {
+        if (autoplay) {
+            if (options.frames <= 0 && autoplay->Finished()) break;
+            autoplay->Step();
+        }
         runtime.RunFrame();
         if (frame + 1 == options.simulateBackgroundAt) SimulateBackground(runtime, frame + 1);
     }
@@ -92,7 +105,15 @@ int RunHeadless(const AppOptions& options) {
         Say("headless run stopped by signal {} after {} frames\n", signal, frame);
         return 0;
     }
-    return Finish(session, options.frames);
+    if (autoplay) {
+        Say("{}\n", autoplay->Summary());
+        if (options.frames <= 0 && !autoplay->Finished()) {
+            std::fprintf(stderr, "wasteland: autoplay did not get back to the lobby within %lld frames\n",
+                         static_cast<long long>(frames));
+            return 1;
+        }
+    }
+    return Finish(session, frame);
 }
 
 int RunContentValidation(const AppOptions& options) {

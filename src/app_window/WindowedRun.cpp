@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/BattleLaunch.h"
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
+#include "app/PanelPreview.h"
 #include "app_window/ClipboardShare.h"
 #include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/share/PlatformShareManager.h"
 #include "sdl/SdlAssetFiles.h"
+#include "sdl/SdlDevice.h"
 #include "sdl/SdlEvents.h"
 #include "sdl/SdlMixerAudioOutput.h"
 #include "sdl/SdlRenderer.h"
@@ -108,11 +112,15 @@ int RunWindowed(AppOptions options) {
         PrintNoDisplay(options.program, error);
         return 2;
     }
+    SDL_SetWindowMinimumSize(window->window(), AppOptions::kMinWindowWidth, AppOptions::kMinWindowHeight);
     if (options.dataDir.empty()) options.dataDir = PrefPath();
     const DataDirectoryClaim claim = ClaimDataDirectory(options);
     if (!claim.lock) return claim.exitCode;
     GameSession session(options, assetFiles);
     eng::Runtime& runtime = session.runtime();
+    runtime.SetDevice(std::make_unique<eng::sdl::SdlDevice>(
+        *window, eng::sdl::SafeInsets{static_cast<float>(options.safeInsetTop),
+                                      static_cast<float>(options.safeInsetBottom)}));
     if (auto audio = eng::sdl::SdlMixerAudioOutput::Open()) runtime.SetAudioOutput(std::move(audio));
     eng::sdl::SdlRenderer renderer(*window, runtime.render().sprites(), WG_GAME_FONT_FILE);
     // Layout measures with the font the texts are drawn in; without a font
@@ -131,10 +139,15 @@ int RunWindowed(AppOptions options) {
     eng::FramePacer pacer(kFrameRateCap);
     std::vector<ScriptedClick> failedClicks;
     WindowBattle battle(options);
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay) autoplay.emplace();
     int lastFrame = 1;
     for (int frame = 2; !events.quitRequested(); ++frame) {
         if (screenshot && frame == std::max(options.afterFrames, 2)) renderer.RequestScreenshot(options.screenshotPath);
         RunScriptedClicks(options.clicks, frame, failedClicks);
+        for (const ScriptedClick& open : options.panelOpens)
+            if (open.frame == frame) OpenPanelForPreview(open.element);
+        if (autoplay) autoplay->Step();
         if (screenshot) {
             runtime.RunFrame();
         } else {

@@ -7,6 +7,7 @@ namespace wg {
 
 inline constexpr std::string_view kChestPanel = "ChestUI_Panel";
 inline constexpr std::string_view kGameOverPanel = "GameOver_Panel";
+inline constexpr std::string_view kResultPanel = "Result_Panel";
 // The black cover of the boss door.
 inline constexpr std::string_view kBlackPanel = "Black_Panel";
 // The start-of-battle offers: the super weapon trial for new accounts, else the ring offer.

@@ -74,7 +74,10 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
         }
         case BattleItemType::Box:
             PauseBattle();
-            Panels::OpenUI(kChestPanel);
+            // A chest that cannot open must not leave the run paused for good.
+            Panels::OpenUIOrSkip(kChestPanel, {}, [] {
+                if (BattleManager* battle = Instance()) battle->ResumeBattle();
+            });
             break;
         case BattleItemType::Lighting:
             break;  // the pickup acts by itself

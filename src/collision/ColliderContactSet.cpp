@@ -5,13 +5,18 @@
 namespace wg {
 
 namespace {
-// Most boxes touch a handful of others; one allocation covers them.
-constexpr std::size_t kInitialCapacity = 8;
+// A monster touches the hero and a bullet or two at a time; the one allocation,
+// made when the box is created, covers that.
+constexpr std::size_t kInitialCapacity = 4;
 
 std::size_t Index(std::int32_t i) {
     return static_cast<std::size_t>(i);
 }
 }  // namespace
+
+ColliderContactSet::ColliderContactSet(const QuadTreeColliderBox& owner) : owner_(&owner) {
+    members_.reserve(kInitialCapacity);
+}
 
 std::int32_t ColliderContactSet::Find(const QuadTreeColliderBox& box) const {
     for (std::size_t i = 0; i < members_.size(); ++i) {
@@ -25,9 +30,6 @@ std::int32_t ColliderContactSet::Find(const QuadTreeColliderBox& box) const {
 std::int32_t ColliderContactSet::Append(QuadTreeColliderBox& box) {
     if (draining_ == 0 && members_.size() - count_ > count_) {
         Squeeze();
-    }
-    if (members_.capacity() == 0) {
-        members_.reserve(kInitialCapacity);
     }
     members_.push_back({&box, -1});
     ++count_;

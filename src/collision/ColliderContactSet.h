@@ -4,8 +4,9 @@
 // set holds its mirror, so ending a contact on both sides takes no search.
 // Removal leaves a hole instead of moving entries, so a walk by index survives
 // removals made by the callbacks it triggers; holes are squeezed out by a later
-// addition made outside any walk. The storage is kept when the set empties, so
-// steady contact changes allocate nothing.
+// addition made outside any walk. The storage is reserved with the box and
+// kept when the set empties, so a box's first contact, and steady contact
+// changes after it, allocate nothing in the frame.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,7 @@ public:
         std::int32_t twin = -1;
     };
 
-    explicit ColliderContactSet(const QuadTreeColliderBox& owner) : owner_(&owner) {}
+    explicit ColliderContactSet(const QuadTreeColliderBox& owner);
     ColliderContactSet(const ColliderContactSet&) = delete;
     ColliderContactSet& operator=(const ColliderContactSet&) = delete;
 

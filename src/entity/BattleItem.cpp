@@ -116,7 +116,9 @@ void BattleItem::Update() {
     const eng::Vec2 flat = d.xy();
     // A step per frame, not per second, as the fly settings were tuned.
     const eng::Vec2 step = flat.Normalized() * curVelocity_;
-    if (flat.SqrLength() < step.SqrLength() && curVelocity_ >= 0.0f) {
+    // Not strictly less: an item collected right on the hero has a zero step
+    // and would otherwise hover there unpaid.
+    if (flat.SqrLength() <= step.SqrLength() && curVelocity_ >= 0.0f) {
         transform().SetPosition(target->transform().position());
         OnFlyEnd();
         return;

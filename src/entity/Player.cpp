@@ -282,6 +282,8 @@ void Player::Update() {
     Move(dt);
     OnSkillUpdate(dt);
     StepRecovery(dt);
+    // A buff a monster's skill puts on the hero would otherwise never run out.
+    UpdateBuffTime(dt);
     if (curReliveInvincibleTime_ > 0.0f) curReliveInvincibleTime_ = std::max(0.0f, curReliveInvincibleTime_ - dt);
 }
 
@@ -364,10 +366,18 @@ void Player::OpenDeathPanel() {
     const bool usedSuperBefore = common != nullptr && common->GetCommonData().useSuperRelifeCount > 0;
     const bool gameOver = usedSuperBefore || battle.BattleTime() > SuperReliefMaxBattleTime ||
                           battle.HasUseSuperRelife() || IsFullSuperSkill();
-    // Without the panel the run ends as if its confirm was pressed.
-    Panels::OpenUIOrSkip(gameOver ? kGameOverPanel : kSuperReliefPanel, {}, [] {
-        if (BattleManager* run = BattleManager::Instance()) run->EndBattleToLobby();
-    });
+    // Without the game-over panel the run ends as if its confirm was pressed;
+    // a super revive that cannot be offered reads as declined.
+    auto openGameOver = [] {
+        Panels::OpenUIOrSkip(kGameOverPanel, {}, [] {
+            if (BattleManager* run = BattleManager::Instance()) run->EndBattleToLobby();
+        });
+    };
+    if (gameOver) {
+        openGameOver();
+    } else {
+        Panels::OpenUIOrSkip(kSuperReliefPanel, {}, openGameOver);
+    }
 }
 
 void Player::Relive() {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/render/SpriteCatalogue.h"
 #include "meta/CurrencyConfig.h"
 #include "meta/ExchangeCodeConfig.h"
 #include "meta/ExchangeCodeText.h"
@@ -84,8 +85,13 @@ void CheckTaskContent(const ContentCheck& check) {
 }
 
 void CheckPropContent(const ContentCheck& check) {
+    // The props page draws each icon as the art sprite its address names.
+    eng::render::SpriteCatalogue art;
+    art.LoadFromAssets(check.assets);
     for (const auto& prop : check.config.Table<PropConfig>().GetAll()) {
         RecordCheck record = check.About(*prop);
+        if (!art.Contains(prop->icon.address()))
+            record.Fail(fmt::format("icon {} 没有对应的图", prop->icon.address()));
         if (prop->costList.empty())
             record.Fail("costList 为空, 道具没有等级");
         for (const int cost : prop->costList) {

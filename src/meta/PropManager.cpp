@@ -156,8 +156,9 @@ void PropManager::ResetWithRefund() {
     if (refund <= 0)
         return;
     InventoryManager::Instance()->AddCurrencyCount(CurrencyType::Coin, refund);
-    ResetAllPropLv();
+    // The counters first: the reset's event must find the base prices.
     ResetUpgrade();
+    ResetAllPropLv();
 }
 
 void PropManager::GrantFreeLevel(std::string_view id) {

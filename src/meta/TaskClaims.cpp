@@ -7,6 +7,7 @@
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
+#include "meta/TaskReward.h"
 #include "meta/UIRewardData.h"
 #include "platform/WatchAdChannel.h"
 
@@ -14,17 +15,6 @@ namespace wg::TaskClaims {
 namespace {
 
 enum class HeroGrant { Find, Unlock };
-
-struct Reward {
-    TaskRewardType type;
-    const CurrencyCount& currency;
-    const std::string& heroId;
-    const std::string& skillId;
-};
-
-Reward NormalReward(const TaskConfig& config) {
-    return {config.rewardType, config.rewardCurrencyCount, config.rewardHeroId, config.rewardSkillId};
-}
 
 // The config of a task that can be claimed now, or null.
 const TaskConfig* ClaimableConfig(std::string_view taskId) {
@@ -35,7 +25,7 @@ const TaskConfig* ClaimableConfig(std::string_view taskId) {
     return tasks.GetTaskConfig(taskId);
 }
 
-void Pay(const Reward& reward, HeroGrant grant) {
+void Pay(const TaskReward& reward, HeroGrant grant) {
     switch (reward.type) {
         case TaskRewardType::Currency:
             InventoryManager::Instance()->AddCurrencyCount(reward.currency);
@@ -55,8 +45,7 @@ void Pay(const Reward& reward, HeroGrant grant) {
     }
 }
 
-// The reward's fields still read the config, which claiming leaves alone.
-bool ClaimThenPay(std::string_view taskId, const Reward& reward, HeroGrant grant) {
+bool ClaimThenPay(std::string_view taskId, const TaskReward& reward, HeroGrant grant) {
     if (!TaskManager::Instance()->ReceiveTask(taskId))
         return false;
     Pay(reward, grant);
@@ -69,7 +58,7 @@ bool ClaimAchievement(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
     if (config == nullptr)
         return false;
-    return ClaimThenPay(taskId, NormalReward(*config), HeroGrant::Find);
+    return ClaimThenPay(taskId, TaskReward::Normal(*config), HeroGrant::Find);
 }
 
 bool ClaimActivity(std::string_view taskId) {
@@ -77,7 +66,7 @@ bool ClaimActivity(std::string_view taskId) {
     if (config == nullptr || config->rewardType != TaskRewardType::Currency)
         return false;
     if (!config->canDouble)
-        return ClaimThenPay(taskId, NormalReward(*config), HeroGrant::Find);
+        return ClaimThenPay(taskId, TaskReward::Normal(*config), HeroGrant::Find);
     UIReward_UIData offer;
     offer.currencyCount = config->rewardCurrencyCount;
     offer.needChangeIcon = true;
@@ -96,10 +85,7 @@ bool ClaimCumulative(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
     if (config == nullptr)
         return false;
-    const bool special = TaskManager::Instance()->GetTaskData(taskId)->NeedShowFirstSpecialReward(*config);
-    const Reward reward = special ? Reward{config->firstSpecialRewardType, config->specialRewardCurrencyCount,
-                                           config->specialRewardHeroId, config->specialRewardSkillId}
-                                  : NormalReward(*config);
+    const TaskReward reward = TaskReward::Next(*config, *TaskManager::Instance()->GetTaskData(taskId));
     return ClaimThenPay(taskId, reward, HeroGrant::Unlock);
 }
 

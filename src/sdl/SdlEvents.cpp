@@ -56,7 +56,7 @@ void SdlEvents::Handle(const SDL_Event& event) {
         default:
             break;
     }
-    const Letterbox box = Letterbox::Fit(window_.OutputPixels());
+    const WindowFit box = WindowFit::Fit(window_.OutputPixels());
     if (const auto pointer = pointers_.Translate(event, box, window_.WindowPoints())) {
         runtime_.input().PostPointer(*pointer);
     }

@@ -13,7 +13,7 @@ int LowestFreeId(const std::map<SDL_FingerID, int>& fingers) {
 
 }  // namespace
 
-std::optional<PointerEvent> SdlPointerInput::Translate(const SDL_Event& event, const Letterbox& box,
+std::optional<PointerEvent> SdlPointerInput::Translate(const SDL_Event& event, const WindowFit& box,
                                                        Vec2 windowPoints) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -29,7 +29,7 @@ std::optional<PointerEvent> SdlPointerInput::Translate(const SDL_Event& event, c
     }
 }
 
-std::optional<PointerEvent> SdlPointerInput::Mouse(const SDL_Event& event, const Letterbox& box, Vec2 windowPoints) {
+std::optional<PointerEvent> SdlPointerInput::Mouse(const SDL_Event& event, const WindowFit& box, Vec2 windowPoints) {
     const bool motion = event.type == SDL_MOUSEMOTION;
     if ((motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID) return std::nullopt;
     if (!motion && event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<PointerEvent> SdlPointerInput::Mouse(const SDL_Event& event, const
     return out;
 }
 
-std::optional<PointerEvent> SdlPointerInput::Finger(const SDL_Event& event, const Letterbox& box) {
+std::optional<PointerEvent> SdlPointerInput::Finger(const SDL_Event& event, const WindowFit& box) {
     const SDL_TouchFingerEvent& f = event.tfinger;
     // Finger positions are fractions of the window.
     PointerEvent out{PointerPhase::Drag, 0, box.ToReference(Vec2{f.x * box.output.x, f.y * box.output.y})};

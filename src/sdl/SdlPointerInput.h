@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/input/PointerEvent.h"
-#include "sdl/Letterbox.h"
+#include "sdl/WindowFit.h"
 
 namespace eng::sdl {
 
@@ -17,11 +17,11 @@ class SdlPointerInput {
 public:
     // `windowPoints` is the window's size in SDL's window coordinates (mouse
     // events), which high-DPI screens scale to more output pixels.
-    std::optional<PointerEvent> Translate(const SDL_Event& event, const Letterbox& box, Vec2 windowPoints);
+    std::optional<PointerEvent> Translate(const SDL_Event& event, const WindowFit& box, Vec2 windowPoints);
 
 private:
-    std::optional<PointerEvent> Mouse(const SDL_Event& event, const Letterbox& box, Vec2 windowPoints);
-    std::optional<PointerEvent> Finger(const SDL_Event& event, const Letterbox& box);
+    std::optional<PointerEvent> Mouse(const SDL_Event& event, const WindowFit& box, Vec2 windowPoints);
+    std::optional<PointerEvent> Finger(const SDL_Event& event, const WindowFit& box);
 
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;

@@ -19,7 +19,7 @@ Color Dissolved(const Color& tint, float amount) {
             tint.a};
 }
 
-SDL_Rect ClipRect(const Rect& clip, const Letterbox& box) {
+SDL_Rect ClipRect(const Rect& clip, const WindowFit& box) {
     const Vec2 topLeft = box.ToWindow({clip.x, clip.yMax()});
     const Vec2 bottomRight = box.ToWindow({clip.xMax(), clip.y});
     return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x - topLeft.x),
@@ -48,10 +48,11 @@ SdlRenderer::~SdlRenderer() {
     if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
 }
 
-void SdlRenderer::MakeCanvas() {
+void SdlRenderer::MakeCanvas(int width, int height) {
     if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
-    canvas_ = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                static_cast<int>(kReferenceSize.x), static_cast<int>(kReferenceSize.y));
+    canvasWidth_ = width;
+    canvasHeight_ = height;
+    canvas_ = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (canvas_ == nullptr) Log::Error("画布纹理创建失败 {}", SDL_GetError());
     SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
@@ -60,7 +61,8 @@ void SdlRenderer::MakeCanvas() {
 void SdlRenderer::RebuildTextures() {
     atlas_.Build(window_.renderer(), catalogue_);
     text_.ReleaseTextures();
-    MakeCanvas();
+    const WindowFit fit = WindowFit::Fit(window_.OutputPixels());
+    MakeCanvas(fit.CanvasWidth(), fit.CanvasHeight());
     for (auto& [id, texture] : captures_) {
         // Render textures keep their own size.
         int width = static_cast<int>(kReferenceSize.x), height = static_cast<int>(kReferenceSize.y);
@@ -73,8 +75,11 @@ void SdlRenderer::RebuildTextures() {
 void SdlRenderer::Submit(const render::DrawList& list, Color clearColor) {
     if (!atlas_.IsCurrent(catalogue_)) atlas_.Build(window_.renderer(), catalogue_);
     SDL_Renderer* r = window_.renderer();
-    const Letterbox canvasBox = Letterbox::Fit(kReferenceSize);
-    const Letterbox windowBox = Letterbox::Fit(window_.OutputPixels());
+    const WindowFit windowBox = WindowFit::Fit(window_.OutputPixels());
+    if (windowBox.CanvasWidth() != canvasWidth_ || windowBox.CanvasHeight() != canvasHeight_)
+        MakeCanvas(windowBox.CanvasWidth(), windowBox.CanvasHeight());
+    // The canvas texture holds the canvas at one texel per canvas pixel.
+    const WindowFit canvasBox{windowBox.canvas, windowBox.canvas, 1.0f};
     batch_.ResetDrawCalls();
 
     SDL_SetRenderTarget(r, canvas_);
@@ -99,7 +104,7 @@ void SdlRenderer::Submit(const render::DrawList& list, Color clearColor) {
     SDL_RenderPresent(r);
 }
 
-void SdlRenderer::DrawItems(const render::DrawList& list, bool world, const Letterbox& box) {
+void SdlRenderer::DrawItems(const render::DrawList& list, bool world, const WindowFit& box) {
     std::optional<Rect> clip;
     for (const render::DrawItem& item : list.items()) {
         const bool isWorld = item.layer != render::SortingLayer::ScreenUi;
@@ -139,7 +144,7 @@ void SdlRenderer::DrawItems(const render::DrawList& list, bool world, const Lett
     }
 }
 
-void SdlRenderer::DrawShape(const render::DrawList& list, const render::DrawItem& item, const Letterbox& box) {
+void SdlRenderer::DrawShape(const render::DrawList& list, const render::DrawItem& item, const WindowFit& box) {
     const bool sprite = item.kind == render::DrawItem::Kind::Sprite;
     const AtlasRegion& region = atlas_.Sprite(item.sprite);
     batch_.Use(sprite ? atlas_.Page(region.page) : nullptr);
@@ -175,7 +180,7 @@ SDL_Texture* SdlRenderer::FindCapture(render::CaptureId capture) const {
 }
 
 void SdlRenderer::DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners,
-                              const Letterbox& box) {
+                              const WindowFit& box) {
     SDL_Texture* texture = FindCapture(item.capture);
     if (texture == nullptr) return;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -197,8 +202,8 @@ void SdlRenderer::DrawCapture(const render::DrawItem& item, const std::array<SDL
 
 render::CaptureId SdlRenderer::CaptureMainCamera() {
     SDL_Renderer* r = window_.renderer();
-    SDL_Texture* texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                             static_cast<int>(kReferenceSize.x), static_cast<int>(kReferenceSize.y));
+    SDL_Texture* texture =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvasWidth_, canvasHeight_);
     if (texture == nullptr || canvas_ == nullptr) {
         Log::Error("截取画面失败 {}", SDL_GetError());
         if (texture != nullptr) SDL_DestroyTexture(texture);

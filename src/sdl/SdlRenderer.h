@@ -1,7 +1,7 @@
 #pragma once
 // Draws the engine's draw list with SDL_Renderer: the world into a canvas
-// texture of the reference size (which captures copy), the canvas letterboxed
-// into the window, then the screen-space items at window resolution. Sprites
+// texture of the window's canvas size (which captures copy), the canvas
+// scaled over the whole window, then the screen-space items at window resolution. Sprites
 // are batched per atlas page through SDL_RenderGeometry.
 //
 // The two monster looks use what the fixed pipeline offers. Hit flash: a
@@ -22,10 +22,10 @@
 
 #include "engine/render/Renderer.h"
 #include "sdl/GeometryBatch.h"
-#include "sdl/Letterbox.h"
 #include "sdl/SdlAtlas.h"
 #include "sdl/SdlScreenText.h"
 #include "sdl/SdlWindow.h"
+#include "sdl/WindowFit.h"
 
 namespace eng::sdl {
 
@@ -58,11 +58,12 @@ public:
     std::shared_ptr<const IGlyphMetrics> textMetrics() const { return text_.metrics(); }
 
 private:
-    void MakeCanvas();
-    void DrawItems(const render::DrawList& list, bool world, const Letterbox& box);
+    // (Re)makes the canvas texture when the window's canvas size changed.
+    void MakeCanvas(int width, int height);
+    void DrawItems(const render::DrawList& list, bool world, const WindowFit& box);
     void DrawSprite(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners);
-    void DrawShape(const render::DrawList& list, const render::DrawItem& item, const Letterbox& box);
-    void DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, const Letterbox& box);
+    void DrawShape(const render::DrawList& list, const render::DrawItem& item, const WindowFit& box);
+    void DrawCapture(const render::DrawItem& item, const std::array<SDL_FPoint, 4>& corners, const WindowFit& box);
     SDL_Texture* FindCapture(render::CaptureId capture) const;
     void WriteScreenshot();
 
@@ -73,6 +74,8 @@ private:
     GeometryBatch batch_;
     std::vector<SDL_Vertex> shapeScratch_;
     SDL_Texture* canvas_ = nullptr;  // owned: the world as the main camera sees it
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
     std::map<std::uint32_t, SDL_Texture*> captures_;  // owned: captures and render textures
     std::uint32_t nextCapture_ = 1;
     std::string screenshotPath_;

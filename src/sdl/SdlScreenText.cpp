@@ -14,7 +14,7 @@ void SdlScreenText::ReleaseTextures() {
     if (text_) text_->atlas().ReleaseTextures();
 }
 
-void SdlScreenText::Draw(const render::DrawList& list, const render::DrawItem& item, const Letterbox& box,
+void SdlScreenText::Draw(const render::DrawList& list, const render::DrawItem& item, const WindowFit& box,
                          SDL_Renderer* renderer, GeometryBatch& batch) {
     if (!text_) return;
     const render::TextRun& run = list.textRun(item);

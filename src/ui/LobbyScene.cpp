@@ -4,10 +4,17 @@
 #include "audio/LobbyAudioConfig.h"
 #include "config/ConfigManager.h"
 #include "ui/LoadProgress.h"
+#include "ui/lobby/LobbyTabManager.h"
 
 namespace wg {
 
-void LobbyScene::InitLoad(LoadProgress& entry) { entry.Complete(); }
+void LobbyScene::InitLoad(LoadProgress& entry) {
+    if (LobbyTabManager* tabs = LobbyTabManager::Instance()) {
+        tabs->InitLoad(entry);
+    } else {
+        entry.Complete();
+    }
+}
 
 void LobbyScene::Start() {
     ConfigManager* config = ConfigManager::Instance();

@@ -1,7 +1,7 @@
 #pragma once
 // The lobby scene's root object: starts the lobby music once the configs are
-// loaded and stops the sound effects when the lobby goes away. The lobby has
-// a single screen built with the scene, so its UI step completes at once.
+// loaded and stops the sound effects when the lobby goes away. Its UI step
+// completes when the tab manager beside it has opened the first page.
 #include <string_view>
 
 #include "framework/MonoSingleton.h"

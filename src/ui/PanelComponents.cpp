@@ -1,11 +1,14 @@
 #include "ui/PanelComponents.h"
 
+#include "ui/ClosePanelBtn.h"
 #include "ui/CommonOpenUI.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/DecCost.h"
 #include "ui/DingMsgItem.h"
 #include "ui/LaunchScene.h"
 #include "ui/LayoutAdapters.h"
 #include "ui/LobbyScene.h"
+#include "ui/PageComponents.h"
 #include "ui/SceneButton.h"
 #include "ui/TranslationManager.h"
 #include "ui/UIBase.h"
@@ -17,6 +20,11 @@
 #include "ui/UIMessageBox.h"
 #include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
+#include "ui/battle/BattleHudComponents.h"
+#include "ui/lobby/LobbyComponents.h"
+#include "ui/hero/HeroComponents.h"
+#include "ui/offers/OfferComponents.h"
+#include "ui/battle/BattlePanelComponents.h"
 
 namespace wg {
 
@@ -32,6 +40,8 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<DingMsgItem>("DingMsgItem");
     registry.Register<UIShareBouncePlus>("UIShareBouncePlus");
     registry.Register<DecCost>("DecCost");
+    registry.Register<CountDownTimeItem>("CountDownTimeItem");
+    registry.Register<ClosePanelBtn>("ClosePanelBtn");
     registry.Register<UILoading>("UILoading");
     registry.Register<LaunchScene>("LaunchScene");
     registry.Register<LobbyScene>(std::string(LobbyScene::kTypeName));
@@ -42,6 +52,12 @@ void RegisterPanelComponents(eng::ComponentRegistry& registry) {
     registry.Register<UIBottomHeightFix>("UIBottomHeightFix");
     registry.Register<VideoScaleImage>("VideoScaleImage");
     registry.Register<TranslationManager>(std::string(TranslationManager::kTypeName));
+    RegisterBattleHudComponents(registry);
+    RegisterLobbyComponents(registry);
+    RegisterHeroComponents(registry);
+    RegisterOfferComponents(registry);
+    RegisterPageComponents(registry);
+    RegisterBattlePanelComponents(registry);
 }
 
 }  // namespace wg

@@ -1,6 +1,8 @@
 #include "ui/PanelWidgets.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace wg {
@@ -24,6 +26,22 @@ void SetTextAt(const eng::GameObject& root, std::string_view path, std::string t
 
 void SetActiveAt(const eng::GameObject& root, std::string_view path, bool active) {
     if (eng::GameObject* node = FindWidget(root, path)) node->SetActive(active);
+}
+
+void SetSpriteAt(const eng::GameObject& root, std::string_view path, std::string sprite) {
+    eng::GameObject* node = FindWidget(root, path);
+    auto* image = node != nullptr ? node->GetComponent<eng::ui::Image>() : nullptr;
+    if (image == nullptr) {
+        if (node != nullptr) eng::Log::Error("面板控件缺少Image: {}/{}", root.name(), path);
+        return;
+    }
+    image->SetSprite(std::move(sprite));
+}
+
+void SetInteractableAt(const eng::GameObject& root, std::string_view path, bool interactable) {
+    eng::GameObject* node = FindWidget(root, path);
+    auto* button = node != nullptr ? node->GetComponent<eng::ui::Button>() : nullptr;
+    if (button != nullptr) button->SetInteractable(interactable);
 }
 
 }  // namespace wg

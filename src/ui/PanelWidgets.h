@@ -19,6 +19,9 @@ eng::GameObject* FindWidget(const eng::GameObject& root, std::string_view path);
 // The text of the Text on the node or the first one below it (a button's label).
 void SetTextAt(const eng::GameObject& root, std::string_view path, std::string text);
 void SetActiveAt(const eng::GameObject& root, std::string_view path, bool active);
+// The sprite of the Image at `path`.
+void SetSpriteAt(const eng::GameObject& root, std::string_view path, std::string sprite);
+void SetInteractableAt(const eng::GameObject& root, std::string_view path, bool interactable);
 
 // Calls `(panel.*method)()` on each click of the Button at `path` until the
 // panel is destroyed; hiding it keeps the binding, as panels bind in Awake.

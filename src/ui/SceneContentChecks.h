@@ -6,5 +6,8 @@
 namespace wg {
 
 void CheckSceneContent(const ContentCheck& check);
+// Every panel name the code opens has its template: without one the player
+// sees nothing where a panel should open.
+void CheckPanelContent(const ContentCheck& check);
 
 }  // namespace wg

@@ -80,6 +80,20 @@ void UIManager::OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::func
     Load({std::string(uiPath), std::move(uiData), {}, false, std::nullopt, {}, /*registered=*/true, std::move(skipped)});
 }
 
+void UIManager::OpenUIThen(std::string_view uiPath, std::any uiData, std::function<void()> then) {
+    if (const Entry* entry = FindEntry(uiPath)) {
+        if (entry->loaded) {
+            OpenUI(uiPath, std::move(uiData), nullptr, UIOpenCloseCb{{}, std::move(then)}, {});
+        } else if (then) {
+            then();
+        }
+        return;
+    }
+    uiDict_[std::string(uiPath)] = Entry{};
+    // Only one of the two runs: the close callback once it opened, `skipped` when it could not.
+    Load({std::string(uiPath), std::move(uiData), {}, false, UIOpenCloseCb{{}, then}, {}, /*registered=*/true, then});
+}
+
 void UIManager::OpenUIInPopup(std::string_view uiPath, std::any uiData) {
     OpenUI(uiPath, std::move(uiData), &popupLayer(), std::nullopt, {});
 }

@@ -47,6 +47,9 @@ public:
     // an open one re-runs its open hooks in place, without animation.
     void OpenUI(std::string_view uiPath, std::any uiData, eng::GameObject* parent,
                 std::optional<UIOpenCloseCb> openCloseCb, ProgressCb progressCb);
+    // For a step of a chain of panels: `then` runs once, when the panel's close
+    // starts, or at once when it cannot open or the name is still loading.
+    void OpenUIThen(std::string_view uiPath, std::any uiData, std::function<void()> then);
     void OpenUIInPopup(std::string_view uiPath, std::any uiData);
     // A further, unregistered instance each call: not found by name, not
     // closed by CloseUI; it must destroy itself.

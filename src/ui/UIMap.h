@@ -10,6 +10,7 @@
 
 namespace wg {
 
+inline constexpr std::string_view kMapPanel = "Map_Panel";
 inline constexpr std::string_view kAttributePanel = "Attribute_Panel";
 
 class UIMap : public UIBase {

@@ -53,12 +53,25 @@ TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
     EXPECT_EQ(options.frames, 0) << "a battle runs by its seconds";
 }
 
-TEST(CommandLineTest, AWindowedBattleTakesTheHerosScriptedSkills) {
+TEST(CommandLineTest, AWindowedBattleTakesItsLevelAndHero) {
     AppOptions options;
-    const ParseResult result = ParseCommandLine({"--battle", "1", "--hero", "3", "--skills", "21:8,1:3"}, options);
+    const ParseResult result = ParseCommandLine({"--battle", "1", "--hero", "3", "--skills", "21:8"}, options);
     ASSERT_EQ(result.status, ParseStatus::Ok) << result.error;
     EXPECT_FALSE(options.headless);
-    EXPECT_EQ(options.battleSkills, (std::vector<ScriptedSkill>{{"21", 8}, {"1", 3}}));
+    EXPECT_EQ(options.battleLevelId, "1");
+    EXPECT_EQ(options.battleHeroId, "3");
+}
+
+TEST(CommandLineTest, ScriptedSkillsAreTakenWithTheirLevels) {
+    AppOptions options;
+    ASSERT_EQ(ParseCommandLine({"--skills", "2:8,7:1"}, options).status, ParseStatus::Ok);
+    EXPECT_EQ(options.skills, (std::vector<ScriptedSkill>{{"2", 8}, {"7", 1}}));
+    for (const char* bad : {"2", ":8", "2:0", "2:8,", "2:x"}) {
+        AppOptions refused;
+        const ParseResult result = ParseCommandLine({"--skills", bad}, refused);
+        EXPECT_EQ(result.status, ParseStatus::Error) << bad;
+        EXPECT_NE(result.error.find("--skills"), std::string::npos) << bad;
+    }
 }
 
 struct BadBattle {
@@ -79,16 +92,14 @@ TEST_P(BadBattleTest, IsRefusedWithTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadBattleTest,
     ::testing::Values(BadBattle{"WindowedForSomeSeconds", {"--battle", "1", "--seconds", "5"}, "--seconds is for --headless"},
-                      BadBattle{"SkillsWithoutBattle", {"--headless", "--frames", "5", "--skills", "1:8"}, "--battle"},
-                      BadBattle{"SkillWithoutLevel", {"--battle", "1", "--skills", "1"}, "--skills needs ID:LV"},
-                      BadBattle{"SkillAtLevelZero", {"--battle", "1", "--skills", "1:8,4:0"}, "--skills needs ID:LV"},
                       BadBattle{"WithFrames", {"--headless", "--battle", "1", "--frames", "5"}, "--seconds"},
                       BadBattle{"NoLevel", {"--headless", "--battle"}, "--battle needs a level id"},
                       BadBattle{"ZeroSeconds", {"--headless", "--battle", "1", "--seconds", "0"}, "--seconds"},
                       BadBattle{"HeroWithoutBattle", {"--headless", "--frames", "5", "--hero", "2"}, "--battle"},
                       BadBattle{"SameFileTwice", {"--headless", "--battle", "1", "--input", "a", "--record", "a"},
                                 "two files"},
-                      BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N or --battle"}),
+                      BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N, --battle LEVEL_ID or --autoplay"},
+                      BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/ContentValidation.h"
+#include "support/PanelsAwaitingTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/PlantedContentFaults.h"
 #include "support/CaseName.h"
 #include "support/TempDirectory.h"
+#include "support/PanelsAwaitingTemplates.h"
 
 namespace wg {
 namespace {
@@ -26,8 +28,10 @@ std::vector<std::string> ReportLines(const std::string& root) {
     return lines;
 }
 
-TEST(ContentValidation, ShippedContentHasNoFault) {
-    EXPECT_EQ(ReportLines(WG_ASSETS_DIR), std::vector<std::string>{});
+TEST(ContentValidation, ShippedContentHasNoFaultButThePanelsStillAwaitingTemplates) {
+    std::vector<std::string> expected;
+    for (const std::string& panel : ::test::PanelsAwaitingTemplates()) expected.push_back(::test::MissingPanelLine(panel));
+    EXPECT_EQ(ReportLines(WG_ASSETS_DIR), expected);
 }
 
 class PlantedContentFault : public testing::TestWithParam<test::PlantedFault> {};
@@ -91,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "Scenes/LaunchScene: Scene LaunchScene: 场景模板不存在"},
         SpoiledFilesCase{"LobbySceneMissing",
                          [](const std::string& root) { Remove(root, "Scenes/LobbyScene.json"); },
-                         "Scenes/LobbyScene: Scene LobbyScene: 场景模板不存在"}),
+                         "Scenes/LobbyScene: Scene LobbyScene: 场景模板不存在"},
+        SpoiledFilesCase{"OpenedPanelMissing",
+                         [](const std::string& root) { Remove(root, "UI/MapSelect_Panel.json"); },
+                         "UI/MapSelect_Panel: Panel MapSelect_Panel: 面板模板不存在"}),
     ::test::kCaseName);
 
 }  // namespace

@@ -19,9 +19,12 @@ std::string StateHash(const std::string& output) {
 
 TEST(HeadlessBattleTest, AStandingHeroIsHuntedDownAndTheLineReportsIt) {
     eng::test::TempDirectory data;
-    const test::RunResult run = RunWasteland("--headless --battle 1 --seconds 120 --data-dir '" + data.path() + "'");
+    // The hero's weapon kills and levels it up; autoplay takes each offer
+    // (nothing else would close it) and stands still after the first second.
+    const test::RunResult run =
+        RunWasteland("--headless --battle 1 --autoplay --seconds 1 --seed 7 --data-dir '" + data.path() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("run ended"), std::string::npos) << "the monsters kill a hero who never moves";
+    EXPECT_NE(run.output.find("run ended"), std::string::npos) << "the monsters kill a hero who stands still";
     EXPECT_NE(run.output.find("hero hp 0/150"), std::string::npos) << run.output;
     EXPECT_FALSE(StateHash(run.output).empty());
 }

@@ -41,7 +41,7 @@ protected:
     std::vector<PointerEvent> Feed(const std::vector<SDL_Event>& events) {
         std::vector<PointerEvent> out;
         for (const SDL_Event& e : events) {
-            if (auto p = input_.Translate(e, Letterbox::Fit({1080.0f, 1920.0f}), {540.0f, 960.0f})) out.push_back(*p);
+            if (auto p = input_.Translate(e, WindowFit::Fit({1080.0f, 1920.0f}), {540.0f, 960.0f})) out.push_back(*p);
         }
         return out;
     }

@@ -51,6 +51,12 @@ TEST_P(WindowedScreenshotTest, WritesAPngOfTheWindowWithoutADisplayAndExits) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->w, GetParam().width);
     EXPECT_EQ(image->h, GetParam().height);
+    // The launch screen's backdrop reaches every edge: no black bars.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{image->w - 1, 0}, std::pair{0, image->h - 1},
+                               std::pair{image->w / 2, image->h - 1}, std::pair{image->w - 1, image->h / 2}}) {
+        const Uint8* p = PixelAt(*image, x, y);
+        EXPECT_GT(p[0] + p[1] + p[2], 30) << "a black bar at " << x << "," << y;
+    }
     std::set<Uint32> colours;
     for (int y = 0; y < image->h; y += 7) {
         for (int x = 0; x < image->w; x += 7) {
@@ -63,7 +69,8 @@ TEST_P(WindowedScreenshotTest, WritesAPngOfTheWindowWithoutADisplayAndExits) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowedScreenshotTest,
                          ::testing::Values(ShotCase{"DefaultPortraitWindow", "", 540, 960},
-                                           ShotCase{"ChosenWindowSize", "--window 300x600", 300, 600}),
+                                           ShotCase{"TallPhoneWindow", "--window 540x1200", 540, 1200},
+                                           ShotCase{"TabletWindow", "--window 600x800", 600, 800}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ScreenCase {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Device.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/SafeAreaUtils.h"
+#include "engine/ui/UiFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -14,21 +14,10 @@ namespace {
 using eng::Rect;
 using eng::Vec2;
 
-class NotchedPhone : public eng::Device {
-public:
-    NotchedPhone(Vec2 screen, Rect safe) : screen_(screen), safe_(safe) {}
-    Vec2 ScreenSize() const override { return screen_; }
-    Rect SafeArea() const override { return safe_; }
-
-private:
-    Vec2 screen_;
-    Rect safe_;
-};
-
 class LayoutAdaptersTest : public test::RuntimeTest {
 protected:
     void UsePhone(Vec2 screen, Rect safe) {
-        runtime().SetDevice(std::make_unique<NotchedPhone>(screen, safe));
+        runtime().SetDevice(std::make_unique<uitest::FixedScreen>(screen, safe));
         wg::SafeAreaUtils::ResetForTests();
     }
     void TearDown() override {

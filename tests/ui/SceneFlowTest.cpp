@@ -6,17 +6,19 @@
 
 #include "app/GameComponents.h"
 #include "audio/AudioManager.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "audio/LobbyAudioConfig.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
+#include "meta/HeroPanelData.h"
 #include "support/GameTest.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/SceneBuilders.h"
 #include "ui/SceneNames.h"
 #include "ui/UILoading.h"
 #include "ui/UIManager.h"
+#include "ui/battle/UIBossTip.h"
 
 namespace {
 
@@ -53,6 +55,22 @@ protected:
     void EnterLobby() {
         ASSERT_TRUE(ui_.Click("StartBtn"));
         FramesUntilIn(wg::kLobbyScene);
+        for (const char* greeting : {"Consent_Panel", "Notice_Panel"}) wg::UIManager::Instance()->CloseUI(greeting);
+        Frames(15);
+    }
+    // Through the room's enter button and the level choice, as a player does.
+    void ChooseFirstLevel() {
+        ASSERT_TRUE(ui_.Click("SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn"));
+        Frames(30);  // the button's animation, then the level choice opens
+        ASSERT_TRUE(ui_.Click("MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"));
+        // Then the hero choice, entered with the first hero once it has opened.
+        bool entered = false;
+        for (int i = 0; i < 120 && !entered; ++i) {
+            Frames(1);
+            entered = wg::UIManager::Instance()->HasUI(wg::kRoleSelectPanel) &&
+                      ui_.Click("RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn");
+        }
+        ASSERT_TRUE(entered);
     }
     std::vector<std::string> Tips() {
         std::vector<std::string> tips;
@@ -101,7 +119,7 @@ TEST_F(SceneFlowTest, LoadingListsLoadTheConfigsOnlyOnTheFirstLobbyEntry) {
 
 TEST_F(SceneFlowTest, AFastSceneLoadStillShowsTheLoadingScreenForASecond) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    ChooseFirstLevel();
     const int frames = FramesUntilIn(wg::kBattleScene);
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 62);
@@ -120,13 +138,19 @@ TEST_F(SceneFlowTest, LoadingScreenShowsTheAverageOfItsEntries) {
 }
 
 // Until the result screens exist, a run that ends pays out and goes back to the lobby.
-TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobby) {
+TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobbyThroughGameOverAndResult) {
     EnterLobby();
-    ASSERT_TRUE(ui_.Click("EnterBattleBtn"));
+    ChooseFirstLevel();
     FramesUntilIn(wg::kBattleScene);
+    // The level's boss tip waits for the player; the missing start panels do not.
+    for (int i = 0; i < 300 && !ui_.Click(wg::kBossTipCloseButton); ++i) Frames(1);
     for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
-    ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "the missing start panels do not hold the run";
+    ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "closing the boss tip starts the run";
     wg::BattleScene::Instance()->player()->KillSelf();
+    Frames(120);  // the death check, then the game-over panel
+    ASSERT_TRUE(ui_.Click("GameOver_Panel/Window/ConfirmBtn"));
+    Frames(60);
+    ASSERT_TRUE(ui_.Click("Result_Panel/Window/ReturnBtn"));
     FramesUntilIn(wg::kLobbyScene);
     EXPECT_EQ(wg::BattleManager::Instance()->BattleStatus(), wg::BattleStatus::GameOver);
     EXPECT_EQ(gameEntriesCreated_, 1);

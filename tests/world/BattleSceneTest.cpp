@@ -4,6 +4,7 @@
 
 #include "BattleWorldFixture.h"
 #include "battle/BattlePanelNames.h"
+#include "collision/QuadTreeColliderBox.h"
 #include "entity/BattleItem.h"
 #include "entity/Enemy.h"
 #include "entity/HpDecNum.h"
@@ -134,6 +135,98 @@ TEST_F(BattleWorldTest, AFlyingGemFirstBacksAwayThenFliesInAndStopsWhilePaused) 
     PlaySeconds(2.0f);
     EXPECT_FALSE(handle.IsAlive()) << "arrived, paid out and opened";
 }
+
+// What reaches a lying item in one collision step: a magnet box (always) and
+// the hero's own pickup box (when `heroThere`).
+struct CollectCase {
+    const char* name;
+    const char* itemId;
+    bool heroThere;
+    bool collected;
+    int coins;
+};
+
+class CollectTest : public BattleWorldTest, public ::testing::WithParamInterface<CollectCase> {};
+
+TEST_P(CollectTest, AMagnetCollectsWhatItMayAndAnItemIsPaidOnce) {
+    const CollectCase& c = GetParam();
+    EnterBattle();
+    world().RemoveAllEnemy();
+    battle().PauseBattle();  // no collision step until both boxes are in place
+    // Beyond the hero's own pickup box but inside the view: once the hero's
+    // weapon fills the collision tree, it splits over the view and boxes past
+    // the view's edge (4.5 units aside) meet nothing.
+    world().DropBattleItem(hero().Position() + eng::Vec3{3.5f, 0.0f, 0.0f}, c.itemId, 1, 5);
+    PlaySeconds(0.5f);
+    wg::BattleItem* item = nullptr;
+    for (const auto& child : world().EntityLayer().children())
+        if (auto* found = child->GetComponent<wg::BattleItem>(); found != nullptr && found->itemId == c.itemId) item = found;
+    ASSERT_NE(item, nullptr);
+    const eng::Handle<wg::BattleItem> handle(item);
+    const eng::Vec3 at = item->transform().position();
+    eng::GameObject& magnet = world().EntityLayer().CreateChild("Magnet");
+    magnet.transform().SetPosition(at);
+    auto& box = magnet.AddComponent<wg::QuadTreeColliderBox>();
+    box.SetColliderLayerEnum(wg::ColliderLayerEnum::PlayerItemCheck);
+    box.size = {2.0f, 2.0f};
+    box.colliderTag = {"MagnetSkill"};
+    if (c.heroThere) hero().SetPosition(at);
+    const int coins = battle().Coin();
+    battle().ResumeBattle();
+    Frames(1);
+    EXPECT_EQ(handle && !handle->IsDrop(), !c.collected);
+    PlaySeconds(3.0f);
+    EXPECT_EQ(battle().Coin() - coins, c.coins);
+    EXPECT_EQ(handle.IsAlive(), !c.collected) << "a collected item is opened and gone";
+}
+
+// Shipped coin "4" flies to the hero; roast meat "7" ignores magnets.
+INSTANTIATE_TEST_SUITE_P(Cases, CollectTest,
+                         ::testing::Values(CollectCase{"MagnetTakesACoin", "4", false, true, 5},
+                                           CollectCase{"MagnetAndHeroInOneFramePayOnce", "4", true, true, 5},
+                                           CollectCase{"MagnetPassesOverMeat", "7", false, false, 0},
+                                           CollectCase{"HeroStillTakesTheMeat", "7", true, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Target queries --------------------------------------------------------
+
+struct NearestCase {
+    const char* name;
+    eng::Vec3 first;
+    eng::Vec3 second;
+    bool firstDestroyed;
+    eng::Vec3 expected;
+};
+
+class NearestEnemyTest : public BattleWorldTest, public ::testing::WithParamInterface<NearestCase> {};
+
+TEST_P(NearestEnemyTest, TheNearestLiveMonsterIsTheTargetAndATieGoesToTheFirstCreated) {
+    const NearestCase& c = GetParam();
+    EnterBattle();
+    battle().PauseBattle();  // monsters stand still; the first wave stays farther out
+    const eng::Vec3 hero = this->hero().Position();
+    world().CreateMonster("1", hero + c.first);
+    Frames(2);
+    world().CreateMonster("1", hero + c.second);
+    Frames(2);
+    if (c.firstDestroyed) {
+        for (const auto& handle : world().enemyList())
+            if (wg::Enemy* enemy = handle.Get(); enemy != nullptr && enemy->transform().position() == hero + c.first)
+                eng::Destroy(enemy->gameObject());
+        Frames(1);
+    }
+    const wg::Entity* nearest = world().GetNearestEnemy();
+    ASSERT_NE(nearest, nullptr);
+    EXPECT_EQ(nearest->transform().position(), hero + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearestEnemyTest,
+    ::testing::Values(NearestCase{"CloserWins", {2, 0, 0}, {0, 1.5f, 0}, false, {0, 1.5f, 0}},
+                      NearestCase{"TieGoesToTheFirstCreated", {2, 0, 0}, {-2, 0, 0}, false, {2, 0, 0}},
+                      NearestCase{"TieAcrossAxes", {0, -2, 0}, {2, 0, 0}, false, {0, -2, 0}},
+                      NearestCase{"DestroyedOneIsSkipped", {1, 0, 0}, {0, 2, 0}, true, {0, 2, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ItemValueCase {
     const char* name;

@@ -8,12 +8,15 @@
 
 #include <string>
 
+#include "app/GameComponents.h"
 #include "battle/BattleManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiAutomation.h"
 #include "entity/Player.h"
-#include "app/GameComponents.h"
 #include "support/GameTest.h"
 #include "ui/TemplateUtils.h"
+#include "ui/UIManager.h"
+#include "ui/battle/UIBossTip.h"
 #include "world/BattleScene.h"
 
 namespace test {
@@ -44,6 +47,16 @@ protected:
     wg::BattleScene& ResumeBattle() {
         battle().SetIsResumeBattle(true);
         return BuildAndPrestart();
+    }
+
+    // The level's opening boss tip holds the start until tapped away, as a
+    // player does; without panels (or once in play) there is none to tap.
+    void TapAwayTheBossTip() {
+        for (int i = 0; i < 30 && !battle().IsInPlay(); ++i) {
+            if (wg::UIManager::IsInstance() && wg::UIManager::Instance()->HasUI(wg::kBossTipPanel))
+                eng::ui::UiAutomation().Click(wg::kBossTipCloseButton);
+            Frames(1);
+        }
     }
 
     // Battle seconds at the fixed step.

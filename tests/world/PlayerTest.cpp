@@ -5,6 +5,7 @@
 #include "BattleWorldFixture.h"
 #include "battle/BattlePanelNames.h"
 #include "battle/MapManager.h"
+#include "entity/Buff.h"
 #include "framework/JoystickEvent.h"
 #include "support/RecordingPanelOpener.h"
 
@@ -127,6 +128,38 @@ TEST_F(PlayerTest, TheHeroWalksAtItsSpeedAndTheCameraFollows) {
     PlaySeconds(1.0f);
     EXPECT_NEAR(hero().Position().x - start.x, hero().moveSpeed(), 0.1f);
     EXPECT_NEAR(world().cameraBound().center().x, hero().Position().x, 0.1f);
+}
+
+TEST_F(PlayerTest, ASkillsMaxHpShareIsTakenOfTheMaxHpReachedWhenGainedAndAgainWhenUpgraded) {
+    DispatchConfig("SkillConfig", R"({"id": "toughness", "isPassiveSkill": true, "additionCountList": [)"
+                                  R"({"lv": 1, "type": 16, "count": 0.1}, {"lv": 2, "type": 16, "count": 0.1}]})");
+    hero().SetMaxHp(100);
+    hero().SetHp(50);
+    hero().AddOrUpgradeSkill("toughness");
+    EXPECT_EQ(hero().MaxHp(), 110);
+    EXPECT_EQ(hero().Hp(), 60) << "hp grows by the same amount";
+    hero().AddOrUpgradeSkill("toughness");
+    EXPECT_EQ(hero().MaxHp(), 132) << "both levels' 0.2 of 110, rounded up";
+    EXPECT_EQ(hero().Hp(), 82);
+}
+
+TEST_F(PlayerTest, ABuffOnTheHeroRunsOutInBattleTimeAndWaitsWhilePaused) {
+    wg::BuffConfig config;
+    config.type = wg::BuffType::Frozen;
+    config.remainTime = 1.0f;
+    auto buff = std::make_unique<wg::Buff>();
+    buff->Init(nullptr, config);
+    int ends = 0;
+    const eng::Subscription ended = buff->OnBuffEnd.Subscribe([&ends](wg::Buff* const&, wg::Entity* const&) { ++ends; });
+    hero().AddBuff(std::move(buff));
+    PlayAlone(0.6f);
+    battle().PauseBattle();
+    PlaySeconds(2.0f);
+    EXPECT_EQ(ends, 0) << "a paused battle stops the buff's clock";
+    battle().ResumeBattle();
+    PlayAlone(0.6f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(hero().BuffList().empty());
 }
 
 // A run resumed at battle second 901: past 900 the super revive is never offered.

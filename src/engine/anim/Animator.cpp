@@ -29,12 +29,17 @@ const std::string kEmpty;
 
 void Animator::Awake() {
     renderer_ = gameObject().GetComponent<render::SpriteRenderer>();
-    if (clips.empty()) return;
+    if (!clips.empty()) LoadClips(clips);
+}
+
+void Animator::LoadClips(const std::string& address) {
+    clips = address;
     Handle<Animator> self(this);
-    Runtime::Get().assets().LoadText(clips, [self](const std::string& address, std::optional<std::string> text) {
+    Runtime::Get().assets().LoadText(address, [self](const std::string& loaded, std::optional<std::string> text) {
         Animator* a = self.Get();
-        if (a == nullptr || !text) return;
-        a->SetClips(ClipAsset::Decode(*text, address));
+        // A later LoadClips wins over a load still on its way.
+        if (a == nullptr || !text || a->clips != loaded) return;
+        a->SetClips(ClipAsset::Decode(*text, loaded));
     });
 }
 

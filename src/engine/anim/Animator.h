@@ -21,6 +21,9 @@ public:
     std::string clips;  // asset address of the SpriteAnimation; authored
 
     void SetClips(std::shared_ptr<const SpriteAnimation> clipSet);
+    // Loads the clip set at `address` (as `clips` does when the node is created)
+    // and plays it once it arrives; a state asked for meanwhile waits for it.
+    void LoadClips(const std::string& address);
     // Starts `state` from its beginning (or keeps it playing without `fromStart`).
     void Play(std::string_view state, bool fromStart = true);
     // Empty before the clips have loaded.

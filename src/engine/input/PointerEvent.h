@@ -1,8 +1,9 @@
 #pragma once
 // Pointer input as the platform reports it: each finger by its own id, the
-// mouse as pointer 0. Positions are reference-resolution screen pixels (the
-// 720 x 1280 canvas) with the origin at the bottom-left corner, y up; the
-// backend flips the window's y and takes out the letterbox.
+// mouse as pointer 0. Positions are screen pixels of the device (in the
+// window: the canvas that holds the 720 x 1280 reference and extends to the
+// window's edges) with the origin at the bottom-left corner, y up; the
+// backend flips the window's y and takes out the window's scale.
 #include "engine/core/Math.h"
 
 namespace eng {

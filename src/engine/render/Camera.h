@@ -1,8 +1,8 @@
 #pragma once
 // An orthographic camera looking down at the world from its node's position.
 // The orthographic size is half the view height in world units; the aspect is
-// the screen's width over height (the view is letterboxed to the reference
-// canvas, so it is the same on every device). The world is drawn through
+// the device screen's width over height, so a narrower phone sees less to the
+// sides and the view always reaches every edge of the screen. The world is drawn through
 // the main camera: the first enabled camera, in the order they were enabled.
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"

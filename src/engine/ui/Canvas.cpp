@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -56,6 +57,11 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     dirty_ = true;
 }
 
+void Canvas::SetScreenMatchMode(ScreenMatchMode mode) {
+    screenMatchMode_ = mode;
+    dirty_ = true;
+}
+
 RectTransform& Canvas::rectTransform() const {
     RectTransform* rect = gameObject().GetComponent<RectTransform>();
     assert(rect != nullptr && "a canvas node keeps its RectTransform: do not remove it");
@@ -71,7 +77,9 @@ void Canvas::UpdateScale(Vec2 screenSize) {
     } else {
         const float byWidth = std::log2(screenSize.x / referenceResolution_.x);
         const float byHeight = std::log2(screenSize.y / referenceResolution_.y);
-        scaleFactor_ = std::exp2(Lerp(byWidth, byHeight, matchWidthOrHeight_));
+        scaleFactor_ = screenMatchMode_ == ScreenMatchMode::Expand
+                           ? std::exp2(std::min(byWidth, byHeight))
+                           : std::exp2(Lerp(byWidth, byHeight, matchWidthOrHeight_));
     }
     size_ = screenSize / scaleFactor_;
 }

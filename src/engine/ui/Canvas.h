@@ -1,11 +1,13 @@
 #pragma once
 // The root of a screen: its RectTransform covers the whole screen in canvas
 // units. The canvas scales the reference resolution (720 x 1280 portrait) to
-// the screen: with `matchWidthOrHeight` 0 the width always spans the reference
-// width and the height follows the screen's aspect (taller phones get a taller
-// canvas, which the safe-area adapters then use); 1 matches the height instead;
-// values between blend the two logarithmically. The screen size comes from the
-// runtime's device.
+// the screen. `Expand` (the default) keeps the whole reference on screen and
+// extends the canvas along the side the screen has to spare: a taller phone
+// gets a taller canvas of the reference width (which the safe-area adapters
+// then use), a wider screen a wider canvas of the reference height.
+// `MatchWidthOrHeight` scales by `matchWidthOrHeight` instead: 0 matches the
+// width, 1 the height, values between blend the two logarithmically. The
+// screen size comes from the runtime's device.
 //
 // Canvas space: origin at the canvas's bottom-left corner, y up, canvas units.
 // Screen space: pixels, origin at the screen's bottom-left corner, y up.
@@ -22,13 +24,17 @@ namespace eng::ui {
 
 class RectTransform;
 
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
+
 class Canvas : public Component {
 public:
     Vec2 referenceResolution() const { return referenceResolution_; }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
     int sortingOrder() const { return sortingOrder_; }
     void SetReferenceResolution(Vec2 resolution);
     void SetMatchWidthOrHeight(float match);
+    void SetScreenMatchMode(ScreenMatchMode mode);
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     // Canvas units to screen pixels, and the canvas size in canvas units, as of
@@ -44,7 +50,7 @@ public:
     void RebuildIfDirty();
     RectTransform& rectTransform() const;
 
-    ENG_REFLECT_MEMBERS(Canvas, referenceResolution, matchWidthOrHeight, sortingOrder)
+    ENG_REFLECT_MEMBERS(Canvas, referenceResolution, screenMatchMode, matchWidthOrHeight, sortingOrder)
 
 protected:
     void Awake() override;
@@ -56,6 +62,7 @@ private:
     void UpdateScale(Vec2 screenSize);
 
     Vec2 referenceResolution_{720.0f, 1280.0f};
+    ScreenMatchMode screenMatchMode_ = ScreenMatchMode::Expand;
     float matchWidthOrHeight_ = 0.0f;
     int sortingOrder_ = 0;
 

@@ -144,9 +144,13 @@ TEST_F(RectTransformTest, ActivatingAnElementAsksForALayoutPass) {
     EXPECT_TRUE(canvas->layoutDirty());
 }
 
+constexpr auto kExpand = eng::ui::ScreenMatchMode::Expand;
+constexpr auto kMatch = eng::ui::ScreenMatchMode::MatchWidthOrHeight;
+
 struct ScreenCase {
     const char* name;
     Vec2 screen;
+    eng::ui::ScreenMatchMode mode;
     float match;
     float scale;
     Vec2 canvasSize;
@@ -157,6 +161,7 @@ class CanvasScaling : public uitest::UiTest, public ::testing::WithParamInterfac
 TEST_P(CanvasScaling, ReferenceResolutionScalesToTheScreen) {
     const ScreenCase& c = GetParam();
     SetScreen(c.screen);
+    canvas->SetScreenMatchMode(c.mode);
     canvas->SetMatchWidthOrHeight(c.match);
     Layout();
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
@@ -166,10 +171,14 @@ TEST_P(CanvasScaling, ReferenceResolutionScalesToTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CanvasScaling,
-                         ::testing::Values(ScreenCase{"ReferenceScreen", {720, 1280}, 0, 1, {720, 1280}},
-                                           ScreenCase{"TallPhoneMatchWidth", {1080, 2400}, 0, 1.5f, {720, 1600}},
-                                           ScreenCase{"TallPhoneMatchHeight", {1080, 2400}, 1, 1.875f, {576, 1280}},
-                                           ScreenCase{"DoubleDensity", {1440, 2560}, 0.5f, 2, {720, 1280}}),
+                         ::testing::Values(ScreenCase{"ReferenceScreen", {720, 1280}, kExpand, 0, 1, {720, 1280}},
+                                           ScreenCase{"TallPhoneExpandsInHeight", {1080, 2400}, kExpand, 0, 1.5f, {720, 1600}},
+                                           ScreenCase{"TabletExpandsInWidth", {1536, 2048}, kExpand, 0, 1.6f, {960, 1280}},
+                                           ScreenCase{"LandscapeExpandsInWidth", {1920, 1080}, kExpand, 0, 0.84375f, {2275.5555f, 1280}},
+                                           ScreenCase{"TallPhoneMatchWidth", {1080, 2400}, kMatch, 0, 1.5f, {720, 1600}},
+                                           ScreenCase{"TabletMatchWidthShrinksHeight", {1536, 2048}, kMatch, 0, 2.1333334f, {720, 960}},
+                                           ScreenCase{"TallPhoneMatchHeight", {1080, 2400}, kMatch, 1, 1.875f, {576, 1280}},
+                                           ScreenCase{"DoubleDensity", {1440, 2560}, kMatch, 0.5f, 2, {720, 1280}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectTransformTest, ScreenPointsMapToCanvasAndBackOnAScaledScreen) {

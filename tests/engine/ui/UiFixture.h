@@ -18,13 +18,17 @@
 
 namespace uitest {
 
+// A screen of `size` pixels; `safe` leaves out a notch and a gesture bar (default: none).
 class FixedScreen : public eng::Device {
 public:
-    explicit FixedScreen(eng::Vec2 size) : size_(size) {}
+    explicit FixedScreen(eng::Vec2 size) : size_(size), safe_{0.0f, 0.0f, size.x, size.y} {}
+    FixedScreen(eng::Vec2 size, eng::Rect safe) : size_(size), safe_(safe) {}
     eng::Vec2 ScreenSize() const override { return size_; }
+    eng::Rect SafeArea() const override { return safe_; }
 
 private:
     eng::Vec2 size_;
+    eng::Rect safe_;
 };
 
 class UiTest : public test::RuntimeTest {

@@ -1,0 +1,192 @@
+#include "app/Autoplay.h"
+
+#include <fmt/format.h>
+
+#include "app/AutoplayRules.h"
+#include "battle/BattleItemConfig.h"
+#include "battle/BattleManager.h"
+#include "battle/BattlePanelNames.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiAutomation.h"
+#include "entity/BattleItem.h"
+#include "entity/Enemy.h"
+#include "entity/Player.h"
+#include "framework/JoystickEvent.h"
+#include "ui/SceneNames.h"
+#include "ui/UIManager.h"
+#include "ui/battle/UIBattle.h"
+#include "ui/battle/UIBossTip.h"
+#include "ui/battle/UILvUp.h"
+#include "world/BattleScene.h"
+
+namespace wg::app {
+
+namespace {
+
+constexpr char kStartBtn[] = "StartBtn";
+// The way from the lobby into a battle of the first level with the first hero:
+// the panel on top answered first (the first visit's consent question lies
+// over its notice); the room's enter button only with no panel open.
+struct LobbyStep {
+    std::string_view panel;
+    const char* button;
+};
+constexpr LobbyStep kLobbySteps[] = {
+    {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
+    {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
+    {"RoleSelect_Panel", "RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn"},
+    {"MapSelect_Panel", "MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"},
+};
+constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
+
+bool Shown(std::string_view path) { return eng::ui::UiAutomation().IsVisible(path); }
+bool Tap(std::string_view path) { return eng::ui::UiAutomation().Click(path); }
+
+std::string TextAt(std::string_view path) { return eng::ui::UiAutomation().TextOf(path).value_or(""); }
+
+bool InScene(std::string_view scene) { return eng::Runtime::Get().scenes().active().name() == scene; }
+
+bool IsGem(const BattleItem& item) {
+    const BattleItemConfig* config = item.ItemConfig();
+    if (config == nullptr || item.IsDrop()) return false;
+    return config->type == BattleItemType::Exp1 || config->type == BattleItemType::Exp2 ||
+           config->type == BattleItemType::Exp3;
+}
+
+eng::Vec2 Flat(eng::Vec3 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+void Autoplay::Step() {
+    switch (phase_) {
+        case Phase::ToBattle:
+            if (InScene(kBattleScene)) {
+                phase_ = Phase::InBattle;
+            } else if (Shown(kStartBtn)) {
+                Tap(kStartBtn);
+            } else if (InScene(kLobbyScene)) {
+                StepThroughLobby();
+            }
+            break;
+        case Phase::InBattle:
+            if (!AnswerPanels()) Steer();
+            break;
+        case Phase::Leaving:
+            if (InScene(kLobbyScene)) phase_ = Phase::Done;
+            break;
+        case Phase::Done:
+            break;
+    }
+}
+
+void Autoplay::StepThroughLobby() {
+    const UIManager* panels = UIManager::Instance();
+    if (panels == nullptr) return;
+    for (const LobbyStep& step : kLobbySteps) {
+        if (!panels->HasUI(step.panel)) continue;
+        if (Thought(step.panel)) Tap(step.button);
+        return;
+    }
+    seenPanel_.clear();
+    if (Shown(kRoomEnterBtn)) Tap(kRoomEnterBtn);
+}
+
+bool Autoplay::Thought(std::string_view panel, double seconds) {
+    eng::Runtime& runtime = eng::Runtime::Get();
+    const double now = runtime.time().unscaledTime();
+    if (seenPanel_ != panel) {
+        seenPanel_ = std::string(panel);
+        seenAt_ = now;
+        fmt::print("autoplay: {} open at frame {}\n", panel, runtime.time().frameCount());
+    }
+    return now - seenAt_ >= seconds;
+}
+
+bool Autoplay::AnswerPanels() {
+    const UIManager* panels = UIManager::Instance();
+    if (panels == nullptr) return false;
+    if (panels->HasUI(kMessagePanel)) {
+        if (!Thought(kMessagePanel)) return true;
+        // Every message in a run offers an ad or confirms one: decline.
+        Tap(Shown("Message_Panel/Window/LeftBtn") ? "Message_Panel/Window/LeftBtn" : "Message_Panel/Window/CloseBtn");
+        return true;
+    }
+    if (const auto* offer = dynamic_cast<const UILvUp*>(panels->GetUI(kLvUpPanel))) {
+        if (!Thought(kLvUpPanel)) return true;
+        const int card = AutoplayRules::PickCard(offer->lvUpInfoDataList(), offer->upInfoCount());
+        if (card >= 0) Tap(fmt::format("LvUp_Panel/Window/Cards/Card{}", card));
+        return true;
+    }
+    if (panels->HasUI(kDoubleSpeedTipPanel)) {
+        if (Thought(kDoubleSpeedTipPanel)) Tap("DoubleSpeedTipPanel/Window/CloseBtn");  // no ad
+        return true;
+    }
+    if (panels->HasUI(kBossTipPanel)) {
+        if (Thought(kBossTipPanel)) Tap(kBossTipCloseButton);
+        return true;
+    }
+    if (panels->HasUI(kLoopAdPanel)) {
+        if (Thought(kLoopAdPanel)) Tap("LoopAD_Panel/Window/CloseBtn");  // no ad
+        return true;
+    }
+    if (panels->HasUI(kChestPanel)) {
+        if (Thought(kChestPanel)) Tap("ChestUI_Panel/Window/PickBtn");
+        return true;
+    }
+    if (panels->HasUI(kGameOverPanel)) {
+        if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
+        return true;
+    }
+    if (panels->HasUI(kResultPanel)) {
+        if (!Thought(kResultPanel, AutoplayRules::kResultThinkSeconds) || !Shown("Result_Panel/Window/ReturnBtn")) return true;
+        ReadResult();
+        if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
+        return true;
+    }
+    seenPanel_.clear();
+    return false;
+}
+
+void Autoplay::ReadResult() {
+    resultShown_ = ResultShown{TextAt("Result_Panel/Window/CoinCountText"),
+                               TextAt("Result_Panel/Window/FragmentCountText"),
+                               TextAt("Result_Panel/Window/TimeText"), TextAt("Result_Panel/Window/LvText"),
+                               TextAt("Result_Panel/Window/KillEnemyCountText")};
+}
+
+void Autoplay::Steer() {
+    const BattleScene* scene = BattleScene::Instance();
+    const Player* hero = scene != nullptr ? scene->player() : nullptr;
+    const BattleManager* battle = BattleManager::Instance();
+    if (hero == nullptr || battle == nullptr || !battle->IsInPlay()) return;
+    const eng::Vec2 at = Flat(hero->transform().position());
+    monsters_.clear();
+    for (const auto& handle : scene->enemyList())
+        if (const Enemy* enemy = handle.Get()) monsters_.push_back(Flat(enemy->transform().position()));
+    gems_.clear();
+    items_.clear();
+    if (const eng::GameObject* root = &scene->gameObject()) root->GetComponentsInChildren(items_);
+    for (const BattleItem* item : items_)
+        if (IsGem(*item)) gems_.push_back(Flat(item->transform().position()));
+    const eng::Vec2 heading = battle->BattleTime() >= playSeconds_
+                                  ? eng::Vec2{}
+                                  : AutoplayRules::Heading(at, monsters_, AutoplayRules::Nearest(at, gems_));
+    // The joystick broadcasts on change only; so does this thumb.
+    if (heading.x == heading_.x && heading.y == heading_.y) return;
+    heading_ = heading;
+    JoystickEvent::OnChangeVelocityDirection().Invoke(heading);
+}
+
+std::string Autoplay::Summary() const {
+    const char* phase = phase_ == Phase::Done ? "back in the lobby" : phase_ == Phase::Leaving ? "leaving the result"
+                        : phase_ == Phase::InBattle                                   ? "in battle"
+                                                                                      : "before the battle";
+    if (!resultShown_) return fmt::format("autoplay: {}", phase);
+    const ResultShown& r = *resultShown_;
+    return fmt::format("autoplay: {}; result showed coins {}, fragments {}, time {}, level {}, kills {}", phase,
+                       r.coins, r.fragments, r.time, r.lv, r.kills);
+}
+
+}  // namespace wg::app

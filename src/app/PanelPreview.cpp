@@ -1,0 +1,54 @@
+#include "app/PanelPreview.h"
+
+#include <any>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "framework/IPanelOpener.h"
+#include "meta/HeroManager.h"
+#include "meta/HeroPanelData.h"
+#include "meta/InventoryManager.h"
+#include "meta/OfferPanelData.h"
+#include "meta/UILimitData.h"
+#include "ui/UIManager.h"
+
+namespace wg::app {
+
+namespace {
+
+std::string PreviewHero() {
+    const wg::HeroManager* heroes = wg::HeroManager::Instance();
+    return heroes != nullptr ? std::string(heroes->LastHeroId()) : std::string(wg::HeroManager::kDefaultHeroId);
+}
+
+std::any PreviewData(std::string_view name) {
+    if (name == wg::kLimitPanel) {
+        wg::UILimit_UIData data;
+        data.currencyCount = wg::InventoryManager::kCoinFreeClaim;
+        return data;
+    }
+    if (name == wg::kHeroFreePanel) return wg::UIHeroFree_UIData{"5", {}};
+    if (name == wg::kHideHeroPanel || name == "HeroReward_Panel") return std::string("4");
+    if (name == wg::kAdHeroPanel) return std::string("3");
+    if (name == wg::kWakeUpShowPanel) return wg::UIWakeUpShow_UIData{true};
+    if (name == wg::kRoleAttributePanel) {
+        const std::string hero = PreviewHero();
+        const bool woken = wg::HeroManager::IsInstance() &&
+                           wg::HeroManager::Instance()->GetHeroData(hero).state == wg::HeroState::WakeUp;
+        return wg::UIRoleAttribute_UIData{hero, woken ? wg::RoleAttributeTab::WakeUp : wg::RoleAttributeTab::Attribute};
+    }
+    return {};
+}
+
+}  // namespace
+
+bool OpenPanelForPreview(std::string_view name) {
+    if (!wg::UIManager::IsInstance()) {
+        eng::Log::Error("面板管理器不存在，无法打开: {}", name);
+        return false;
+    }
+    Panels::OpenUI(name, PreviewData(name));
+    return true;
+}
+
+}  // namespace wg::app

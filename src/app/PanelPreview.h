@@ -1,0 +1,11 @@
+#pragma once
+// Opens a panel by name with sample data of the kind the game passes it, so a
+// developer can look at (and photograph) any panel without playing up to it.
+#include <string_view>
+
+namespace wg::app {
+
+// False (logged) when no panel manager exists yet.
+bool OpenPanelForPreview(std::string_view name);
+
+}  // namespace wg::app

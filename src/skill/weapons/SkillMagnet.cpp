@@ -1,0 +1,33 @@
+#include "skill/weapons/SkillMagnet.h"
+
+#include "collision/QuadTreeColliderBox.h"
+#include "engine/scene/GameObject.h"
+#include "entity/BattleItem.h"
+
+namespace wg {
+
+void Skill_Magnet::OnCreate() {
+    BaseSkill::OnCreate();
+    lifeTime_ = GetSkillConfig().removeInTime;
+    // The box sits on the skill's node, a child of the owner at its position,
+    // so it follows the owner and goes with the skill.
+    QuadTreeColliderBox& box = gameObject().AddComponent<QuadTreeColliderBox>();
+    const float side = 1.0f + GetAllAdditionCount(AdditionType::PickDistanceUpPercent);
+    box.size = {side, side};
+    box.colliderTag.emplace_back(BattleItem::kMagnetTag);
+    box.SetColliderLayerEnum(ColliderLayerEnum::PlayerItemCheck);
+    colliderBox_ = box;
+    CreateEnd();
+}
+
+void Skill_Magnet::OnLvUp() { lifeTime_ = GetSkillConfig().removeInTime; }
+
+void Skill_Magnet::OnUpdate(float dt) {
+    if (!createEndFlag()) return;
+    lifeTime_ -= dt;
+    if (lifeTime_ > 0.0f) return;
+    if (QuadTreeColliderBox* box = colliderBox_.Get()) box->SetEnabled(false);
+    RemoveSelfDelay();
+}
+
+}  // namespace wg

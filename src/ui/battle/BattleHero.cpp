@@ -1,0 +1,12 @@
+#include "ui/battle/BattleHero.h"
+
+#include "world/BattleScene.h"
+
+namespace wg {
+
+Player* BattleHero() {
+    const BattleScene* scene = BattleScene::Instance();
+    return scene != nullptr ? scene->player() : nullptr;
+}
+
+}  // namespace wg

@@ -1,0 +1,11 @@
+#pragma once
+// The component types of the battle's panels and widgets.
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace wg {
+
+void RegisterBattlePanelComponents(eng::ComponentRegistry& registry);
+
+}  // namespace wg

@@ -1,0 +1,162 @@
+// The end of a shipped battle as the player meets it: the game-over panel
+// with its one ad revive, and the result panel with its totals, damage table
+// and ad-doubled payout, driven by taps on their buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/BattlePanelNames.h"
+#include "framework/IPanelOpener.h"
+#include "meta/CommonDataManager.h"
+#include "meta/InventoryManager.h"
+#include "ui/battle/BattlePanelFixture.h"
+#include "ui/battle/UIResult.h"
+
+namespace test {
+namespace {
+
+using wg::CurrencyType;
+
+constexpr char kReliveBtn[] = "GameOver_Panel/Window/ReliveBtn";
+constexpr char kConfirmBtn[] = "GameOver_Panel/Window/ConfirmBtn";
+constexpr char kWatchAdBtn[] = "Result_Panel/Window/WatchAdBtn";
+
+class BattleEndPanelsTest : public BattlePanelTest {
+protected:
+    void SetUp() override {
+        BattlePanelTest::SetUp();
+        EnterBattle();
+    }
+
+    int Coins() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::Coin); }
+    int Fragments() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::Fragment); }
+    int BattleCount() { return wg::CommonDataManager::Instance()->GetCommonData().battleCount; }
+
+    // The hero down and the game-over panel popped open, as the death check leaves it.
+    void GameOver() {
+        hero().DecHp(hero().MaxHp());
+        battle().PauseBattle();
+        wg::Panels::OpenUI(wg::kGameOverPanel);
+        Frames(30);
+        ASSERT_TRUE(panels().HasUI(wg::kGameOverPanel));
+    }
+    void ToResult() {
+        GameOver();
+        ASSERT_TRUE(ui_.Click(kConfirmBtn));
+        Frames(30);
+        ASSERT_TRUE(panels().HasUI(wg::kResultPanel));
+    }
+};
+
+TEST_F(BattleEndPanelsTest, GameOverShowsVictoryOrDefeatAndTheReviveOnlyWhileUnused) {
+    struct Case {
+        bool killFinalBoss;
+        bool reviveUsed;
+    };
+    // The boss kill stays recorded for the run: it comes last.
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        if (c.killFinalBoss) battle().RecordKillFinalBoss();
+        battle().SetHasWatchAdRelive(c.reviveUsed);
+        GameOver();
+        EXPECT_EQ(ui_.IsVisible("GameOver_Panel/Window/Victory"), c.killFinalBoss);
+        EXPECT_EQ(ui_.IsVisible("GameOver_Panel/Window/Defeat"), !c.killFinalBoss);
+        EXPECT_EQ(ui_.IsVisible(kReliveBtn), !c.reviveUsed);
+        panels().CloseUI(wg::kGameOverPanel);
+        Frames(30);
+    }
+}
+
+TEST_F(BattleEndPanelsTest, AWatchedReviveRestoresTheHeroOnceAndTheNextGameOverOffersNone) {
+    GameOver();
+
+    ASSERT_TRUE(ui_.Click(kReliveBtn));
+    ui_.Click(kConfirmBtn);  // while the video plays: its answer decides
+    Frames(30);
+
+    EXPECT_FALSE(panels().HasUI(wg::kGameOverPanel));
+    EXPECT_EQ(hero().Hp(), hero().MaxHp());
+    EXPECT_TRUE(battle().IsInPlay());
+    EXPECT_TRUE(battle().HasWatchAdRelive());
+    EXPECT_FALSE(panels().HasUI(wg::kResultPanel)) << "the run was not ended";
+
+    GameOver();
+    EXPECT_FALSE(ui_.IsVisible(kReliveBtn));
+}
+
+TEST_F(BattleEndPanelsTest, AReviveWhoseVideoIsNotWatchedToTheEndRevivesNothing) {
+    network_->ScriptShow(ShowAnswer::ClosedBeforeVerify());
+    GameOver();
+
+    ASSERT_TRUE(ui_.Click(kReliveBtn));
+    Frames(30);
+
+    EXPECT_TRUE(panels().HasUI(wg::kGameOverPanel));
+    EXPECT_EQ(hero().Hp(), 0);
+    EXPECT_FALSE(battle().HasWatchAdRelive());
+}
+
+TEST_F(BattleEndPanelsTest, ConfirmEndsTheRunPayingItOnceAndTheResultShowsTheTotals) {
+    battle().AddCoin(40);
+    battle().AddHeroFragment();
+    const int coins = Coins();
+    const int fragments = Fragments();
+    const int battles = BattleCount();
+    GameOver();
+
+    ASSERT_TRUE(ui_.Click(kConfirmBtn));
+    EXPECT_FALSE(ui_.Click(kConfirmBtn)) << "a closing panel takes no taps";
+    Frames(30);
+
+    EXPECT_EQ(battle().BattleStatus(), wg::BattleStatus::GameOver);
+    EXPECT_EQ(Coins() - coins, battle().Coin());
+    EXPECT_EQ(Fragments() - fragments, 1);
+    EXPECT_EQ(BattleCount() - battles, 1);
+    EXPECT_FALSE(panels().HasUI(wg::kGameOverPanel));
+    EXPECT_EQ(ui_.TextOf("Result_Panel/Window/CoinCountText"), std::to_string(battle().Coin()));
+    EXPECT_EQ(ui_.TextOf("Result_Panel/Window/FragmentCountText"), "1");
+    EXPECT_EQ(ui_.TextOf("Result_Panel/Window/LvText"), std::to_string(battle().PlayerData().lv));
+    EXPECT_EQ(ui_.TextOf("Result_Panel/Window/TitleText"), battle().LevelData().LevelConfig()->levelName + "-普通");
+    EXPECT_TRUE(ui_.IsVisible(kWatchAdBtn));
+}
+
+TEST_F(BattleEndPanelsTest, TheDoubledPayoutPaysTheRunOnceMoreAndHidesItsButton) {
+    battle().AddCoin(40);
+    battle().AddHeroFragment();
+    ToResult();
+    const int coins = Coins();
+    const int fragments = Fragments();
+
+    ASSERT_TRUE(ui_.Click(kWatchAdBtn));
+    ui_.Click(kWatchAdBtn);  // a second tap while the video plays
+    Frames(30);
+    ui_.Click(kWatchAdBtn);
+    Frames(30);
+
+    EXPECT_EQ(Coins() - coins, battle().Coin());
+    EXPECT_EQ(Fragments() - fragments, 1);
+    EXPECT_EQ(ui_.TextOf("Result_Panel/Window/CoinCountText"), std::to_string(battle().Coin()) + " x2");
+    EXPECT_EQ(ui_.TextOf("Result_Panel/Window/FragmentCountText"), "1 x2");
+    EXPECT_FALSE(ui_.IsVisible(kWatchAdBtn));
+}
+
+TEST_F(BattleEndPanelsTest, TheDamageTableListsEveryWeaponByDamagePerSecondAndFillsItsRoom) {
+    PlaySeconds(2.0f);
+    for (const char* id : {"2", "3"}) hero().AddOrUpgradeSkill(id);
+    PlaySeconds(2.0f);
+    // Far above what the weapons deal on their own in these seconds, so the order is the recorded one.
+    battle().RecordSkillHurt("1", 100000);
+    battle().RecordSkillHurt("3", 300000);
+    ToResult();
+
+    const std::string table = "Result_Panel/Window/Table/";
+    EXPECT_EQ(ui_.TextOf(table + "Row0/Content/NameText"), "寒霜弓");
+    EXPECT_EQ(ui_.TextOf(table + "Row1/Content/NameText"), "锈链长鞭");
+    EXPECT_EQ(ui_.TextOf(table + "Row1/Content/TotalHurtText"), "100000");
+    EXPECT_EQ(ui_.TextOf(table + "Row2/Content/NameText"), "钉刺枪");
+    const int fitting = static_cast<int>(540.0f / wg::UIResult::kRowHeight);
+    EXPECT_NE(ui_.Find(table + "Row" + std::to_string(fitting - 1)), nullptr);
+    EXPECT_FALSE(ui_.IsVisible(table + "Row3/Content")) << "a filler row shows nothing";
+}
+
+}  // namespace
+}  // namespace test
