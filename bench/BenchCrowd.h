@@ -57,11 +57,9 @@ inline std::vector<CrowdMember> MakeCrowd(int count) {
             : roll < 0.23f ? std::tuple{ColliderLayerEnum::ItemBeAtk, 0.6f, 1.0f, 0.0f}
                            : std::tuple{ColliderLayerEnum::Enemy, 0.5f, 1.5f, 1.5f};
         const float side = rng.Range(minSize, maxSize);
-        const eng::Vec2 center{rng.Range(kCamera.x, kCamera.xMax()),
-                               rng.Range(kCamera.y, kCamera.yMax())};
+        const eng::Vec2 center{rng.Range(kCamera.x, kCamera.xMax()), rng.Range(kCamera.y, kCamera.yMax())};
         const eng::Vec2 heading = eng::RotateDegrees({1.0f, 0.0f}, rng.Range(0.0f, 360.0f));
-        crowd.push_back(
-            {layer, center, eng::Vec2{side, side * rng.Range(0.8f, 1.2f)}, heading * speed});
+        crowd.push_back({layer, center, eng::Vec2{side, side * rng.Range(0.8f, 1.2f)}, heading * speed});
     }
     return crowd;
 }

@@ -37,8 +37,7 @@ public:
             }
             const std::string group = name.substr(0, first) + "/" + name.substr(last + 1);
             const std::string variant = name.substr(first + 1, last - first - 1);
-            seconds_[group][variant].push_back(run.real_accumulated_time /
-                                               static_cast<double>(run.iterations));
+            seconds_[group][variant].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
         }
     }
 
@@ -55,8 +54,7 @@ public:
                 continue;
             }
             if (!header) {
-                std::printf(
-                    "\nTime per iteration relative to Ours (same run; >1 means Ours is faster):\n");
+                std::printf("\nTime per iteration relative to Ours (same run; >1 means Ours is faster):\n");
                 header = true;
             }
             std::printf("  %-28s", group.c_str());
@@ -89,9 +87,7 @@ private:
 }  // namespace
 
 namespace bench {
-std::uint64_t AllocationCount() {
-    return gAllocations.load(std::memory_order_relaxed);
-}
+std::uint64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 }  // namespace bench
 
 void* operator new(std::size_t size) {
@@ -101,12 +97,8 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -35,9 +35,7 @@ using wg::ColliderLayerEnum;
 using wg::QuadTreeColliderBox;
 using Pair = std::pair<int, int>;  // crowd indices: searching box, found box
 
-bool ListensToExit(ColliderLayerEnum layer) {
-    return layer == ColliderLayerEnum::Enemy;
-}
+bool ListensToExit(ColliderLayerEnum layer) { return layer == ColliderLayerEnum::Enemy; }
 
 bool ListensToEnter(ColliderLayerEnum layer) {
     return layer != ColliderLayerEnum::Player && layer != ColliderLayerEnum::PlayerItemCheck;
@@ -62,8 +60,7 @@ public:
             if (member.layer == ColliderLayerEnum::PlayerEffect && i % 3 == 0) {
                 box.useOBBCollider = true;
                 box.useTransformRotation = true;
-                node.transform().SetLocalRotation(std::atan2(member.velocity.y, member.velocity.x) *
-                                                  eng::kRadToDeg);
+                node.transform().SetLocalRotation(std::atan2(member.velocity.y, member.velocity.x) * eng::kRadToDeg);
             }
             box.SetColliderLayerEnum(member.layer);
             index_[&box] = static_cast<int>(i);
@@ -172,9 +169,7 @@ struct Port {
 };
 
 #ifdef WG_HAVE_BOX2D
-b2AABB ToB2(const eng::Rect& r) {
-    return {{r.x, r.y}, {r.xMax(), r.yMax()}};
-}
+b2AABB ToB2(const eng::Rect& r) { return {{r.x, r.y}, {r.xMax(), r.yMax()}}; }
 
 // Box2D keeps its tree between frames and moves the proxies that left their
 // enlarged boxes; every active box still searches each frame.
@@ -210,14 +205,12 @@ struct Box2D {
     struct Search {
         bool QueryCallback(int proxy) {
             auto* other = static_cast<QuadTreeColliderBox*>(tree->GetUserData(proxy));
-            if (other == self ||
-                !wg::CanCollide(self->ColliderLayerInt(), other->ColliderLayerInt())) {
+            if (other == self || !wg::CanCollide(self->ColliderLayerInt(), other->ColliderLayerInt())) {
                 return true;
             }
-            const bool touching =
-                self->UseOBBCollider() || other->UseOBBCollider()
-                    ? wg::CheckOBBCollider(self->UpdateOBBRect(), other->UpdateOBBRect())
-                    : wg::RectsOverlap(self->AABBRect(), other->AABBRect());
+            const bool touching = self->UseOBBCollider() || other->UseOBBCollider()
+                                      ? wg::CheckOBBCollider(self->UpdateOBBRect(), other->UpdateOBBRect())
+                                      : wg::RectsOverlap(self->AABBRect(), other->AABBRect());
             if (touching) {
                 (*onPair)(*self, *other);
             }
@@ -258,8 +251,7 @@ void WarmUp(Contender& contender) {
     for (int frame = 0; frame < 300; ++frame) {
         const std::uint64_t before = bench::AllocationCount();
         contender.Frame();
-        if (bench::AllocationCount() == before ||
-            std::chrono::steady_clock::now() - start > std::chrono::seconds(4)) {
+        if (bench::AllocationCount() == before || std::chrono::steady_clock::now() - start > std::chrono::seconds(4)) {
             return;
         }
     }
@@ -280,8 +272,7 @@ void ColliderStep(benchmark::State& state) {
         contender.Frame();
     }
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - allocationsBefore) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) / frames;
     // Enter and exit reports that reached a listener.
     state.counters["heard/frame"] = contender.heard / frames;
 }

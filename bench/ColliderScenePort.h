@@ -64,8 +64,7 @@ private:
 class PortColliderScene {
 public:
     explicit PortColliderScene(const eng::Rect& camera)
-        : quadTree_(camera, PortQuadTreePool::DefaultMaxBodiesPerNode,
-                    PortQuadTreePool::DefaultMaxLevel, pool_) {}
+        : quadTree_(camera, PortQuadTreePool::DefaultMaxBodiesPerNode, PortQuadTreePool::DefaultMaxLevel, pool_) {}
 
     void AddCollider(IQuadTreeBody& body) { queue_.push_back({true, &body}); }
     void RemoveCollider(IQuadTreeBody& body) { queue_.push_back({false, &body}); }
@@ -100,8 +99,7 @@ private:
             queue_.pop_front();
             const bool active = IsNeedCheckColliderLayer(entry.body->ColliderLayerInt());
             if (entry.add) {
-                if (std::find(entityList_.begin(), entityList_.end(), entry.body) ==
-                    entityList_.end()) {
+                if (std::find(entityList_.begin(), entityList_.end(), entry.body) == entityList_.end()) {
                     entityList_.push_back(entry.body);
                     if (active) {
                         needCheckColliderList_.push_back(entry.body);

@@ -106,9 +106,7 @@ struct PortTree {
 };
 
 #ifdef WG_HAVE_BOX2D
-b2AABB ToB2(const eng::Rect& r) {
-    return {{r.x, r.y}, {r.xMax(), r.yMax()}};
-}
+b2AABB ToB2(const eng::Rect& r) { return {{r.x, r.y}, {r.xMax(), r.yMax()}}; }
 
 // Box2D keeps its tree between frames and moves the proxies that left their
 // enlarged boxes; every active box still searches each frame, since contacts
@@ -182,8 +180,7 @@ void CollisionFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(pairs);
     }
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - allocationsBefore) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) / frames;
     state.counters["pairs/frame"] = pairs / frames;
     state.counters["searches/frame"] = static_cast<double>(world.active.size());
 }

@@ -22,8 +22,7 @@ struct LoadedRegistry {
         wg::AddGameConfigKinds(registry);
         for (int i = 0; i < kRecords; ++i) {
             ids.push_back(std::to_string(i + 1));
-            registry.Dispatch("MonsterOnceSpawnConfig", eng::json::Json{{"id", ids.back()}},
-                              "bench");
+            registry.Dispatch("MonsterOnceSpawnConfig", eng::json::Json{{"id", ids.back()}}, "bench");
         }
     }
 };
@@ -42,8 +41,7 @@ void LookupInAHeldTable(benchmark::State& state) {
     const LoadedRegistry loaded;
     const auto& table = loaded.registry.Table<wg::MonsterOnceSpawnConfig>();
     for (auto _ : state) {
-        for (const std::string& id : loaded.ids)
-            benchmark::DoNotOptimize(table.Get(id));
+        for (const std::string& id : loaded.ids) benchmark::DoNotOptimize(table.Get(id));
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }

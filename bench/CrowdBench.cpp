@@ -42,16 +42,14 @@ std::vector<Monster> FillRing(crowd::Crowd& crowd, int count) {
         const float r = std::sqrt(rng.Range(inside2, outside * outside));
         const eng::Vec2 at = eng::RotateDegrees({r, 0.0f}, rng.Range(0.0f, 360.0f));
         const float speed = rng.Range(1.0f, 3.0f);
-        const crowd::AgentId id =
-            crowd.AddAgent({{at.x, at.y}, rng.Range(0.3f, 0.5f), rng.Range(0.0f, 1.0f), 5.0f});
+        const crowd::AgentId id = crowd.AddAgent({{at.x, at.y}, rng.Range(0.3f, 0.5f), rng.Range(0.0f, 1.0f), 5.0f});
         monsters.push_back({id, speed});
     }
     return monsters;
 }
 
 void Chase(crowd::Crowd& crowd, const std::vector<Monster>& monsters) {
-    for (const Monster& m : monsters)
-        crowd.SetTarget(m.id, {0.0f, 0.0f}, m.speed, std::max(2.0f * m.speed, 5.0f));
+    for (const Monster& m : monsters) crowd.SetTarget(m.id, {0.0f, 0.0f}, m.speed, std::max(2.0f * m.speed, 5.0f));
     crowd.Step(kFrameSeconds);
 }
 
@@ -60,8 +58,7 @@ void CrowdStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     crowd::Crowd crowd;
     const std::vector<Monster> monsters = FillRing(crowd, count);
-    for (int f = 0; f < kWarmFrames; ++f)
-        Chase(crowd, monsters);
+    for (int f = 0; f < kWarmFrames; ++f) Chase(crowd, monsters);
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         Chase(crowd, monsters);
@@ -69,11 +66,9 @@ void CrowdStep(benchmark::State& state) {
     }
     // Seconds per agent (printed with its SI prefix, e.g. "95n").
     state.counters["perAgent"] = benchmark::Counter(
-        static_cast<double>(count),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["allocsPerStep"] =
-        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
-                           static_cast<double>(state.iterations()));
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocsPerStep"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                                                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(CrowdStep)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 

@@ -23,8 +23,9 @@ constexpr int kLoadFrames = 600;
 void HeadlessLobbyFrame(benchmark::State& state) {
     const wg::CurlGlobal curl;
     const eng::LogCapture quiet;
-    const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("wasteland-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() /
+        ("wasteland-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     wg::app::AppOptions options;
     options.headless = true;
     options.frames = kLoadFrames;
@@ -41,8 +42,8 @@ void HeadlessLobbyFrame(benchmark::State& state) {
         } else {
             const std::uint64_t before = bench::AllocationCount();
             for (auto _ : state) runtime.RunFrame();
-            state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) /
-                                             static_cast<double>(state.iterations());
+            state.counters["allocs/frame"] =
+                static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
         }
     }
     std::error_code ignored;

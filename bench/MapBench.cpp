@@ -35,9 +35,8 @@ void MapFrame(benchmark::State& state) {
     options.assets.latencyFrames = 1;
     eng::Runtime runtime(options);
     wg::RegisterGameComponents(runtime.components());
-    runtime.assets().AddVirtual(
-        "map/Cell",
-        R"({"name": "Cell", "components": [{"type": "MapItem", "objTransformPath": "Objects"}],
+    runtime.assets().AddVirtual("map/Cell",
+                                R"({"name": "Cell", "components": [{"type": "MapItem", "objTransformPath": "Objects"}],
                         "children": [{"name": "Objects", "children": [{"name": "Rock"}, {"name": "Bones"}]}]})");
     eng::Scene& scene = runtime.scenes().active();
     BenchWorld world;
@@ -45,8 +44,7 @@ void MapFrame(benchmark::State& state) {
     world.entities = &scene.CreateObject("Entities");
     auto& configs = scene.CreateObject("ConfigManager").AddComponent<wg::ConfigManager>();
     wg::AddGameConfigKinds(configs);
-    configs.Dispatch("LevelMapConfig",
-                     *eng::json::Parse(R"({"id": "1", "cellSize": {"x": 24, "y": 24},
+    configs.Dispatch("LevelMapConfig", *eng::json::Parse(R"({"id": "1", "cellSize": {"x": 24, "y": 24},
                                                              "randomMapList": [{"mapPrefab": "map/Cell"}]})"),
                      "bench");
     auto& map = scene.CreateObject("MapManager").AddComponent<wg::MapManager>();

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "app/GameComponents.h"
 #include "battle/MonsterConfig.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "entity/Enemy.h"
-#include "app/GameComponents.h"
 #include "support/FakeCombatWorld.h"
 
 namespace {

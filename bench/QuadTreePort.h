@@ -34,8 +34,7 @@ private:
 
 class PortQuadTree {
 public:
-    PortQuadTree(const eng::Rect& bounds, int maxBodiesPerNode, int maxLevel,
-                 PortQuadTreePool& pool)
+    PortQuadTree(const eng::Rect& bounds, int maxBodiesPerNode, int maxLevel, PortQuadTreePool& pool)
         : bounds_(bounds), maxBodiesPerNode_(maxBodiesPerNode), maxLevel_(maxLevel), pool_(&pool) {
         bodies_.reserve(static_cast<std::size_t>(maxBodiesPerNode));
     }
@@ -59,8 +58,7 @@ public:
         const eng::Rect rect = body.AABBRect();
         PortQuadTree* node = this;
         while (node->childA_) {
-            for (PortQuadTree* child :
-                 {node->childA_.get(), node->childB_.get(), node->childC_.get()}) {
+            for (PortQuadTree* child : {node->childA_.get(), node->childB_.get(), node->childC_.get()}) {
                 if (child->ContainsRect(rect)) {
                     child->Insert(body);
                 }
@@ -71,8 +69,7 @@ public:
             node = node->childD_.get();
         }
         node->bodies_.push_back(&body);
-        if (static_cast<int>(node->bodies_.size()) > node->maxBodiesPerNode_ &&
-            node->curLevel_ < node->maxLevel_) {
+        if (static_cast<int>(node->bodies_.size()) > node->maxBodiesPerNode_ && node->curLevel_ < node->maxLevel_) {
             node->Split();
         }
     }
@@ -104,8 +101,7 @@ public:
     void GetBodies(const eng::Rect& rect, std::vector<IQuadTreeBody*>& bods) const {
         const PortQuadTree* node = this;
         while (node->childA_) {
-            for (const PortQuadTree* child :
-                 {node->childA_.get(), node->childB_.get(), node->childC_.get()}) {
+            for (const PortQuadTree* child : {node->childA_.get(), node->childB_.get(), node->childC_.get()}) {
                 if (child->ContainsRect(rect)) {
                     child->GetBodies(rect, bods);
                 }
@@ -150,14 +146,12 @@ private:
 
 inline void PortQuadTreePool::Init() {
     for (int i = 0; i < MaxPoolCount; ++i) {
-        pool_.push_back(std::make_unique<PortQuadTree>(eng::Rect{}, DefaultMaxBodiesPerNode,
-                                                       DefaultMaxLevel, *this));
+        pool_.push_back(std::make_unique<PortQuadTree>(eng::Rect{}, DefaultMaxBodiesPerNode, DefaultMaxLevel, *this));
     }
     initialized_ = true;
 }
 
-inline std::unique_ptr<PortQuadTree> PortQuadTreePool::GetQuadTree(const eng::Rect& bounds,
-                                                                   PortQuadTree& parent) {
+inline std::unique_ptr<PortQuadTree> PortQuadTreePool::GetQuadTree(const eng::Rect& bounds, PortQuadTree& parent) {
     if (!initialized_) {
         Init();
     }

@@ -68,8 +68,8 @@ void BM_BuildUiDrawList(benchmark::State& state) {
         benchmark::DoNotOptimize(list.items().data());
     }
     state.counters["items"] = static_cast<double>(list.size());
-    state.counters["allocsPerFrame"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocsPerFrame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                                                          static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BuildUiDrawList)->Unit(benchmark::kMicrosecond);
 

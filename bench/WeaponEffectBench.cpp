@@ -36,8 +36,8 @@
 #include "audio/AudioManager.h"
 #include "battle/BattleEvent.h"
 #include "config/ConfigManager.h"
-#include "engine/json/Json.h"
 #include "doubles/ShippedBattle.h"
+#include "engine/json/Json.h"
 #include "entity/Enemy.h"
 #include "entity/Player.h"
 #include "framework/PoolManager.h"
@@ -122,7 +122,8 @@ void WeaponEffects(benchmark::State& state) {
         const float r = (radius + 2.0f) * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(extraEffects));
         const float a = 2.39996323f * static_cast<float>(i);
         node->transform().SetPosition({r * std::cos(a), r * std::sin(a), 0.0f});
-        if (auto* effect = node->GetComponent<wg::SkillEffect_LightingRing>()) effect->Init(hero, *flash, flash->poolName());
+        if (auto* effect = node->GetComponent<wg::SkillEffect_LightingRing>())
+            effect->Init(hero, *flash, flash->poolName());
     }
     for (int i = 0; i < kWarmFrames; ++i) {
         KeepMonstersAlive(scene);
@@ -137,8 +138,8 @@ void WeaponEffects(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames);
-    state.counters["effects"] =
-        static_cast<double>(LiveEffects(scene.EffectLayer()) + LiveEffects(scene.SummonLayer()) - scene.LiveEnemyCount() - 1);
+    state.counters["effects"] = static_cast<double>(LiveEffects(scene.EffectLayer()) +
+                                                    LiveEffects(scene.SummonLayer()) - scene.LiveEnemyCount() - 1);
     state.counters["monsters"] = static_cast<double>(scene.LiveEnemyCount());
     std::filesystem::remove_all(dir);
 }

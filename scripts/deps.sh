@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   clang-19 libc++-19-dev libc++abi-19-dev libclang-rt-19-dev googletest
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-noto-cjk python3 python3-fonttools
   libcurl4-openssl-dev

@@ -76,8 +76,7 @@ void Autoplay::Step() {
         case Phase::Leaving:
             if (InScene(kLobbyScene)) phase_ = Phase::Done;
             break;
-        case Phase::Done:
-            break;
+        case Phase::Done: break;
     }
 }
 
@@ -140,7 +139,8 @@ bool Autoplay::AnswerPanels() {
         return true;
     }
     if (panels->HasUI(kResultPanel)) {
-        if (!Thought(kResultPanel, AutoplayRules::kResultThinkSeconds) || !Shown("Result_Panel/Window/ReturnBtn")) return true;
+        if (!Thought(kResultPanel, AutoplayRules::kResultThinkSeconds) || !Shown("Result_Panel/Window/ReturnBtn"))
+            return true;
         ReadResult();
         if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
         return true;
@@ -151,9 +151,8 @@ bool Autoplay::AnswerPanels() {
 
 void Autoplay::ReadResult() {
     resultShown_ = ResultShown{TextAt("Result_Panel/Window/CoinCountText"),
-                               TextAt("Result_Panel/Window/FragmentCountText"),
-                               TextAt("Result_Panel/Window/TimeText"), TextAt("Result_Panel/Window/LvText"),
-                               TextAt("Result_Panel/Window/KillEnemyCountText")};
+                               TextAt("Result_Panel/Window/FragmentCountText"), TextAt("Result_Panel/Window/TimeText"),
+                               TextAt("Result_Panel/Window/LvText"), TextAt("Result_Panel/Window/KillEnemyCountText")};
 }
 
 void Autoplay::Steer() {
@@ -180,9 +179,10 @@ void Autoplay::Steer() {
 }
 
 std::string Autoplay::Summary() const {
-    const char* phase = phase_ == Phase::Done ? "back in the lobby" : phase_ == Phase::Leaving ? "leaving the result"
-                        : phase_ == Phase::InBattle                                   ? "in battle"
-                                                                                      : "before the battle";
+    const char* phase = phase_ == Phase::Done       ? "back in the lobby"
+                        : phase_ == Phase::Leaving  ? "leaving the result"
+                        : phase_ == Phase::InBattle ? "in battle"
+                                                    : "before the battle";
     if (!resultShown_) return fmt::format("autoplay: {}", phase);
     const ResultShown& r = *resultShown_;
     return fmt::format("autoplay: {}; result showed coins {}, fragments {}, time {}, level {}, kills {}", phase,

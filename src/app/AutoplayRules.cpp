@@ -16,10 +16,8 @@ int CardRank(const LvUpInfoData& offer) {
             if (passive) return 2;
             return offer.isNew ? 1 : 0;
         }
-        case LvUpItemType::Coin:
-            return 3;
-        case LvUpItemType::Hp:
-            return 4;
+        case LvUpItemType::Coin: return 3;
+        case LvUpItemType::Hp: return 4;
     }
     return 5;
 }
@@ -68,7 +66,8 @@ std::optional<eng::Vec2> Nearest(eng::Vec2 from, std::span<const eng::Vec2> poin
 int PickCard(const std::vector<LvUpInfoData>& offers, int usable) {
     int best = -1;
     for (int i = 0; i < static_cast<int>(offers.size()) && i < usable; ++i) {
-        if (best < 0 || CardRank(offers[static_cast<std::size_t>(i)]) < CardRank(offers[static_cast<std::size_t>(best)]))
+        if (best < 0 ||
+            CardRank(offers[static_cast<std::size_t>(i)]) < CardRank(offers[static_cast<std::size_t>(best)]))
             best = i;
     }
     return best;

@@ -144,9 +144,7 @@ BattleInputListener::BattleInputListener() {
         [this](const eng::GameObject& button) { taps_.push_back(ElementPath(button)); });
 }
 
-BattleInputListener::~BattleInputListener() {
-    eng::Runtime::Get().ui().SetClickObserver(nullptr);
-}
+BattleInputListener::~BattleInputListener() { eng::Runtime::Get().ui().SetClickObserver(nullptr); }
 
 std::optional<BattleInputFrame> BattleInputListener::Take(int frame) {
     if (!move_ && taps_.empty()) return std::nullopt;

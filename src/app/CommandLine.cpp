@@ -61,8 +61,7 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
     if (x == std::string_view::npos) return false;
     int w = 0, h = 0;
     if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
-    if (w < AppOptions::kMinWindowWidth || h < AppOptions::kMinWindowHeight || w > kMaxWindowSide ||
-        h > kMaxWindowSide)
+    if (w < AppOptions::kMinWindowWidth || h < AppOptions::kMinWindowHeight || w > kMaxWindowSide || h > kMaxWindowSide)
         return false;
     width = w;
     height = h;
@@ -83,7 +82,8 @@ std::string Usage() {
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
-           "                 [[--headless] --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record FILE]\n"
+           "                 [[--headless] --battle LEVEL_ID [--hero HERO_ID] [--seconds S]] [--input FILE] [--record "
+           "FILE]\n"
            "                 [--skills ID:LV[,ID:LV...]]\n"
            "                 [--autoplay]\n"
            "  --window WxH        window size (default 540x960, at least 360x640)\n"
@@ -191,7 +191,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         } else if (arg == "--record") {
             if (!value(out.recordFile) || out.recordFile.empty()) return fail("--record needs a file");
         } else if (arg == "--skills") {
-            if (!value(v) || !ParseSkills(v, out.skills)) return fail("--skills needs ID:LV[,ID:LV...] with levels from 1 on");
+            if (!value(v) || !ParseSkills(v, out.skills))
+                return fail("--skills needs ID:LV[,ID:LV...] with levels from 1 on");
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--assets") {
@@ -213,8 +214,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         return fail("--headless needs --frames N, --battle LEVEL_ID or --autoplay");
     }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
-    if (out.screenshotPath.empty() != (out.afterFrames == 0)) return fail("--screenshot and --after-frames go together");
-    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() || !out.panelOpens.empty())) {
+    if (out.screenshotPath.empty() != (out.afterFrames == 0))
+        return fail("--screenshot and --after-frames go together");
+    if (out.headless &&
+        (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() || !out.panelOpens.empty())) {
         return fail("--screenshot, --window, --click and --open-panel are for windowed runs");
     }
     if (!out.headless && out.simulateBackgroundAt > 0) return fail("--simulate-background-at is for --headless runs");

@@ -34,31 +34,31 @@ struct ScriptedSkill {
 
 struct AppOptions {
     bool headless = false;
-    int frames = 0;                     // headless: frames to run (required, > 0)
-    std::optional<std::uint64_t> seed;  // unset: a seed from the clock
+    int frames = 0;                       // headless: frames to run (required, > 0)
+    std::optional<std::uint64_t> seed;    // unset: a seed from the clock
     float fixedDeltaTime = 1.0f / 60.0f;  // headless seconds per frame
-    std::string dataDir;                // empty: the platform's per-user data directory
-    std::string assetsDir;              // empty: the assets next to the build
+    std::string dataDir;                  // empty: the platform's per-user data directory
+    std::string assetsDir;                // empty: the assets next to the build
     bool validateContent = false;
-    int windowWidth = 540;              // window size in window points (portrait)
+    int windowWidth = 540;  // window size in window points (portrait)
     int windowHeight = 960;
     // Windowed: the pixels a notch (top) and a gesture bar (bottom) would take, to see the safe area.
     int safeInsetTop = 0;
     int safeInsetBottom = 0;
-    std::string screenshotPath;         // windowed: PNG of the window after `afterFrames` frames, then exit
+    std::string screenshotPath;  // windowed: PNG of the window after `afterFrames` frames, then exit
     int afterFrames = 0;
-    std::vector<ScriptedClick> clicks;  // windowed
+    std::vector<ScriptedClick> clicks;      // windowed
     std::vector<ScriptedClick> panelOpens;  // windowed: panels opened with sample data before a frame
-    int simulateBackgroundAt = 0;       // headless: the frame after which the game goes to the background (0: never)
+    int simulateBackgroundAt = 0;  // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
     std::string program = "wasteland";  // how the process was started, for the commands its hints print
     // Headless battle: straight from the lobby into this level's run.
-    std::string battleLevelId;            // empty: no battle
-    std::string battleHeroId;             // empty: the hero the lobby would use
+    std::string battleLevelId;                  // empty: no battle
+    std::string battleHeroId;                   // empty: the hero the lobby would use
     int battleSeconds = kDefaultBattleSeconds;  // headless: battle seconds to play
-    std::string inputFile;                // replays this input record (window or headless)
-    std::string recordFile;               // writes the run's input record (window or headless)
-    std::vector<ScriptedSkill> skills;    // the hero gains these when a run starts (window or headless)
+    std::string inputFile;                      // replays this input record (window or headless)
+    std::string recordFile;                     // writes the run's input record (window or headless)
+    std::vector<ScriptedSkill> skills;          // the hero gains these when a run starts (window or headless)
     // Plays one run as a simple player would (window or headless, from the
     // launch screen or with --battle) and back to the lobby; headless without
     // --frames it stops there.

@@ -43,16 +43,26 @@ void CheckAudioContent(const ContentCheck& check) {
 }
 
 constexpr ContentRule kContentRules[] = {
-    CheckLevelContent,      CheckSpawnEntryContent,
-    CheckMonsterContent,    CheckMonsterTemplateContent,
-    CheckMapContent,        CheckBuffContent,
-    CheckBattleItemContent, CheckBattleConfigContent,
-    CheckSkillContent,      CheckSuperWeaponTestContent,
-    CheckHeroContent,       CheckWakeUpPoolContent,
-    CheckTaskContent,       CheckPropContent,
-    CheckCurrencyContent,   CheckExchangeCodeContent,
-    CheckRoomActContent,    CheckAudioContent,
-    CheckShareDeploymentContent, CheckTemplateArtContent,
+    CheckLevelContent,
+    CheckSpawnEntryContent,
+    CheckMonsterContent,
+    CheckMonsterTemplateContent,
+    CheckMapContent,
+    CheckBuffContent,
+    CheckBattleItemContent,
+    CheckBattleConfigContent,
+    CheckSkillContent,
+    CheckSuperWeaponTestContent,
+    CheckHeroContent,
+    CheckWakeUpPoolContent,
+    CheckTaskContent,
+    CheckPropContent,
+    CheckCurrencyContent,
+    CheckExchangeCodeContent,
+    CheckRoomActContent,
+    CheckAudioContent,
+    CheckShareDeploymentContent,
+    CheckTemplateArtContent,
     CheckSceneContent,
     CheckWeaponEffectContent,
     CheckBulletWeaponContent,
@@ -71,8 +81,7 @@ struct LoadMark {
 };
 
 std::string RecordId(const eng::json::Json& record) {
-    if (!record.is_object())
-        return std::string(ContentReport::kNoId);
+    if (!record.is_object()) return std::string(ContentReport::kNoId);
     const auto id = record.find("id");
     return id != record.end() && id->is_string() && !id->get_ref<const std::string&>().empty()
                ? id->get<std::string>()
@@ -85,26 +94,23 @@ void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, Content
     const std::string noId(ContentReport::kNoId);
     std::vector<LoadMark> marks{{0, noId, noId, noId}};
     eng::LogCapture log;
-    for (const auto& address :
-         assets.AddressesWithLabel(std::string(ConfigManager::kConfigLabel))) {
+    for (const auto& address : assets.AddressesWithLabel(std::string(ConfigManager::kConfigLabel))) {
         marks.push_back({log.Records().size(), address, noId, noId});
         const auto text = assets.ReadText(address);
         if (!text) {
             eng::Log::Error("配置文件读取失败 {}", address);
             continue;
         }
-        config.DispatchDocumentText(
-            *text, address, [&](std::string_view kind, const eng::json::Json& record) {
-                const std::string id = RecordId(record);
-                report.NoteSource(kind, id, address);
-                marks.push_back({log.Records().size(), address, std::string(kind), id});
-            });
+        config.DispatchDocumentText(*text, address, [&](std::string_view kind, const eng::json::Json& record) {
+            const std::string id = RecordId(record);
+            report.NoteSource(kind, id, address);
+            marks.push_back({log.Records().size(), address, std::string(kind), id});
+        });
     }
     std::size_t mark = 0;
     const auto& lines = log.Records();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        while (mark + 1 < marks.size() && marks[mark + 1].firstLogLine <= i)
-            ++mark;
+        while (mark + 1 < marks.size() && marks[mark + 1].firstLogLine <= i) ++mark;
         if (lines[i].level >= eng::LogLevel::Error)
             report.AddAt(marks[mark].file, marks[mark].kind, marks[mark].id, lines[i].message);
     }
@@ -115,8 +121,7 @@ void LoadContent(const eng::AssetLoader& assets, ConfigRegistry& config, Content
             report.AddAt(fmt::format("config/{}", kind), kind, noId, fmt::format("缺少配置 {}", kind));
     }
     for (const auto kind : config.MissingSingleKinds()) {
-        if (report.SourceOf(kind, noId) != noId)
-            report.Add(kind, noId, fmt::format("缺少配置 {}", kind));
+        if (report.SourceOf(kind, noId) != noId) report.Add(kind, noId, fmt::format("缺少配置 {}", kind));
     }
 }
 
@@ -126,8 +131,7 @@ ContentReport ValidateContent(const eng::AssetLoader& assets) {
     AddGameConfigKinds(config);
     LoadContent(assets, config, report);
     const ContentCheck check{config, assets, report};
-    for (const ContentRule rule : kContentRules)
-        rule(check);
+    for (const ContentRule rule : kContentRules) rule(check);
     return report;
 }
 

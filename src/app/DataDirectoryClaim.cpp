@@ -11,8 +11,7 @@ DataDirectoryClaim ClaimDataDirectory(const AppOptions& options) {
     const std::string directory = DataDirectory(options);
     DataDirectoryClaim claim;
     switch (eng::DirectoryLock::Take(directory, claim.lock)) {
-        case eng::DirectoryLock::Outcome::Taken:
-            break;
+        case eng::DirectoryLock::Outcome::Taken: break;
         case eng::DirectoryLock::Outcome::HeldElsewhere:
             std::fprintf(stderr, "wasteland: 另一个游戏进程正在使用数据目录 %s，本进程退出\n", directory.c_str());
             claim.exitCode = 2;

@@ -78,7 +78,8 @@ eng::Coroutine GalleryScene::AddNoticeSamples() {
     co_await eng::WaitUntil(noticeOpen);
     const UIManager* manager = UIManager::Instance();
     auto* notice = manager != nullptr ? dynamic_cast<UIDingMessage*>(manager->GetUI(kDingMessagePanel)) : nullptr;
-    eng::GameObject* rowTemplate = notice != nullptr ? FindWidget(notice->gameObject(), notice->msgItemPrefab) : nullptr;
+    eng::GameObject* rowTemplate =
+        notice != nullptr ? FindWidget(notice->gameObject(), notice->msgItemPrefab) : nullptr;
     eng::GameObject* samples = FindWidget(gameObject(), "Panels/NoticeSlot/Stage/Samples");
     if (rowTemplate == nullptr || samples == nullptr) co_return;
     for (const DingMsgType type : {DingMsgType::ActComplete, DingMsgType::TaskComplete}) {
@@ -98,9 +99,7 @@ void GalleryScene::FloatCost() {
         cost->Init(fmt::format("-{}", kCostAmount));
 }
 
-void RegisterGalleryComponents(eng::ComponentRegistry& registry) {
-    registry.Register<GalleryScene>("GalleryScene");
-}
+void RegisterGalleryComponents(eng::ComponentRegistry& registry) { registry.Register<GalleryScene>("GalleryScene"); }
 
 void RegisterGalleryScene(eng::SceneManager& scenes) {
     scenes.RegisterBuilder(std::string(kGalleryScene), [](eng::Scene&) { InstantiateNow(kSceneTemplate, nullptr); });

@@ -7,12 +7,12 @@
 #include "collision/ColliderScene.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "entity/EntityComponents.h"
-#include "skill/effects/SkillEffectComponents.h"
 #include "framework/AnimEndPutPool.h"
-#include "ui/PanelComponents.h"
 #include "platform/analytics/TapTapManager.h"
 #include "platform/share/RecordBtn.h"
 #include "skill/SkillComponents.h"
+#include "skill/effects/SkillEffectComponents.h"
+#include "ui/PanelComponents.h"
 #include "world/WorldComponents.h"
 
 namespace wg {

@@ -27,8 +27,7 @@ namespace wg {
 void AddGameConfigKinds(ConfigRegistry& registry) {
     registry.AddSingleKind<BattleConfig>();
     registry.AddSingleKind<HeroExpConfig>();
-    registry.AddSingleKind<AdditionDescConfig>(
-        [](AdditionDescConfig& descs) { descs.InitDescMap(); });
+    registry.AddSingleKind<AdditionDescConfig>([](AdditionDescConfig& descs) { descs.InitDescMap(); });
     registry.AddTableKind<TaskConfig>();
     registry.AddTableKind<PropConfig>();
     registry.AddSingleKind<HeroRandomWakeUpAttributeCommonConfig>();

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/GalleryScene.h"
-#include "engine/assets/AssetLoader.h"
 #include "app/GameComponents.h"
 #include "app/GameEntry.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
@@ -79,8 +79,8 @@ GameSession::GameSession(const AppOptions& options, std::shared_ptr<const eng::I
     const std::string dataDir = DataDirectory(options);
     JsonSaveUtils::SetDataDirectory(dataDir);
     settings_ = std::make_unique<eng::Settings>(dataDir);
-    analytics_ = std::make_unique<AnalyticsClient>(dataDir + "/" + kAnalyticsJournalName,
-                                                   std::make_unique<CurlTransport>());
+    analytics_ =
+        std::make_unique<AnalyticsClient>(dataDir + "/" + kAnalyticsJournalName, std::make_unique<CurlTransport>());
     eng::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options, seed_);
     runtimeOptions.assets.files = std::move(assetFiles);
     runtime_ = std::make_unique<eng::Runtime>(std::move(runtimeOptions));
@@ -128,7 +128,10 @@ void GameSession::ShowStartScene() {
 
 void GameSession::RegisterGameScenes() {
     RegisterSceneBuilders(runtime_->scenes(), [] {
-        auto& entry = eng::Runtime::Get().scenes().active().CreateObject(std::string(GameEntry::kTypeName))
+        auto& entry = eng::Runtime::Get()
+                          .scenes()
+                          .active()
+                          .CreateObject(std::string(GameEntry::kTypeName))
                           .AddComponent<GameEntry>();
         // The start-up object's template will carry these; until that template
         // exists they are added here, on the persistent node.

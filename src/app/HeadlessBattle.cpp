@@ -20,8 +20,8 @@
 #include "entity/Player.h"
 #include "meta/HeroManager.h"
 #include "ui/LoadSceneManager.h"
-#include "ui/battle/UIBossTip.h"
 #include "ui/UIManager.h"
+#include "ui/battle/UIBossTip.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 

@@ -15,7 +15,8 @@ void ScriptedSkills::OnBattleStart() {
     Player* hero = scene != nullptr ? scene->player() : nullptr;
     if (hero == nullptr) return;
     for (const ScriptedSkill& skill : skills_) {
-        if (hero->AddOrUpgradeSkillToLv(skill.id, skill.lv) == nullptr) eng::Log::Error("技能配置不存在 id: {}", skill.id);
+        if (hero->AddOrUpgradeSkillToLv(skill.id, skill.lv) == nullptr)
+            eng::Log::Error("技能配置不存在 id: {}", skill.id);
     }
 }
 

@@ -5,9 +5,7 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-extern "C" void RecordStopSignal(int signal) {
-    stopSignal = signal;
-}
+extern "C" void RecordStopSignal(int signal) { stopSignal = signal; }
 
 }  // namespace
 
@@ -25,8 +23,6 @@ StopSignals::~StopSignals() {
     sigaction(SIGINT, &previousInt_, nullptr);
 }
 
-int StopSignals::received() const {
-    return stopSignal;
-}
+int StopSignals::received() const { return stopSignal; }
 
 }  // namespace wg::app

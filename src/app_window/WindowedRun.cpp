@@ -39,11 +39,12 @@ constexpr int kFrameRateCap = 60;
 // Each command works as printed from any directory: no sound device is
 // needed, and the saves go to a fresh directory, not the player's.
 void PrintNoDisplay(const std::string& program, const std::string& reason) {
-    fmt::print(stderr,
-               "wasteland: no display ({}); run headless with `{} --headless --frames 600 --data-dir \"$(mktemp -d)\"`, "
-               "or offscreen with `SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy {} --screenshot shot.png "
-               "--after-frames 30 --data-dir \"$(mktemp -d)\"`\n",
-               reason, program, program);
+    fmt::print(
+        stderr,
+        "wasteland: no display ({}); run headless with `{} --headless --frames 600 --data-dir \"$(mktemp -d)\"`, "
+        "or offscreen with `SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy {} --screenshot shot.png "
+        "--after-frames 30 --data-dir \"$(mktemp -d)\"`\n",
+        reason, program, program);
 }
 
 // Without a display SDL falls back to a driver that shows nothing, and the
@@ -119,8 +120,8 @@ int RunWindowed(AppOptions options) {
     GameSession session(options, assetFiles);
     eng::Runtime& runtime = session.runtime();
     runtime.SetDevice(std::make_unique<eng::sdl::SdlDevice>(
-        *window, eng::sdl::SafeInsets{static_cast<float>(options.safeInsetTop),
-                                      static_cast<float>(options.safeInsetBottom)}));
+        *window,
+        eng::sdl::SafeInsets{static_cast<float>(options.safeInsetTop), static_cast<float>(options.safeInsetBottom)}));
     if (auto audio = eng::sdl::SdlMixerAudioOutput::Open()) runtime.SetAudioOutput(std::move(audio));
     eng::sdl::SdlRenderer renderer(*window, runtime.render().sprites(), WG_GAME_FONT_FILE);
     // Layout measures with the font the texts are drawn in; without a font

@@ -5,11 +5,9 @@
 namespace wg {
 
 void ExpectPlayable(const ContentCheck& check, const std::string& address, JudgedSounds& judged) {
-    if (!judged.insert(address).second)
-        return;
+    if (!judged.insert(address).second) return;
     check.report.AddLoggedErrorsAt(address, "AudioClip", ContentReport::kNoId, [&] {
-        if (const auto text = check.assets.ReadText(address))
-            eng::AudioClip::Decode(*text, address);
+        if (const auto text = check.assets.ReadText(address)) eng::AudioClip::Decode(*text, address);
     });
 }
 

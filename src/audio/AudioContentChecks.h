@@ -38,8 +38,8 @@ void ExpectSounds(const ContentCheck& check, RecordCheck& record, const T& value
             ExpectPlayable(check, value.audioPath, judged);
     } else if constexpr (eng::json::Reflected<T>) {
         eng::json::ForEachField(value, [&](std::string_view name, const auto& member) {
-            ExpectSounds(check, record, member,
-                         field.empty() ? std::string(name) : fmt::format("{} {}", field, name), judged);
+            ExpectSounds(check, record, member, field.empty() ? std::string(name) : fmt::format("{} {}", field, name),
+                         judged);
         });
     } else if constexpr (IsVector<T>::value) {
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -60,8 +60,7 @@ void ExpectTableSounds(const ContentCheck& check, const ConfigData<T>& table, Ju
 
 template <class T>
 void ExpectSingleSounds(const ContentCheck& check, const T* single, JudgedSounds& judged) {
-    if (single == nullptr)
-        return;
+    if (single == nullptr) return;
     RecordCheck record = check.AboutSingle(T::ReflectName());
     sound_checks::ExpectSounds(check, record, *single, "", judged);
 }

@@ -15,8 +15,8 @@
 
 #include "audio/AudioInfo.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/coro/Coroutine.h"
 #include "engine/core/Handle.h"
+#include "engine/coro/Coroutine.h"
 #include "framework/MonoSingleton.h"
 
 namespace wg {

@@ -14,7 +14,8 @@ void AudioSettingBtn::Awake() {
     text_ = eng::Handle<eng::ui::Text>(text);
     // Bound in Awake, which also runs for a button on a hidden page.
     if (auto* button = gameObject().GetComponent<eng::ui::Button>())
-        button->onClick().AddListener(*this, [this] { OnBtnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
+        button->onClick().AddListener(
+            *this, [this] { OnBtnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
     else
         eng::Log::Error("声音开关按钮缺少Button {}", gameObject().name());
 }

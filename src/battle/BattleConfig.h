@@ -24,10 +24,9 @@ struct BattleConfig {
     int chestCoin = 0;  // coins offered by the chest panel
     AudioClipConfig enemyHitAudio;
     AudioClipConfig battleBgm;
-    ENG_REFLECT(BattleConfig, loopAdSkillId, dropBoxId, dropFragmentId, battleItemAccelConfig,
-                hpDecNumPrefab, relifeTextPrefab, enemyHitMaterial, enemyDeadMaterial,
-                enemyHitEffectPrefab, playerAddHpPrefab, playerRelifeEffPrefab, chestCoin,
-                enemyHitAudio, battleBgm)
+    ENG_REFLECT(BattleConfig, loopAdSkillId, dropBoxId, dropFragmentId, battleItemAccelConfig, hpDecNumPrefab,
+                relifeTextPrefab, enemyHitMaterial, enemyDeadMaterial, enemyHitEffectPrefab, playerAddHpPrefab,
+                playerRelifeEffPrefab, chestCoin, enemyHitAudio, battleBgm)
 };
 
 }  // namespace wg

@@ -39,9 +39,9 @@ struct BattleData {
     // Back to a run that never started, keeping the hero and level chosen.
     void Reset();
 
-    ENG_REFLECT(BattleData, heroId, levelId, battleStatus, battleTime, coin, fragmentCount,
-                hitEnemyCount, recoveryHpCount, isKillFinalBoss, hasWatchAdRelive,
-                hasUseSuperRelive, weaponHurtList, heroHp, heroLv, heroExp, skillList)
+    ENG_REFLECT(BattleData, heroId, levelId, battleStatus, battleTime, coin, fragmentCount, hitEnemyCount,
+                recoveryHpCount, isKillFinalBoss, hasWatchAdRelive, hasUseSuperRelive, weaponHurtList, heroHp, heroLv,
+                heroExp, skillList)
 };
 
 // Brings a loaded resume record back into the shapes a run writes: counts and

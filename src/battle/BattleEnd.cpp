@@ -41,13 +41,10 @@ void BattleManager::RecordEndBattleTask() {
                              p.heroId = playerData_->heroId;
                              p.time = battleTime_;
                          }));
-    account_->RecordTask(TaskCondition::NormalSkillCountInEnd,
-                         Param([&](auto& p) { p.count = weapons.normal; }));
-    account_->RecordTask(TaskCondition::SuperSkillCountInEnd,
-                         Param([&](auto& p) { p.count = weapons.super; }));
+    account_->RecordTask(TaskCondition::NormalSkillCountInEnd, Param([&](auto& p) { p.count = weapons.normal; }));
+    account_->RecordTask(TaskCondition::SuperSkillCountInEnd, Param([&](auto& p) { p.count = weapons.super; }));
     account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Coin, coin_);
-    account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Fragment,
-                         heroFragmentCount_);
+    account_->RecordTask(TaskCondition::AddCurrencyCount, CurrencyType::Fragment, heroFragmentCount_);
     account_->RecordTask(TaskCondition::EnemyCount, hitEnemyCount_);
     account_->RecordTask(TaskCondition::AddHp, recoveryHpCount_);
     for (const WeaponHurtData& data : weaponHurtDataDict_) {
@@ -60,8 +57,7 @@ void BattleManager::RecordEndBattleTask() {
 
 int BattleManager::HeldSkillLv(std::string_view skillId) {
     for (const SkillLv& held : World().Hero().HeldSkills()) {
-        if (held.skillId == skillId)
-            return held.lv;
+        if (held.skillId == skillId) return held.lv;
     }
     return 0;
 }

@@ -36,9 +36,9 @@ struct BattleItemConfig {
     std::vector<TimeAddValue> timeAddValue;  // sorted by time
     std::string skillId;
     BattleRandomItemConfig extraDropRandom;  // no elements: no extra drop
-    ENG_REFLECT(BattleItemConfig, id, type, itemName, desc, useEnemyExp, canAddLevelRatio,
-                ignoreMagnet, isFlyToPlayer, autoRecycle, prefab, audioConfig, bossMapId,
-                bossOnceCreateConfigId, addValue, timeAddValue, skillId, extraDropRandom)
+    ENG_REFLECT(BattleItemConfig, id, type, itemName, desc, useEnemyExp, canAddLevelRatio, ignoreMagnet, isFlyToPlayer,
+                autoRecycle, prefab, audioConfig, bossMapId, bossOnceCreateConfigId, addValue, timeAddValue, skillId,
+                extraDropRandom)
 };
 
 }  // namespace wg

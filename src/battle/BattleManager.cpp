@@ -18,12 +18,10 @@ void BattleManager::OnAwake() {
 }
 
 void BattleManager::Update() {
-    if (battleStatus_ != BattleStatus::InPlay)
-        return;
+    if (battleStatus_ != BattleStatus::InPlay) return;
     dtTime_ += eng::Runtime::Get().time().deltaTime();
     // At most one battle second per frame: a long frame's remainder carries over.
-    if (dtTime_ < 1.0f)
-        return;
+    if (dtTime_ < 1.0f) return;
     dtTime_ -= 1.0f;
     battleTime_ += 1;
     levelData_.CheckNextRepeatSpawnConfig(battleTime_, false);
@@ -65,8 +63,7 @@ void BattleManager::PrestartBattle() {
 
 void BattleManager::LoadResumeBattleData() {
     resumeBattleData_.Load();
-    if (RepairLoadedBattleData(resumeBattleData_.data()))
-        resumeBattleData_.SaveNow();
+    if (RepairLoadedBattleData(resumeBattleData_.data())) resumeBattleData_.SaveNow();
 }
 
 void BattleManager::ResumeLastBattle() {
@@ -109,15 +106,13 @@ void BattleManager::StartBattle() {
 }
 
 void BattleManager::PauseBattle() {
-    if (battleStatus_ != BattleStatus::InPlay)
-        return;
+    if (battleStatus_ != BattleStatus::InPlay) return;
     battleStatus_ = BattleStatus::Pause;
     BattleEvent::OnBattlePause().Invoke();
 }
 
 void BattleManager::ResumeBattle() {
-    if (battleStatus_ != BattleStatus::Pause)
-        return;
+    if (battleStatus_ != BattleStatus::Pause) return;
     battleStatus_ = BattleStatus::InPlay;
     BattleEvent::OnBattleResume().Invoke();
 }
@@ -160,10 +155,9 @@ void BattleManager::SaveResumeBattleData() {
 }
 
 void BattleManager::CheckSaveResumeBattleData() {
-    const bool alive = battleStatus_ == BattleStatus::InPlay ||
-                       (battleStatus_ == BattleStatus::Pause && World().Hero().Hp() > 0);
-    if (alive)
-        SaveResumeBattleData();
+    const bool alive =
+        battleStatus_ == BattleStatus::InPlay || (battleStatus_ == BattleStatus::Pause && World().Hero().Hp() > 0);
+    if (alive) SaveResumeBattleData();
 }
 
 void BattleManager::ClearResumeBattleData() {
@@ -181,8 +175,7 @@ void BattleManager::EnterBossDoor(std::string_view id, std::string_view onceCrea
     StartCoroutine(BossDoorSequence(std::string(id), std::string(onceCreateConfigId)));
 }
 
-eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId,
-                                               std::string onceCreateConfigId) {
+eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId, std::string onceCreateConfigId) {
     Panels::OpenUI(kBlackPanel);
     co_await eng::WaitForSeconds(0.2f);
     // The scene may have been left behind the black cover.
@@ -199,8 +192,7 @@ eng::Coroutine BattleManager::BossDoorSequence(std::string bossMapId,
 }
 
 IBattleWorld& BattleManager::World() const {
-    assert(world_ != nullptr &&
-           "the battle scene must attach itself with BattleManager::SetBattleWorld");
+    assert(world_ != nullptr && "the battle scene must attach itself with BattleManager::SetBattleWorld");
     return *world_;
 }
 

@@ -46,8 +46,7 @@ void BattleManager::AddHitEnemyCount() {
 }
 
 void BattleManager::AddItem(std::string_view itemId, int value) {
-    const BattleItemConfig* config =
-        ConfigManager::Instance()->Table<BattleItemConfig>().Get(itemId);
+    const BattleItemConfig* config = ConfigManager::Instance()->Table<BattleItemConfig>().Get(itemId);
     if (config == nullptr) {
         eng::Log::Error("Item Config 不存在 {}", itemId);
         return;
@@ -55,17 +54,11 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
     switch (config->type) {
         case BattleItemType::Coin1:
         case BattleItemType::Coin2:
-        case BattleItemType::Coin3:
-            AddCoin(value);
-            break;
+        case BattleItemType::Coin3: AddCoin(value); break;
         case BattleItemType::Exp1:
         case BattleItemType::Exp2:
-        case BattleItemType::Exp3:
-            AddExp(value != 0 ? value : static_cast<int>(config->addValue));
-            break;
-        case BattleItemType::Recovery:
-            World().Hero().AddHp(value, true);
-            break;
+        case BattleItemType::Exp3: AddExp(value != 0 ? value : static_cast<int>(config->addValue)); break;
+        case BattleItemType::Recovery: World().Hero().AddHp(value, true); break;
         case BattleItemType::LuckyChicken: {
             IBattleHero& hero = World().Hero();
             hero.AddAdditionCount({0, AdditionType::LuckyUpPercent, static_cast<float>(value)});
@@ -79,17 +72,10 @@ void BattleManager::AddItem(std::string_view itemId, int value) {
                 if (BattleManager* battle = Instance()) battle->ResumeBattle();
             });
             break;
-        case BattleItemType::Lighting:
-            break;  // the pickup acts by itself
-        case BattleItemType::AddSkill:
-            World().Hero().GainOrUpgradeSkill(config->skillId);
-            break;
-        case BattleItemType::HeroFragment:
-            AddHeroFragment();
-            break;
-        case BattleItemType::BossDoor:
-            EnterBossDoor(config->bossMapId, config->bossOnceCreateConfigId);
-            break;
+        case BattleItemType::Lighting: break;  // the pickup acts by itself
+        case BattleItemType::AddSkill: World().Hero().GainOrUpgradeSkill(config->skillId); break;
+        case BattleItemType::HeroFragment: AddHeroFragment(); break;
+        case BattleItemType::BossDoor: EnterBossDoor(config->bossMapId, config->bossOnceCreateConfigId); break;
     }
     BattleEvent::OnBattleItemGet().Invoke(config->type);
 }
@@ -100,8 +86,7 @@ void BattleManager::RecordKillFinalBoss() {
 }
 
 void BattleManager::RecordAddSkill(std::string_view id) {
-    if (FindWeaponHurtData(id) != nullptr)
-        return;
+    if (FindWeaponHurtData(id) != nullptr) return;
     WeaponHurtData& added = weaponHurtDataDict_.emplace_back();
     added.skillId = std::string(id);
     added.startTime = battleTime_;
@@ -115,14 +100,12 @@ void BattleManager::RecordRemoveSkill(std::string_view id, int lv) {
 }
 
 void BattleManager::RecordSkillHurt(std::string_view id, int hurt) {
-    if (WeaponHurtData* data = FindWeaponHurtData(id))
-        data->AddHurt(hurt);
+    if (WeaponHurtData* data = FindWeaponHurtData(id)) data->AddHurt(hurt);
 }
 
 WeaponHurtData* BattleManager::FindWeaponHurtData(std::string_view skillId) {
     for (WeaponHurtData& data : weaponHurtDataDict_) {
-        if (data.skillId == skillId)
-            return &data;
+        if (data.skillId == skillId) return &data;
     }
     return nullptr;
 }

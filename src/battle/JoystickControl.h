@@ -54,9 +54,9 @@ private:
     eng::Handle<eng::ui::RectTransform> dirTransform_;
     int curPointId_ = 0;
     bool inPress_ = false;
-    eng::Vec2 startPos_;     // screen pixels where the owning touch went down
-    eng::Vec2 velocityDir_;  // unit length or zero
-    eng::Vec2 keySteering_;  // the keyboard heading last broadcast; zero since a touch took over
+    eng::Vec2 startPos_;          // screen pixels where the owning touch went down
+    eng::Vec2 velocityDir_;       // unit length or zero
+    eng::Vec2 keySteering_;       // the keyboard heading last broadcast; zero since a touch took over
     float sqrtMaxLength_ = 0.0f;  // maxLength squared
     eng::Vec2 inputBgDefaultPos_;
 };

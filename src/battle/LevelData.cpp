@@ -15,19 +15,17 @@ namespace {
 
 // The entries of `rangeText` that have a record, in id order; ids without one are skipped.
 template <class Entry>
-void AppendRange(const ConfigData<Entry>& table, std::string_view rangeText,
-                 std::string_view levelId, std::deque<const Entry*>& list) {
+void AppendRange(const ConfigData<Entry>& table, std::string_view rangeText, std::string_view levelId,
+                 std::deque<const Entry*>& list) {
     const auto range = ParseSpawnIdRange(rangeText, levelId);
-    if (!range)
-        return;
+    if (!range) return;
     std::int64_t last = range->last;
     if (range->Length() > kMaxSpawnRangeLength) {
         last = range->first + kMaxSpawnRangeLength - 1;
         eng::Log::Error("刷怪范围过大，只读取前 {} 个 {}: \"{}\"", kMaxSpawnRangeLength, levelId, rangeText);
     }
     for (std::int64_t k = range->first; k <= last; ++k) {
-        if (const Entry* entry = table.Get(std::to_string(k)))
-            list.push_back(entry);
+        if (const Entry* entry = table.Get(std::to_string(k))) list.push_back(entry);
     }
 }
 
@@ -37,8 +35,7 @@ void TakeDue(std::deque<const Entry*>& list, int time, bool checkToEnd, MakeCurr
     while (!list.empty() && time >= list.front()->spawnTime) {
         makeCurrent(*list.front());
         list.pop_front();
-        if (!checkToEnd)
-            return;
+        if (!checkToEnd) return;
     }
 }
 
@@ -56,17 +53,14 @@ void LevelData::InitLevelId(std::string_view levelId) {
     monsterOnceSpawnList_.clear();
     AppendRange(configs.Table<MonsterRepeatSpawnConfig>(), levelConfig_->repeatSpawnConfig, levelId,
                 monsterRepeatSpawnList_);
-    AppendRange(configs.Table<MonsterOnceSpawnConfig>(), levelConfig_->onceSpawnConfig, levelId,
-                monsterOnceSpawnList_);
+    AppendRange(configs.Table<MonsterOnceSpawnConfig>(), levelConfig_->onceSpawnConfig, levelId, monsterOnceSpawnList_);
     CheckNextRepeatSpawnConfig(0, false);
     CheckNextOnceSpawnConfig(0, false);
 }
 
 void LevelData::CheckNextRepeatSpawnConfig(int time, bool checkToEnd) {
     TakeDue(monsterRepeatSpawnList_, time, checkToEnd,
-            [this](const MonsterRepeatSpawnConfig& entry) {
-                curRepeatSpawnData_.InitSpawnConfig(entry);
-            });
+            [this](const MonsterRepeatSpawnConfig& entry) { curRepeatSpawnData_.InitSpawnConfig(entry); });
 }
 
 void LevelData::CheckNextOnceSpawnConfig(int time, bool checkToEnd) {

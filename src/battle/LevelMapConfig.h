@@ -20,8 +20,8 @@ struct LevelMapConfig {
     std::vector<MapConfig> randomMapList;
     std::vector<RuleMapConfig> ruleMapList;
     std::vector<LevelMapIdConfig> bossMapList;
-    ENG_REFLECT(LevelMapConfig, id, cellSize, gridSize, defaultBgColor, onlyHorizontal,
-                randomMapList, ruleMapList, bossMapList)
+    ENG_REFLECT(LevelMapConfig, id, cellSize, gridSize, defaultBgColor, onlyHorizontal, randomMapList, ruleMapList,
+                bossMapList)
 };
 
 }  // namespace wg

@@ -11,9 +11,7 @@ void ManagerBattleAccount::AddCurrencyCount(CurrencyType type, int count) {
     InventoryManager::Instance()->AddCurrencyCount(type, count);
 }
 
-void ManagerBattleAccount::RecordBattleCount() {
-    CommonDataManager::Instance()->RecordBattleCount();
-}
+void ManagerBattleAccount::RecordBattleCount() { CommonDataManager::Instance()->RecordBattleCount(); }
 
 void ManagerBattleAccount::RecordLifeTime(std::string_view levelId, int battleTime) {
     LevelManager::Instance()->RecordLifeTime(levelId, battleTime);
@@ -31,8 +29,7 @@ void ManagerBattleAccount::RecordTask(TaskCondition condition, int addCount) {
     TaskManager::Instance()->RecordTask(condition, addCount);
 }
 
-void ManagerBattleAccount::RecordTask(TaskCondition condition, CurrencyType currencyType,
-                                      int count) {
+void ManagerBattleAccount::RecordTask(TaskCondition condition, CurrencyType currencyType, int count) {
     TaskManager::Instance()->RecordTask(condition, currencyType, count);
 }
 

@@ -20,8 +20,7 @@ void ExpectCellTemplates(RecordCheck& record, const Cells& cells, std::string_vi
 void CheckMapContent(const ContentCheck& check) {
     for (const auto& map : check.config.Table<LevelMapConfig>().GetAll()) {
         RecordCheck record = check.About(*map);
-        record.ExpectNoLoggedErrors(
-            [&] { CheckLevelMapConfig(*map, BattleCameraViewSize(kBattleWidestAspect)); });
+        record.ExpectNoLoggedErrors([&] { CheckLevelMapConfig(*map, BattleCameraViewSize(kBattleWidestAspect)); });
         ExpectCellTemplates(record, map->randomMapList, "randomMapList");
         ExpectCellTemplates(record, map->ruleMapList, "ruleMapList");
         ExpectCellTemplates(record, map->bossMapList, "bossMapList");

@@ -10,13 +10,10 @@ eng::Vec2Int MapGrid::CellAt(eng::Vec2 pos) const {
 }
 
 eng::Vec3 MapGrid::CenterOf(eng::Vec2Int cell) const {
-    return {static_cast<float>(cell.x) * cellSize_.x, static_cast<float>(cell.y) * cellSize_.y,
-            0.0f};
+    return {static_cast<float>(cell.x) * cellSize_.x, static_cast<float>(cell.y) * cellSize_.y, 0.0f};
 }
 
-eng::Vec2 CameraBoundSize(eng::Vec2 cameraViewSize) {
-    return cameraViewSize + eng::Vec2(1.0f, 1.0f);
-}
+eng::Vec2 CameraBoundSize(eng::Vec2 cameraViewSize) { return cameraViewSize + eng::Vec2(1.0f, 1.0f); }
 
 bool CellCoversCameraView(eng::Vec2 cellSize, eng::Vec2 cameraViewSize) {
     const eng::Vec2 bound = CameraBoundSize(cameraViewSize);

@@ -56,8 +56,7 @@ void MapManager::InitLevelConfig(std::string_view configId) {
 void MapManager::SetBoundSize(bool hasXBound, bool hasYBound) {
     hasXBound_ = hasXBound;
     hasYBound_ = hasYBound;
-    if (!hasXBound && !hasYBound)
-        return;
+    if (!hasXBound && !hasYBound) return;
     boundCellCount_ = {hasXBound ? 1 : 0, hasYBound ? 1 : 0};
     boundSize_ = {hasXBound ? grid_.halfSize().x : 0.0f, hasYBound ? grid_.halfSize().y : 0.0f};
 }
@@ -68,13 +67,11 @@ MapItem* MapManager::GetMapItem(eng::Vec2Int cell) const {
 }
 
 void MapManager::Update() {
-    if (levelMapConfig_ != nullptr && World().IsInPlay())
-        CheckPlayerPosCell();
+    if (levelMapConfig_ != nullptr && World().IsInPlay()) CheckPlayerPosCell();
 }
 
 void MapManager::CheckPlayerPosCell() {
-    if (levelMapConfig_ == nullptr)
-        return;
+    if (levelMapConfig_ == nullptr) return;
     const eng::Vec2 hero = World().HeroPosition().xy();
     const eng::Vec2 min = hero - halfCameraBoundSize_;
     const eng::Vec2 max = hero + halfCameraBoundSize_;
@@ -86,28 +83,22 @@ void MapManager::CheckPlayerPosCell() {
 
 void MapManager::CheckMapItemExistByPos(eng::Vec2 pos) {
     const eng::Vec2Int cell = GetMapCell(pos);
-    if (hasXBound_ && cell.x != boundCellCount_.x - 1)
-        return;
-    if (hasYBound_ && cell.y != boundCellCount_.y - 1)
-        return;
-    if (mapItemDict_.contains(cell))
-        return;
+    if (hasXBound_ && cell.x != boundCellCount_.x - 1) return;
+    if (hasYBound_ && cell.y != boundCellCount_.y - 1) return;
+    if (mapItemDict_.contains(cell)) return;
     const auto& templates = levelMapConfig_->randomMapList;
-    if (templates.empty())
-        return;  // reported once, by InitLevelConfig
+    if (templates.empty()) return;  // reported once, by InitLevelConfig
     const int pick = eng::Random::Shared().Range(0, static_cast<int>(templates.size()) - 1);
     CreateMapItem(cell, templates[static_cast<std::size_t>(pick)], CellRole::Ordinary);
 }
 
 void MapManager::CreateMapItem(eng::Vec2Int cell, const MapConfig& config, CellRole role) {
-    if (mapItemDict_.contains(cell))
-        return;
+    if (mapItemDict_.contains(cell)) return;
     mapItemDict_.emplace(cell, eng::Handle<MapItem>());
     eng::Handle<MapManager> self(this);
     // `config` belongs to a config record, which outlives every load.
     config.mapPrefab.Load([self, cell, &config, role](std::shared_ptr<const eng::Template> prefab) {
-        if (MapManager* map = self.Get())
-            map->OnMapPrefabLoaded(cell, config, role, prefab.get());
+        if (MapManager* map = self.Get()) map->OnMapPrefabLoaded(cell, config, role, prefab.get());
     });
 }
 
@@ -129,8 +120,7 @@ void MapManager::OnMapPrefabLoaded(eng::Vec2Int cell, const MapConfig& config, C
     }
     mapItemDict_[cell] = eng::Handle<MapItem>(item);
     item->Init(cell, World().EntityLayer());
-    if (role == CellRole::Rule)
-        return;
+    if (role == CellRole::Rule) return;
     normalMapCellList_.push_back(cell);
     // A loaded arena template arrives inside CreateBossMap, before the boss
     // door has moved the hero to the origin; measuring from where the hero
@@ -141,24 +131,19 @@ void MapManager::OnMapPrefabLoaded(eng::Vec2Int cell, const MapConfig& config, C
 }
 
 void MapManager::CheckMapItemRedundancy(eng::Vec2Int heroCell) {
-    if (normalMapCellList_.size() < static_cast<std::size_t>(MapItemMaxCount))
-        return;
+    if (normalMapCellList_.size() < static_cast<std::size_t>(MapItemMaxCount)) return;
     std::vector<eng::Vec2Int> far;
     for (const eng::Vec2Int cell : normalMapCellList_) {
-        if (std::abs(cell.x - heroCell.x) > 1 || std::abs(cell.y - heroCell.y) > 1)
-            far.push_back(cell);
+        if (std::abs(cell.x - heroCell.x) > 1 || std::abs(cell.y - heroCell.y) > 1) far.push_back(cell);
     }
-    for (const eng::Vec2Int cell : far)
-        RemoveMapItem(cell);
+    for (const eng::Vec2Int cell : far) RemoveMapItem(cell);
 }
 
 void MapManager::RemoveMapItem(eng::Vec2Int cell) {
     const auto it = mapItemDict_.find(cell);
-    if (it == mapItemDict_.end())
-        return;
+    if (it == mapItemDict_.end()) return;
     MapItem* item = it->second.Get();
-    if (item == nullptr)
-        return;  // still loading
+    if (item == nullptr) return;  // still loading
     item->OnRemoveSelf();
     eng::Destroy(item->gameObject());
     std::erase(normalMapCellList_, cell);
@@ -169,8 +154,7 @@ void MapManager::InitOffsetRuleMapItem(const RuleMapConfig& rule) {
     const int n = rule.cellNum;
     std::vector<eng::Vec2Int> freeCells;
     const auto consider = [&](eng::Vec2Int cell) {
-        if (!mapItemDict_.contains(cell) &&
-            std::find(freeCells.begin(), freeCells.end(), cell) == freeCells.end())
+        if (!mapItemDict_.contains(cell) && std::find(freeCells.begin(), freeCells.end(), cell) == freeCells.end())
             freeCells.push_back(cell);
     };
     for (int i = -n; i <= n; ++i) {
@@ -179,15 +163,12 @@ void MapManager::InitOffsetRuleMapItem(const RuleMapConfig& rule) {
         consider({n, i});
         consider({-n, i});
     }
-    if (freeCells.empty())
-        return;
+    if (freeCells.empty()) return;
     const int pick = eng::Random::Shared().Range(0, static_cast<int>(freeCells.size()) - 1);
     CreateMapItem(freeCells[static_cast<std::size_t>(pick)], rule, CellRole::Rule);
 }
 
-void MapManager::InitFixedCellRuleMapItem(const RuleMapConfig& rule) {
-    CreateMapItem(rule.cell, rule, CellRole::Rule);
-}
+void MapManager::InitFixedCellRuleMapItem(const RuleMapConfig& rule) { CreateMapItem(rule.cell, rule, CellRole::Rule); }
 
 void MapManager::CreateBossMap(std::string_view id) {
     const eng::Vec2Int origin{0, 0};
@@ -195,8 +176,7 @@ void MapManager::CreateBossMap(std::string_view id) {
     const LevelMapIdConfig* arena = nullptr;
     if (levelMapConfig_ != nullptr) {
         for (const LevelMapIdConfig& entry : levelMapConfig_->bossMapList) {
-            if (entry.id == id)
-                arena = &entry;  // the last entry with the id wins
+            if (entry.id == id) arena = &entry;  // the last entry with the id wins
         }
     }
     if (arena == nullptr) {
@@ -207,13 +187,11 @@ void MapManager::CreateBossMap(std::string_view id) {
 }
 
 void MapManager::AddBattleItemToMap(MapPickup& item) {
-    if (MapItem* cell = GetMapItem(item.MapCell()))
-        cell->AddBattleItem(item);
+    if (MapItem* cell = GetMapItem(item.MapCell())) cell->AddBattleItem(item);
 }
 
 void MapManager::RemoveBattleItemToMap(const MapPickup& item) {
-    if (MapItem* cell = GetMapItem(item.MapCell()))
-        cell->RemoveBattleItem(item);
+    if (MapItem* cell = GetMapItem(item.MapCell())) cell->RemoveBattleItem(item);
 }
 
 }  // namespace wg

@@ -80,8 +80,7 @@ private:
 
     void CheckMapItemExistByPos(eng::Vec2 pos);
     void CreateMapItem(eng::Vec2Int cell, const MapConfig& config, CellRole role);
-    void OnMapPrefabLoaded(eng::Vec2Int cell, const MapConfig& config, CellRole role,
-                           const eng::Template* prefab);
+    void OnMapPrefabLoaded(eng::Vec2Int cell, const MapConfig& config, CellRole role, const eng::Template* prefab);
     void CheckMapItemRedundancy(eng::Vec2Int heroCell);
     void RemoveMapItem(eng::Vec2Int cell);
     void InitOffsetRuleMapItem(const RuleMapConfig& rule);

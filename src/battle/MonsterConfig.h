@@ -33,9 +33,9 @@ struct MonsterConfig {
     std::vector<DropItemCount> dropList;
     TemplateReference enemyPrefab;
     SpriteAnimationReference enemyIconAnim;
-    ENG_REFLECT(MonsterConfig, id, monsterName, hp, damage, speed, moveRule, damageInterval, exp,
-                priority, mass, recoveryOutCamera, recoveryTime, isFinalBoss, skillIdList,
-                killToWin, ignoreFrozenBuff, dropList, enemyPrefab, enemyIconAnim)
+    ENG_REFLECT(MonsterConfig, id, monsterName, hp, damage, speed, moveRule, damageInterval, exp, priority, mass,
+                recoveryOutCamera, recoveryTime, isFinalBoss, skillIdList, killToWin, ignoreFrozenBuff, dropList,
+                enemyPrefab, enemyIconAnim)
 };
 
 }  // namespace wg

@@ -9,11 +9,9 @@ bool ReadMonsterFormation(const eng::Template& formation, MonsterFormation& into
     // A decoded template's components are objects that name their type.
     const auto& root = formation.root();
     const auto components = root.find("components");
-    if (components == root.end())
-        return false;
+    if (components == root.end()) return false;
     for (const auto& component : *components) {
-        if (component.value("type", std::string()) != MonsterFormation::ReflectName())
-            continue;
+        if (component.value("type", std::string()) != MonsterFormation::ReflectName()) continue;
         eng::json::ReadContext context{formation.address()};
         eng::json::FromJson(component, into, context);
         return true;

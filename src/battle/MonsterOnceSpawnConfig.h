@@ -33,8 +33,8 @@ struct MonsterOnceSpawnConfig {
     float radius = 0.0f;
     float count = 0.0f;    // monsters on the ring; a fraction rounds the number up
     eng::Vec2 offsetVec2;  // from the hero
-    ENG_REFLECT(MonsterOnceSpawnConfig, id, spawnTime, createType, monsterIds, itemIds, spawnType,
-                formationConfig, sameMoveDir, radius, count, offsetVec2)
+    ENG_REFLECT(MonsterOnceSpawnConfig, id, spawnTime, createType, monsterIds, itemIds, spawnType, formationConfig,
+                sameMoveDir, radius, count, offsetVec2)
 };
 
 }  // namespace wg

@@ -14,8 +14,7 @@ struct MonsterRepeatSpawnConfig {
     int maxCountInCamera = 0;        // no wave while this many enemies live
     std::vector<int> perSpawnRange;  // min and max base wave size
     int interval = 0;                // seconds between waves
-    ENG_REFLECT(MonsterRepeatSpawnConfig, id, spawnTime, monsterIds, maxCountInCamera,
-                perSpawnRange, interval)
+    ENG_REFLECT(MonsterRepeatSpawnConfig, id, spawnTime, monsterIds, maxCountInCamera, perSpawnRange, interval)
 };
 
 }  // namespace wg

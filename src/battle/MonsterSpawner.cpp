@@ -14,17 +14,14 @@ void MonsterSpawner::CreateMonsters(LevelData& levelData, int battleTime) {
     if (repeat.NeedSpawnMonster()) {
         repeat.Spawn();
         if (repeat.SpawnConfig() != nullptr && levelData.LevelConfig() != nullptr)
-            CreateRepeatSpawn(*repeat.SpawnConfig(),
-                              levelData.LevelConfig()->repeatMonsterCountRatio);
+            CreateRepeatSpawn(*repeat.SpawnConfig(), levelData.LevelConfig()->repeatMonsterCountRatio);
     }
     const MonsterOnceSpawnConfig* once = levelData.CurOnceSpawnConfig();
-    if (once != nullptr && once->spawnTime == battleTime)
-        CreateOnceSpawn(*once);
+    if (once != nullptr && once->spawnTime == battleTime) CreateOnceSpawn(*once);
 }
 
 void MonsterSpawner::CreateRepeatSpawn(const MonsterRepeatSpawnConfig& entry, float countRatio) {
-    if (world_.LiveEnemyCount() >= entry.maxCountInCamera)
-        return;
+    if (world_.LiveEnemyCount() >= entry.maxCountInCamera) return;
     if (entry.perSpawnRange.size() != 2) {
         eng::Log::Error("生成配置中生成个数左右间隔数组长度不是 2, id {}", entry.id);
         return;
@@ -39,15 +36,13 @@ void MonsterSpawner::CreateRepeatSpawn(const MonsterRepeatSpawnConfig& entry, fl
     const int zone = GetEnemyMinZone();
     for (int i = 0; i < count; ++i) {
         const std::string& id = PickId(entry.monsterIds);
-        world_.CreateMonster(
-            {id, GetZoneRandomPos(zone, world_.CameraBound(), world_.MapBounds(), random_), {}});
+        world_.CreateMonster({id, GetZoneRandomPos(zone, world_.CameraBound(), world_.MapBounds(), random_), {}});
     }
 }
 
 void MonsterSpawner::CreateOnceSpawn(const MonsterOnceSpawnConfig& entry) {
     if (entry.createType == MonsterOnceCreateType::BattleItem) {
-        if (entry.spawnType == MonsterOnceSpawnType::PlayerOffset)
-            CreateOnceItemByPlayerOffset(entry);
+        if (entry.spawnType == MonsterOnceSpawnType::PlayerOffset) CreateOnceItemByPlayerOffset(entry);
         return;
     }
     if (entry.monsterIds.empty()) {
@@ -55,24 +50,15 @@ void MonsterSpawner::CreateOnceSpawn(const MonsterOnceSpawnConfig& entry) {
         return;
     }
     switch (entry.spawnType) {
-        case MonsterOnceSpawnType::Normal:
-            CreateNormalOnceMonster(entry);
-            break;
-        case MonsterOnceSpawnType::Formation:
-            CreateOnceMonsterByFormation(entry);
-            break;
-        case MonsterOnceSpawnType::Radius:
-            CreateOnceMonsterByRadius(entry);
-            break;
-        case MonsterOnceSpawnType::PlayerOffset:
-            CreateOnceMonsterByPlayerOffset(entry);
-            break;
+        case MonsterOnceSpawnType::Normal: CreateNormalOnceMonster(entry); break;
+        case MonsterOnceSpawnType::Formation: CreateOnceMonsterByFormation(entry); break;
+        case MonsterOnceSpawnType::Radius: CreateOnceMonsterByRadius(entry); break;
+        case MonsterOnceSpawnType::PlayerOffset: CreateOnceMonsterByPlayerOffset(entry); break;
     }
 }
 
 void MonsterSpawner::CreateOnceSpawnById(std::string_view id) {
-    const MonsterOnceSpawnConfig* entry =
-        ConfigManager::Instance()->Table<MonsterOnceSpawnConfig>().Get(id);
+    const MonsterOnceSpawnConfig* entry = ConfigManager::Instance()->Table<MonsterOnceSpawnConfig>().Get(id);
     if (entry == nullptr) {
         eng::Log::Error("Once Create Config 不存在, id: {}", id);
         return;
@@ -92,29 +78,24 @@ void MonsterSpawner::CreateNormalOnceMonster(const MonsterOnceSpawnConfig& entry
 
 void MonsterSpawner::CreateOnceMonsterByFormation(const MonsterOnceSpawnConfig& entry) {
     std::weak_ptr<bool> alive = alive_;
-    entry.formationConfig.Load(
-        [this, alive, &entry](std::shared_ptr<const eng::Template> formation) {
-            if (alive.expired())
-                return;
-            if (formation == nullptr) {
-                eng::Log::Error("阵型模板不存在, id: {}", entry.id);
-                return;
-            }
-            if (const auto offsets = ReadFormationOffsets(*formation))
-                PlaceFormation(entry, *offsets);
-        });
+    entry.formationConfig.Load([this, alive, &entry](std::shared_ptr<const eng::Template> formation) {
+        if (alive.expired()) return;
+        if (formation == nullptr) {
+            eng::Log::Error("阵型模板不存在, id: {}", entry.id);
+            return;
+        }
+        if (const auto offsets = ReadFormationOffsets(*formation)) PlaceFormation(entry, *offsets);
+    });
 }
 
-void MonsterSpawner::PlaceFormation(const MonsterOnceSpawnConfig& entry,
-                                    const std::vector<eng::Vec3>& offsets) {
+void MonsterSpawner::PlaceFormation(const MonsterOnceSpawnConfig& entry, const std::vector<eng::Vec3>& offsets) {
     if (entry.sameMoveDir && offsets.empty()) {
         eng::Log::Error("阵型没有成员位置, id: {}", entry.id);
         return;
     }
     const eng::Vec3 anchor = MinZoneRandomPos();
     std::optional<eng::Vec2> moveDir;
-    if (entry.sameMoveDir)
-        moveDir = (world_.HeroPosition() - (anchor + offsets.front())).xy().Normalized();
+    if (entry.sameMoveDir) moveDir = (world_.HeroPosition() - (anchor + offsets.front())).xy().Normalized();
     for (const eng::Vec3& offset : offsets) {
         const std::string& id = PickId(entry.monsterIds);
         world_.CreateMonster({id, anchor + offset, moveDir});

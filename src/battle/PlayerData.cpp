@@ -12,8 +12,7 @@ namespace wg {
 void PlayerData::InitHero(std::string_view id) {
     heroId = std::string(id);
     heroConfig_ = ConfigManager::Instance()->Table<wg::HeroConfig>().Get(id);
-    if (heroConfig_ == nullptr)
-        eng::Log::Error("不存在 Hero 配置 id: {}", id);
+    if (heroConfig_ == nullptr) eng::Log::Error("不存在 Hero 配置 id: {}", id);
 }
 
 namespace {
@@ -25,9 +24,7 @@ int NeedExpForLv(int lv) {
 
 }  // namespace
 
-int PlayerData::GetUpgradeNeedExp() const {
-    return NeedExpForLv(lv + 1);
-}
+int PlayerData::GetUpgradeNeedExp() const { return NeedExpForLv(lv + 1); }
 
 void PlayerData::Upgrade() {
     lv += 1;

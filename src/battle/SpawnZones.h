@@ -30,7 +30,6 @@ int GetEnemyMinZone(const ZoneEnemyCount& counts);
 // A point outside `zoneBound` (the camera rectangle), at most one unit from its
 // edge, on the side of zone `zoneIdx` seen from the rectangle's centre. On a
 // bounded map the point keeps to the walkable strip. Zones outside 0..3 give the origin.
-eng::Vec3 GetZoneRandomPos(int zoneIdx, const eng::Rect& zoneBound, const SpawnMapBounds& bounds,
-                           eng::Random& random);
+eng::Vec3 GetZoneRandomPos(int zoneIdx, const eng::Rect& zoneBound, const SpawnMapBounds& bounds, eng::Random& random);
 
 }  // namespace wg

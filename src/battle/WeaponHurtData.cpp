@@ -5,8 +5,7 @@
 namespace wg {
 
 int WeaponHurtData::EndLv(int heldLv) const {
-    if (endLv != 0)
-        return endLv;
+    if (endLv != 0) return endLv;
     return heldLv > 0 ? heldLv : 1;
 }
 

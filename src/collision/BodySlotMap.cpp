@@ -12,8 +12,7 @@ constexpr std::size_t kMinEntries = 64;
 std::size_t BodySlotMap::Home(const IQuadTreeBody* body) const {
     // Fibonacci hashing: the top bits of the product spread nearby addresses apart.
     const auto bits = reinterpret_cast<std::uintptr_t>(body);
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15ull) >>
-                                    shift_);
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(bits) * 0x9E3779B97F4A7C15ull) >> shift_);
 }
 
 BodySlotMap::Lookup BodySlotMap::FindOrAdd(const IQuadTreeBody* body, std::int32_t newSlot) {

@@ -9,9 +9,7 @@ namespace {
 // made when the box is created, covers that.
 constexpr std::size_t kInitialCapacity = 4;
 
-std::size_t Index(std::int32_t i) {
-    return static_cast<std::size_t>(i);
-}
+std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 ColliderContactSet::ColliderContactSet(const QuadTreeColliderBox& owner) : owner_(&owner) {
@@ -47,8 +45,7 @@ bool ColliderContactSet::Remove(const QuadTreeColliderBox& box) {
 }
 
 bool ColliderContactSet::RemoveMirror(std::int32_t position, const QuadTreeColliderBox& box) {
-    if (position >= 0 && Index(position) < members_.size() &&
-        members_[Index(position)].box == &box) {
+    if (position >= 0 && Index(position) < members_.size() && members_[Index(position)].box == &box) {
         members_[Index(position)].box = nullptr;
         --count_;
         return true;
@@ -56,9 +53,8 @@ bool ColliderContactSet::RemoveMirror(std::int32_t position, const QuadTreeColli
     return Remove(box);
 }
 
-void ColliderContactSet::Link(ColliderContactSet& a, std::int32_t pa,
-                              const QuadTreeColliderBox& boxB, ColliderContactSet& b,
-                              std::int32_t pb, const QuadTreeColliderBox& boxA) {
+void ColliderContactSet::Link(ColliderContactSet& a, std::int32_t pa, const QuadTreeColliderBox& boxB,
+                              ColliderContactSet& b, std::int32_t pb, const QuadTreeColliderBox& boxA) {
     if (pa < 0 || pb < 0 || Index(pa) >= a.members_.size() || Index(pb) >= b.members_.size()) {
         return;
     }
@@ -84,8 +80,7 @@ void ColliderContactSet::Squeeze() {
         }
         // Tell the mirror entry where this one now sits.
         std::vector<Contact>& mirror = contact.box->inColliderBodies_.members_;
-        if (contact.twin >= 0 && Index(contact.twin) < mirror.size() &&
-            mirror[Index(contact.twin)].box == owner_) {
+        if (contact.twin >= 0 && Index(contact.twin) < mirror.size() && mirror[Index(contact.twin)].box == owner_) {
             mirror[Index(contact.twin)].twin = static_cast<std::int32_t>(kept);
         }
         members_[kept++] = contact;

@@ -40,8 +40,8 @@ public:
     // Removes the entry of `box` the mirror said sits at `position`, or finds it.
     bool RemoveMirror(std::int32_t position, const QuadTreeColliderBox& box);
     // Records that `a` holds `boxB` at `pa` and `b` holds `boxA` at `pb`, if both still do.
-    static void Link(ColliderContactSet& a, std::int32_t pa, const QuadTreeColliderBox& boxB,
-                     ColliderContactSet& b, std::int32_t pb, const QuadTreeColliderBox& boxA);
+    static void Link(ColliderContactSet& a, std::int32_t pa, const QuadTreeColliderBox& boxB, ColliderContactSet& b,
+                     std::int32_t pb, const QuadTreeColliderBox& boxA);
     void Clear();
 
     // Takes each entry out in order and hands it to `visit` once it is out.

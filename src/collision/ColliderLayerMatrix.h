@@ -8,8 +8,8 @@
 
 namespace wg {
 
-using ColliderMatrix = std::array<std::array<bool, ColliderSceneUtil::MaxColliderCount>,
-                                  ColliderSceneUtil::MaxColliderCount>;
+using ColliderMatrix =
+    std::array<std::array<bool, ColliderSceneUtil::MaxColliderCount>, ColliderSceneUtil::MaxColliderCount>;
 
 namespace detail {
 
@@ -37,14 +37,10 @@ inline constexpr ColliderMatrix kColliderMatrix = detail::BuildColliderMatrix();
 inline constexpr std::array<ColliderLayerEnum, 3> kNeedCheckColliderLayer = {
     ColliderLayerEnum::Player, ColliderLayerEnum::PlayerEffect, ColliderLayerEnum::PlayerItemCheck};
 
-constexpr bool IsLayerValue(int layer) {
-    return layer >= 0 && layer < ColliderSceneUtil::MaxColliderCount;
-}
+constexpr bool IsLayerValue(int layer) { return layer >= 0 && layer < ColliderSceneUtil::MaxColliderCount; }
 
 // Layer values outside the enumeration (a mis-authored template) meet nothing.
-constexpr bool CanCollide(int a, int b) {
-    return IsLayerValue(a) && IsLayerValue(b) && kColliderMatrix[a][b];
-}
+constexpr bool CanCollide(int a, int b) { return IsLayerValue(a) && IsLayerValue(b) && kColliderMatrix[a][b]; }
 
 constexpr bool CanCollide(ColliderLayerEnum a, ColliderLayerEnum b) {
     return CanCollide(static_cast<int>(a), static_cast<int>(b));

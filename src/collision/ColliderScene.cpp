@@ -10,14 +10,11 @@
 namespace wg {
 
 namespace {
-std::size_t Index(std::int32_t i) {
-    return static_cast<std::size_t>(i);
-}
+std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 // The bounds are replaced by the camera rectangle at every step, before any insertion.
-ColliderScene::ColliderScene()
-    : quadTree_({}, QuadTreePool::DefaultMaxBodiesPerNode, QuadTreePool::DefaultMaxLevel) {}
+ColliderScene::ColliderScene() : quadTree_({}, QuadTreePool::DefaultMaxBodiesPerNode, QuadTreePool::DefaultMaxLevel) {}
 
 void ColliderScene::OnDuplicateInstance() {
     // The scene shares its node with the battle scene's root: keep the node.
@@ -52,14 +49,12 @@ void ColliderScene::AddCollider(QuadTreeColliderBox& body) {
 
 void ColliderScene::RemoveCollider(QuadTreeColliderBox& body) {
     const auto pending = Index(body.pendingIndex_);
-    if (body.pendingIndex_ >= 0 && pending < pendingAdds_.size() &&
-        pendingAdds_[pending] == &body) {
+    if (body.pendingIndex_ >= 0 && pending < pendingAdds_.size() && pendingAdds_[pending] == &body) {
         pendingAdds_[pending] = nullptr;
     }
     body.pendingIndex_ = -1;
     const auto registered = Index(body.sceneIndex_);
-    if (body.sceneIndex_ >= 0 && registered < entityList_.size() &&
-        entityList_[registered].box == &body) {
+    if (body.sceneIndex_ >= 0 && registered < entityList_.size() && entityList_[registered].box == &body) {
         entityList_[registered].box = nullptr;
         ++holes_;
     }
@@ -148,8 +143,8 @@ void ColliderScene::BuildTree(const eng::Rect& cameraBound) {
         QuadTreeColliderBox& box = *e.box;
         box.OnPerTickReset();
         e.slot = static_cast<std::int32_t>(inserted_.size());
-        inserted_.push_back({box.UpdateAABBRect(), static_cast<std::int32_t>(i),
-                             box.ColliderLayerInt(), box.UseOBBCollider()});
+        inserted_.push_back(
+            {box.UpdateAABBRect(), static_cast<std::int32_t>(i), box.ColliderLayerInt(), box.UseOBBCollider()});
         quadTree_.Insert(box);
     }
 }

@@ -31,16 +31,14 @@ void OBB::UpdateAxis() {
 }
 
 float OBB::GetProjectionRadius(eng::Vec2 v) const {
-    return halfSize_.x * std::fabs(eng::Vec2::Dot(v, axis_[0])) +
-           halfSize_.y * std::fabs(eng::Vec2::Dot(v, axis_[1]));
+    return halfSize_.x * std::fabs(eng::Vec2::Dot(v, axis_[0])) + halfSize_.y * std::fabs(eng::Vec2::Dot(v, axis_[1]));
 }
 
 bool CheckOBBCollider(const OBB& a, const OBB& b) {
     const eng::Vec2 d = a.centerPos() - b.centerPos();
     const std::array<eng::Vec2, 4> axes = {a.axis()[0], a.axis()[1], b.axis()[0], b.axis()[1]};
     for (const eng::Vec2 l : axes) {
-        if (a.GetProjectionRadius(l) + b.GetProjectionRadius(l) <=
-            std::fabs(eng::Vec2::Dot(d, l))) {
+        if (a.GetProjectionRadius(l) + b.GetProjectionRadius(l) <= std::fabs(eng::Vec2::Dot(d, l))) {
             return false;
         }
     }

@@ -13,25 +13,18 @@ constexpr std::int32_t kRoot = QuadTreePool::kRoot;
 constexpr std::int32_t kNone = QuadTreeNode::kNone;
 constexpr std::size_t kEntCacheCapacity = 64;
 
-std::size_t Index(std::int32_t i) {
-    return static_cast<std::size_t>(i);
-}
+std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 QuadTree::QuadTree(const eng::Rect& bounds, int maxBodiesPerNode, int maxLevel)
     : maxBodiesPerNode_(maxBodiesPerNode), maxLevel_(maxLevel), pool_(bounds) {}
 
-void QuadTree::SetBound(const eng::Rect& bounds) {
-    pool_[kRoot].bounds = bounds;
-}
+void QuadTree::SetBound(const eng::Rect& bounds) { pool_[kRoot].bounds = bounds; }
 
-bool QuadTree::ContainsRect(const eng::Rect& rect) const {
-    return RectsOverlap(Bounds(), rect);
-}
+bool QuadTree::ContainsRect(const eng::Rect& rect) const { return RectsOverlap(Bounds(), rect); }
 
 void QuadTree::Insert(IQuadTreeBody& body) {
-    const BodySlotMap::Lookup lookup =
-        slots_.FindOrAdd(&body, static_cast<std::int32_t>(bodies_.size()));
+    const BodySlotMap::Lookup lookup = slots_.FindOrAdd(&body, static_cast<std::int32_t>(bodies_.size()));
     if (lookup.added) {
         bodies_.push_back(&body);
         rects_.push_back(body.AABBRect());
@@ -74,8 +67,7 @@ void QuadTree::Build() {
 }
 
 // `bounds` are the node's own, except at the root, where they are the ones it split with.
-void QuadTree::BuildNode(std::int32_t node, const eng::Rect& bounds, std::int32_t begin,
-                         std::int32_t end) {
+void QuadTree::BuildNode(std::int32_t node, const eng::Rect& bounds, std::int32_t begin, std::int32_t end) {
     const std::int32_t count = end - begin;
     if (count <= maxBodiesPerNode_ || pool_[node].level >= maxLevel_) {
         pool_[node].bodyBegin = begin;

@@ -60,8 +60,7 @@ public:
 
 private:
     void Build();
-    void BuildNode(std::int32_t node, const eng::Rect& bounds, std::int32_t begin,
-                   std::int32_t end);
+    void BuildNode(std::int32_t node, const eng::Rect& bounds, std::int32_t begin, std::int32_t end);
     void Collect(std::int32_t node, const eng::Rect& rect, std::uint32_t stamp);
     std::uint32_t NextStamp();
 

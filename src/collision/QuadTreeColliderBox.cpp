@@ -52,13 +52,9 @@ QuadTreeColliderBox::Placement QuadTreeColliderBox::Place() const {
     return placed;
 }
 
-eng::Vec2 QuadTreeColliderBox::ColliderCenter() const {
-    return Place().center;
-}
+eng::Vec2 QuadTreeColliderBox::ColliderCenter() const { return Place().center; }
 
-eng::Vec2 QuadTreeColliderBox::Size() const {
-    return Place().size;
-}
+eng::Vec2 QuadTreeColliderBox::Size() const { return Place().size; }
 
 const eng::Rect& QuadTreeColliderBox::UpdateAABBRect() {
     const Placement placed = Place();
@@ -68,8 +64,7 @@ const eng::Rect& QuadTreeColliderBox::UpdateAABBRect() {
     if (useOBBCollider) {
         const eng::Rect r = aabbRect_;
         const std::array<eng::Vec2, 4> corners = {eng::Vec2{r.x, r.y}, eng::Vec2{r.xMax(), r.y},
-                                                  eng::Vec2{r.xMax(), r.yMax()},
-                                                  eng::Vec2{r.x, r.yMax()}};
+                                                  eng::Vec2{r.xMax(), r.yMax()}, eng::Vec2{r.x, r.yMax()}};
         eng::Vec2 lo = VectorRotateUtil::RotateRound(corners[0], c, placed.angle);
         eng::Vec2 hi = lo;
         for (std::size_t i = 1; i < corners.size(); ++i) {
@@ -154,12 +149,8 @@ void QuadTreeColliderBox::OnExitCollider() {
     });
 }
 
-void QuadTreeColliderBox::OnCollider(IQuadTreeBody& other) {
-    OnCollider(AsBox(other));
-}
+void QuadTreeColliderBox::OnCollider(IQuadTreeBody& other) { OnCollider(AsBox(other)); }
 
-void QuadTreeColliderBox::OnExitCollider(IQuadTreeBody& other) {
-    OnExitCollider(AsBox(other));
-}
+void QuadTreeColliderBox::OnExitCollider(IQuadTreeBody& other) { OnExitCollider(AsBox(other)); }
 
 }  // namespace wg

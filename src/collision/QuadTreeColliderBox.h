@@ -76,9 +76,7 @@ public:
     const eng::Rect& UpdateAABBRect() override;
     const OBB* OBBRect() const override { return obbRect_ ? &*obbRect_ : nullptr; }
     bool IsOBBDirty() const override { return obbDirty_; }
-    const OBB& UpdateOBBRect() override {
-        return !obbDirty_ && obbRect_ ? *obbRect_ : RecomputeOBBRect();
-    }
+    const OBB& UpdateOBBRect() override { return !obbDirty_ && obbRect_ ? *obbRect_ : RecomputeOBBRect(); }
     bool UseOBBCollider() const override { return useOBBCollider; }
     int ColliderLayerInt() const override { return static_cast<int>(colliderLayerEnum); }
     void OnPerTickReset() override { obbDirty_ = true; }
@@ -86,8 +84,8 @@ public:
     void OnExitCollider() override;
     void OnExitCollider(IQuadTreeBody& other) override;
 
-    ENG_REFLECT(QuadTreeColliderBox, colliderLayerEnum, offset, size, useOBBCollider,
-                useTransformScale, useTransformRotation, obbRotation, isGlobalScale, colliderTag)
+    ENG_REFLECT(QuadTreeColliderBox, colliderLayerEnum, offset, size, useOBBCollider, useTransformScale,
+                useTransformRotation, obbRotation, isGlobalScale, colliderTag)
 
 protected:
     void OnEnable() override { AddCollider(); }

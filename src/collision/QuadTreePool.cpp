@@ -2,9 +2,7 @@
 
 namespace wg {
 
-QuadTreePool::QuadTreePool(const eng::Rect& rootBounds) {
-    nodes_.push_back(QuadTreeNode{.bounds = rootBounds});
-}
+QuadTreePool::QuadTreePool(const eng::Rect& rootBounds) { nodes_.push_back(QuadTreeNode{.bounds = rootBounds}); }
 
 void QuadTreePool::Init() {
     nodes_.reserve(MaxPoolCount + 1);

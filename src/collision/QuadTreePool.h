@@ -38,9 +38,7 @@ public:
     void PoolAllBelowRoot();
 
     QuadTreeNode& operator[](std::int32_t index) { return nodes_[static_cast<std::size_t>(index)]; }
-    const QuadTreeNode& operator[](std::int32_t index) const {
-        return nodes_[static_cast<std::size_t>(index)];
-    }
+    const QuadTreeNode& operator[](std::int32_t index) const { return nodes_[static_cast<std::size_t>(index)]; }
     // Nodes linked into the tree, the root included.
     int NodeCount() const { return static_cast<int>(nodes_.size()); }
     // Nodes the store holds without allocating: linked ones plus free ones.

@@ -47,9 +47,7 @@ private:
     // Lets Get look up a string_view without building a string.
     struct IdHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view id) const {
-            return std::hash<std::string_view>{}(id);
-        }
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
     };
 
     Records records_;

@@ -19,15 +19,13 @@ std::size_t ConfigRegistry::NextTypeNumber() {
 void ConfigRegistry::AddKind(std::string_view name, std::size_t typeNumber, bool single,
                              std::unique_ptr<KindStore> store) {
     assert(FindKind(typeNumber) == nullptr && "config kind added twice: add each kind once");
-    if (kindByType_.size() <= typeNumber)
-        kindByType_.resize(typeNumber + 1, kNoKind);
+    if (kindByType_.size() <= typeNumber) kindByType_.resize(typeNumber + 1, kNoKind);
     kindByType_[typeNumber] = kinds_.size();
     kinds_.push_back(Kind{name, single, std::move(store)});
 }
 
 const ConfigRegistry::Kind* ConfigRegistry::FindKind(std::size_t typeNumber) const {
-    if (typeNumber >= kindByType_.size() || kindByType_[typeNumber] == kNoKind)
-        return nullptr;
+    if (typeNumber >= kindByType_.size() || kindByType_[typeNumber] == kNoKind) return nullptr;
     return &kinds_[kindByType_[typeNumber]];
 }
 
@@ -42,23 +40,18 @@ void ConfigRegistry::AddAllConfigLoadedCb(Callback cb) {
 
 void ConfigRegistry::OnAllConfigLoaded() {
     eng::Log::Info("All Config Loaded");
-    for (const auto kind : MissingSingleKinds())
-        eng::Log::Error("缺少配置 {}", kind);
+    for (const auto kind : MissingSingleKinds()) eng::Log::Error("缺少配置 {}", kind);
     // Set first: a callback that registers another gets it run at once.
     allConfigLoaded_ = true;
     const auto queued = std::move(allConfigCb_);
     allConfigCb_.clear();
-    for (const auto& cb : queued)
-        cb();
+    for (const auto& cb : queued) cb();
 }
 
-void ConfigRegistry::Dispatch(std::string_view kindName, const Json& record,
-                              std::string_view sourceName) {
-    if (record.is_null() || (record.is_object() && record.empty()))
-        return;
+void ConfigRegistry::Dispatch(std::string_view kindName, const Json& record, std::string_view sourceName) {
+    if (record.is_null() || (record.is_object() && record.empty())) return;
     for (const Kind& kind : kinds_) {
-        if (kind.name != kindName)
-            continue;
+        if (kind.name != kindName) continue;
         ReadContext ctx{std::string(sourceName)};
         if (!record.is_object()) {
             ctx.TypeError("object");
@@ -88,8 +81,7 @@ void ConfigRegistry::DispatchDocument(const Json& document, std::string_view sou
         return;
     }
     for (std::size_t i = 0; i < records->size(); ++i) {
-        if (beforeEach)
-            beforeEach(kindName, (*records)[i]);
+        if (beforeEach) beforeEach(kindName, (*records)[i]);
         Dispatch(kindName, (*records)[i], fmt::format("{} records[{}]", sourceName, i));
     }
 }
@@ -106,22 +98,19 @@ void ConfigRegistry::DispatchDocumentText(std::string_view text, std::string_vie
 
 std::size_t ConfigRegistry::RecordCount() const {
     std::size_t total = 0;
-    for (const Kind& kind : kinds_)
-        total += kind.store->Count();
+    for (const Kind& kind : kinds_) total += kind.store->Count();
     return total;
 }
 
 std::vector<std::string_view> ConfigRegistry::KindNames() const {
     std::vector<std::string_view> names;
-    for (const Kind& kind : kinds_)
-        names.push_back(kind.name);
+    for (const Kind& kind : kinds_) names.push_back(kind.name);
     return names;
 }
 
 bool ConfigRegistry::HasTableRecord(std::string_view kindName, std::string_view id) const {
     for (const Kind& kind : kinds_) {
-        if (kind.name == kindName)
-            return kind.store->Has(id);
+        if (kind.name == kindName) return kind.store->Has(id);
     }
     return false;
 }
@@ -129,8 +118,7 @@ bool ConfigRegistry::HasTableRecord(std::string_view kindName, std::string_view 
 std::vector<std::string_view> ConfigRegistry::MissingSingleKinds() const {
     std::vector<std::string_view> missing;
     for (const Kind& kind : kinds_) {
-        if (kind.single && kind.store->Count() == 0)
-            missing.push_back(kind.name);
+        if (kind.single && kind.store->Count() == 0) missing.push_back(kind.name);
     }
     return missing;
 }

@@ -57,8 +57,7 @@ public:
     // kind is added by id. Empty records and unknown kinds are skipped silently;
     // field errors are logged with `sourceName`. (A document of an unknown
     // kind is logged by DispatchDocument.)
-    void Dispatch(std::string_view kindName, const eng::json::Json& record,
-                  std::string_view sourceName);
+    void Dispatch(std::string_view kindName, const eng::json::Json& record, std::string_view sourceName);
     // Dispatches every record of one content document, in order.
     void DispatchDocument(const eng::json::Json& document, std::string_view sourceName,
                           const RecordObserver& beforeEach = {});
@@ -91,8 +90,7 @@ private:
         void Store(const eng::json::Json& json, eng::json::ReadContext& ctx) override {
             T read;
             eng::json::FromJson(json, read, ctx);
-            if (afterRead != nullptr)
-                afterRead(read);
+            if (afterRead != nullptr) afterRead(read);
             record = std::make_unique<const T>(std::move(read));
         }
         std::size_t Count() const override { return record != nullptr ? 1 : 0; }
@@ -123,8 +121,7 @@ private:
         return number;
     }
 
-    void AddKind(std::string_view name, std::size_t typeNumber, bool single,
-                 std::unique_ptr<KindStore> store);
+    void AddKind(std::string_view name, std::size_t typeNumber, bool single, std::unique_ptr<KindStore> store);
     const Kind* FindKind(std::size_t typeNumber) const;
 
     // The store of T's kind; T must have been added, as a single kind or a table as asked.

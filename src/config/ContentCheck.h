@@ -22,8 +22,7 @@ namespace wg {
 
 class RecordCheck {
 public:
-    RecordCheck(ContentReport& report, const eng::AssetLoader& assets, std::string_view kind,
-                std::string_view id);
+    RecordCheck(ContentReport& report, const eng::AssetLoader& assets, std::string_view kind, std::string_view id);
 
     void Fail(std::string message);
 
@@ -44,8 +43,7 @@ public:
 
     // The entries' keys never decrease, as readers that stop at the first larger key need.
     template <class List, class Key>
-    void ExpectSortedBy(const List& list, Key key, std::string_view field,
-                        std::string_view keyName) {
+    void ExpectSortedBy(const List& list, Key key, std::string_view field, std::string_view keyName) {
         for (std::size_t i = 1; i < list.size(); ++i) {
             if (key(list[i]) < key(list[i - 1])) {
                 Fail(fmt::format("{} 未按 {} 升序排列: 第 {} 项", field, keyName, i));
@@ -58,8 +56,7 @@ public:
     void ExpectNoLoggedErrors(const std::function<void()>& rule);
 
 private:
-    bool ExpectFound(bool found, std::string_view kindName, std::string_view id,
-                     std::string_view field);
+    bool ExpectFound(bool found, std::string_view kindName, std::string_view id, std::string_view field);
 
     ContentReport& report_;
     const eng::AssetLoader& assets_;
@@ -78,8 +75,7 @@ struct ContentCheck {
         return RecordCheck(report, assets, T::ReflectName(), record.id);
     }
     // A single-record kind, or one entry of it named by `entry`.
-    RecordCheck AboutSingle(std::string_view kind,
-                            std::string_view entry = ContentReport::kNoId) const {
+    RecordCheck AboutSingle(std::string_view kind, std::string_view entry = ContentReport::kNoId) const {
         return RecordCheck(report, assets, kind, entry);
     }
 };

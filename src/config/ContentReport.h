@@ -31,12 +31,10 @@ public:
     std::string_view SourceOf(std::string_view kind, std::string_view id) const;
 
     void Add(std::string_view kind, std::string_view id, std::string message);
-    void AddAt(std::string_view file, std::string_view kind, std::string_view id,
-               std::string message);
+    void AddAt(std::string_view file, std::string_view kind, std::string_view id, std::string message);
 
     // Runs `check` and adds every error it logs as an issue about the record.
-    void AddLoggedErrors(std::string_view kind, std::string_view id,
-                         const std::function<void()>& check);
+    void AddLoggedErrors(std::string_view kind, std::string_view id, const std::function<void()>& check);
     // The same for a file that is not a record's (a sound, a template).
     void AddLoggedErrorsAt(std::string_view file, std::string_view kind, std::string_view id,
                            const std::function<void()>& check);

@@ -41,7 +41,8 @@ const Json* FindNode(const Json& node, std::string_view path) {
         const Json* next = nullptr;
         for (const Json& child : *children) {
             const auto childName = child.find("name");
-            if (childName != child.end() && childName->is_string() && childName->get_ref<const std::string&>() == name) {
+            if (childName != child.end() && childName->is_string() &&
+                childName->get_ref<const std::string&>() == name) {
                 next = &child;
                 break;
             }

@@ -12,20 +12,14 @@ constexpr std::uint32_t kNone = SlotTable<AgentId>::kNone;
 
 // How much an agent gives way: locked agents nothing; priority 1 still a
 // little, so two top-priority agents share a collision evenly.
-float GiveOf(float priority, bool locked) {
-    return locked ? 0.0f : 1.05f - priority;
-}
+float GiveOf(float priority, bool locked) { return locked ? 0.0f : 1.05f - priority; }
 
-float Clamp01(float v) {
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
+float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // Agents standing exactly on one point part along one of these, picked by the
 // pair, so the pair always gets opposite directions.
-constexpr float kSplitX[8] = {1.0f,  0.70710677f,  0.0f, -0.70710677f,
-                              -1.0f, -0.70710677f, 0.0f, 0.70710677f};
-constexpr float kSplitY[8] = {0.0f, 0.70710677f,  1.0f,  0.70710677f,
-                              0.0f, -0.70710677f, -1.0f, -0.70710677f};
+constexpr float kSplitX[8] = {1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f, 0.0f, 0.70710677f};
+constexpr float kSplitY[8] = {0.0f, 0.70710677f, 1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f};
 
 }  // namespace
 
@@ -51,23 +45,18 @@ AgentId Crowd::AddAgent(const AgentParams& params) {
 
 void Crowd::RemoveAgent(AgentId id) {
     const auto removal = agents_.Remove(id);
-    if (removal.freed == kNone)
-        return;
+    if (removal.freed == kNone) return;
     ForEachAgentColumn([&](auto& column) {
-        if (removal.moved != kNone)
-            column[removal.freed] = column[removal.moved];
+        if (removal.moved != kNone) column[removal.freed] = column[removal.moved];
         column.pop_back();
     });
 }
 
-bool Crowd::Contains(AgentId id) const {
-    return agents_.Find(id) != kNone;
-}
+bool Crowd::Contains(AgentId id) const { return agents_.Find(id) != kNone; }
 
 void Crowd::SetPosition(AgentId id, Vec2 position) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone)
-        return;
+    if (i == kNone) return;
     posX_[i] = position.x;
     posY_[i] = position.y;
 }
@@ -82,36 +71,27 @@ Vec2 Crowd::Read(AgentId id, const std::vector<float>& xs, const std::vector<flo
     return i == kNone ? Vec2{} : Vec2{xs[i], ys[i]};
 }
 
-Vec2 Crowd::Position(AgentId id) const {
-    return Read(id, posX_, posY_);
-}
+Vec2 Crowd::Position(AgentId id) const { return Read(id, posX_, posY_); }
 
 void Crowd::SetRadius(AgentId id, float radius) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone)
-        radius_[i] = std::max(radius, 0.0f);
+    if (i != kNone) radius_[i] = std::max(radius, 0.0f);
 }
 
-float Crowd::Radius(AgentId id) const {
-    return Read(id, radius_);
-}
+float Crowd::Radius(AgentId id) const { return Read(id, radius_); }
 
 void Crowd::SetPriority(AgentId id, float priority) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone)
-        return;
+    if (i == kNone) return;
     priority_[i] = Clamp01(priority);
     RefreshGive(i);
 }
 
-float Crowd::Priority(AgentId id) const {
-    return Read(id, priority_);
-}
+float Crowd::Priority(AgentId id) const { return Read(id, priority_); }
 
 void Crowd::SetLocked(AgentId id, bool locked) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone)
-        return;
+    if (i == kNone) return;
     locked_[i] = locked ? 1 : 0;
     RefreshGive(i);
     if (locked) {
@@ -125,14 +105,11 @@ bool Crowd::IsLocked(AgentId id) const {
     return i != kNone && locked_[i] != 0;
 }
 
-void Crowd::RefreshGive(std::uint32_t i) {
-    give_[i] = GiveOf(priority_[i], locked_[i] != 0);
-}
+void Crowd::RefreshGive(std::uint32_t i) { give_[i] = GiveOf(priority_[i], locked_[i] != 0); }
 
 void Crowd::SetTarget(AgentId id, Vec2 target, float speed, float maxSpeed) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone)
-        return;
+    if (i == kNone) return;
     wish_[i] = Wish::Target;
     wishX_[i] = target.x;
     wishY_[i] = target.y;
@@ -142,8 +119,7 @@ void Crowd::SetTarget(AgentId id, Vec2 target, float speed, float maxSpeed) {
 
 void Crowd::Move(AgentId id, Vec2 velocity) {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone)
-        return;
+    if (i == kNone) return;
     wish_[i] = Wish::Velocity;
     wishX_[i] = velocity.x;
     wishY_[i] = velocity.y;
@@ -151,24 +127,17 @@ void Crowd::Move(AgentId id, Vec2 velocity) {
 
 void Crowd::Stop(AgentId id) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone)
-        wish_[i] = Wish::None;
+    if (i != kNone) wish_[i] = Wish::None;
 }
 
-Vec2 Crowd::Velocity(AgentId id) const {
-    return Read(id, velX_, velY_);
-}
+Vec2 Crowd::Velocity(AgentId id) const { return Read(id, velX_, velY_); }
 
-Vec2 Crowd::MovementDelta(AgentId id) const {
-    return Read(id, deltaX_, deltaY_);
-}
+Vec2 Crowd::MovementDelta(AgentId id) const { return Read(id, deltaX_, deltaY_); }
 
 Vec2 Crowd::CalculateMovementDelta(AgentId id, float dt) const {
     const std::uint32_t i = agents_.Find(id);
-    if (i == kNone)
-        return {};
-    if (dt == lastDt_)
-        return {deltaX_[i], deltaY_[i]};
+    if (i == kNone) return {};
+    if (dt == lastDt_) return {deltaX_[i], deltaY_[i]};
     return {velX_[i] * dt, velY_[i] * dt};
 }
 
@@ -181,16 +150,12 @@ ObstacleId Crowd::AddObstacle(Rect rect) {
 
 void Crowd::RemoveObstacle(ObstacleId id) {
     const auto removal = obstacles_.Remove(id);
-    if (removal.freed == kNone)
-        return;
-    if (removal.moved != kNone)
-        obstacleRects_[removal.freed] = obstacleRects_[removal.moved];
+    if (removal.freed == kNone) return;
+    if (removal.moved != kNone) obstacleRects_[removal.freed] = obstacleRects_[removal.moved];
     obstacleRects_.pop_back();
 }
 
-bool Crowd::Contains(ObstacleId id) const {
-    return obstacles_.Find(id) != kNone;
-}
+bool Crowd::Contains(ObstacleId id) const { return obstacles_.Find(id) != kNone; }
 
 Rect Crowd::Obstacle(ObstacleId id) const {
     const std::uint32_t i = obstacles_.Find(id);
@@ -262,11 +227,9 @@ void Crowd::Step(float dt) {
     assert(dt > 0.0f && "Crowd::Step needs a positive frame time");
     lastDt_ = dt;
     const std::uint32_t n = agents_.Size();
-    if (n == 0)
-        return;
-    for (auto* column :
-         {&cap_, &reach_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_,
-          &sPrefY_, &sCap_, &sReach_, &sWishX_, &sWishY_, &sOutX_, &sOutY_}) {
+    if (n == 0) return;
+    for (auto* column : {&cap_, &reach_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_, &sPrefY_,
+                         &sCap_, &sReach_, &sWishX_, &sWishY_, &sOutX_, &sOutY_}) {
         column->resize(n);
     }
     sLocked_.resize(n);
@@ -277,8 +240,7 @@ void Crowd::Step(float dt) {
     const float largestReach = ComputeCaps(dt);
     // Two agents can matter to each other when their gap could close this
     // frame: one cell then holds every pair within reach of its 3 x 3 block.
-    const auto maxCells =
-        std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
+    const auto maxCells = std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
     grid_.Build(posX_.data(), posY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
     grid_.BindObstacles(obstacleRects_, largestReach);
     GatherSorted(dt);
@@ -306,8 +268,7 @@ void Crowd::Step(float dt) {
 
 void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
     const float giveSum = sGive_[k] + sGive_[j];
-    if (giveSum == 0.0f)
-        return;  // two locked agents: nothing to share
+    if (giveSum == 0.0f) return;  // two locked agents: nothing to share
     const float dx = sPosX_[k] - sPosX_[j];
     const float dy = sPosY_[k] - sPosY_[j];
     const float d2 = dx * dx + dy * dy;
@@ -339,8 +300,7 @@ void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
 
 void Crowd::File(std::uint32_t k, const Contact& contact) {
     std::uint8_t& count = contactCount_[k];
-    if (count < kMaxContacts)
-        contacts_[static_cast<std::size_t>(k) * kMaxContacts + count++] = contact;
+    if (count < kMaxContacts) contacts_[static_cast<std::size_t>(k) * kMaxContacts + count++] = contact;
 }
 
 void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
@@ -371,8 +331,7 @@ void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
                 near[count] = j;
                 count += dx * dx + dy * dy < both * both ? 1u : 0u;
             }
-            for (std::uint32_t c = 0; c < count; ++c)
-                MeetPair(k, near[c], inverseDt);
+            for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
         }
     };
     const auto rowBase = static_cast<std::uint32_t>(row * columns);
@@ -409,8 +368,7 @@ void Crowd::SolveAgent(std::uint32_t k, float dt) {
     // Yielding to one neighbour can lean into another; the later passes settle
     // that, which keeps a packed crowd calm instead of jostling.
     for (int pass = 1; pass < settings_.avoidancePasses; ++pass) {
-        for (int c = 0; c < count; ++c)
-            yield(contacts[c]);
+        for (int c = 0; c < count; ++c) yield(contacts[c]);
     }
     const float cap = sCap_[k];
     const float speed2 = vx * vx + vy * vy;

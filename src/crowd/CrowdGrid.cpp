@@ -23,10 +23,8 @@ int CrowdGrid::RowOf(float y) const {
     return r <= 0.0f ? 0 : std::min(static_cast<int>(r), rows_ - 1);
 }
 
-void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float minCellSize,
-                      std::uint32_t maxCells) {
-    assert(count > 0 && minCellSize > 0.0f && maxCells > 0 &&
-           "grid needs points and a positive cell size");
+void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float minCellSize, std::uint32_t maxCells) {
+    assert(count > 0 && minCellSize > 0.0f && maxCells > 0 && "grid needs points and a positive cell size");
     float minX = x[0], maxX = x[0], minY = y[0], maxY = y[0];
     for (std::uint32_t i = 1; i < count; ++i) {
         minX = std::min(minX, x[i]);
@@ -42,8 +40,7 @@ void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float
     for (;;) {
         const float cols = std::floor(width / cell) + 1.0f;
         const float rows = std::floor(height / cell) + 1.0f;
-        if (cols <= kMaxCellsPerAxis && rows <= kMaxCellsPerAxis && cols * rows <= budget)
-            break;
+        if (cols <= kMaxCellsPerAxis && rows <= kMaxCellsPerAxis && cols * rows <= budget) break;
         cell *= 2.0f;
     }
     originX_ = minX;
@@ -55,8 +52,7 @@ void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float
 
     // Room for the largest grid this many points can make, so a crowd that
     // spreads out does not reallocate.
-    for (auto* perCell : {&cellStart_, &cursor_, &obstacleStart_})
-        perCell->reserve(maxCells + 1);
+    for (auto* perCell : {&cellStart_, &cursor_, &obstacleStart_}) perCell->reserve(maxCells + 1);
     cellStart_.assign(cells + 1, 0);
     pointCell_.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -64,8 +60,7 @@ void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float
         pointCell_[i] = c;
         ++cellStart_[c + 1];
     }
-    for (std::uint32_t c = 0; c < cells; ++c)
-        cellStart_[c + 1] += cellStart_[c];
+    for (std::uint32_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     // Stable placement: within a cell, points keep their input order.
     order_.resize(count);
     sortedCell_.resize(count);
@@ -82,8 +77,7 @@ void CrowdGrid::BindObstacles(const std::vector<Rect>& rects, float margin) {
     const auto cells = static_cast<std::uint32_t>(columns_ * rows_);
     obstacleStart_.assign(cells + 1, 0);
     obstacleList_.clear();
-    if (rects.empty())
-        return;
+    if (rects.empty()) return;
     const float maxX = originX_ + static_cast<float>(columns_) / inverseCell_;
     const float maxY = originY_ + static_cast<float>(rows_) / inverseCell_;
     struct Span {
@@ -94,37 +88,31 @@ void CrowdGrid::BindObstacles(const std::vector<Rect>& rects, float margin) {
             r.minY - margin > maxY) {
             return false;
         }
-        s = {ColumnOf(r.minX - margin), ColumnOf(r.maxX + margin), RowOf(r.minY - margin),
-             RowOf(r.maxY + margin)};
+        s = {ColumnOf(r.minX - margin), ColumnOf(r.maxX + margin), RowOf(r.minY - margin), RowOf(r.maxY + margin)};
         return true;
     };
     // Count, prefix, fill: one pass per phase, no per-cell containers.
     for (const Rect& r : rects) {
         Span s;
-        if (!spanOf(r, s))
-            continue;
+        if (!spanOf(r, s)) continue;
         for (int row = s.r0; row <= s.r1; ++row) {
             for (int col = s.c0; col <= s.c1; ++col)
                 ++obstacleStart_[static_cast<std::uint32_t>(row * columns_ + col) + 1];
         }
     }
-    for (std::uint32_t c = 0; c < cells; ++c)
-        obstacleStart_[c + 1] += obstacleStart_[c];
+    for (std::uint32_t c = 0; c < cells; ++c) obstacleStart_[c + 1] += obstacleStart_[c];
     obstacleList_.resize(obstacleStart_[cells]);
     // The cursor per cell starts at its begin; the begins are restored after.
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rects.size()); ++i) {
         Span s;
-        if (!spanOf(rects[i], s))
-            continue;
+        if (!spanOf(rects[i], s)) continue;
         for (int row = s.r0; row <= s.r1; ++row) {
             for (int col = s.c0; col <= s.c1; ++col) {
-                obstacleList_[obstacleStart_[static_cast<std::uint32_t>(row * columns_ + col)]++] =
-                    i;
+                obstacleList_[obstacleStart_[static_cast<std::uint32_t>(row * columns_ + col)]++] = i;
             }
         }
     }
-    for (std::uint32_t c = cells; c > 0; --c)
-        obstacleStart_[c] = obstacleStart_[c - 1];
+    for (std::uint32_t c = cells; c > 0; --c) obstacleStart_[c] = obstacleStart_[c - 1];
     obstacleStart_[0] = 0;
 }
 

@@ -14,8 +14,7 @@ class CrowdGrid {
 public:
     // Sorts `count` points into square cells at least `minCellSize` wide, with
     // no more than `maxCells` cells (the cells widen to keep that bound).
-    void Build(const float* x, const float* y, std::uint32_t count, float minCellSize,
-               std::uint32_t maxCells);
+    void Build(const float* x, const float* y, std::uint32_t count, float minCellSize, std::uint32_t maxCells);
     // Lists each rectangle, grown by `margin` on every side, in the cells it
     // covers; rectangles off the grid are left out.
     void BindObstacles(const std::vector<Rect>& rects, float margin);

@@ -39,8 +39,7 @@ Vec2 Crowd::SweepObstacles(std::uint32_t k, Vec2 delta) const {
         int blocker = kNoObstacle;
         for (std::uint32_t o = begin; o < end; ++o) {
             const Grown g = GrowBy(obstacleRects_[list[o]], radius);
-            if (!(at[other] > g.lo[other] && at[other] < g.hi[other]))
-                continue;
+            if (!(at[other] > g.lo[other] && at[other] < g.hi[other])) continue;
             if (at[axis] <= g.lo[axis] && to > g.lo[axis]) {
                 to = g.lo[axis];
                 blocker = static_cast<int>(list[o]);
@@ -71,8 +70,7 @@ Vec2 Crowd::SweepObstacles(std::uint32_t k, Vec2 delta) const {
             const float viaLow = (at[axis] - g.lo[axis]) + std::abs(target - g.lo[axis]);
             positive = viaHigh <= viaLow;
         } else {
-            positive =
-                wanted != 0.0f ? wanted > 0.0f : at[axis] + at[axis] >= g.lo[axis] + g.hi[axis];
+            positive = wanted != 0.0f ? wanted > 0.0f : at[axis] + at[axis] >= g.lo[axis] + g.hi[axis];
         }
         return positive ? slide : -slide;
     };
@@ -80,8 +78,7 @@ Vec2 Crowd::SweepObstacles(std::uint32_t k, Vec2 delta) const {
 
     const int blockedX = sweep(0, start[0] + delta.x);
     float wantY = delta.y;
-    if (blockedX != kNoObstacle && steering)
-        wantY = slideAlong(1, delta.y, blockedX);
+    if (blockedX != kNoObstacle && steering) wantY = slideAlong(1, delta.y, blockedX);
     const int blockedY = sweep(1, at[1] + wantY);
     if (blockedY != kNoObstacle && steering && blockedX == kNoObstacle) {
         const float wantX = slideAlong(0, delta.x, blockedY) - (at[0] - start[0]);
@@ -93,14 +90,11 @@ Vec2 Crowd::SweepObstacles(std::uint32_t k, Vec2 delta) const {
     for (int pass = 0; pass < 2; ++pass) {
         for (std::uint32_t o = begin; o < end; ++o) {
             const Grown g = GrowBy(obstacleRects_[list[o]], radius);
-            if (!(at[0] > g.lo[0] && at[0] < g.hi[0] && at[1] > g.lo[1] && at[1] < g.hi[1]))
-                continue;
-            const float depth[4] = {at[0] - g.lo[0], g.hi[0] - at[0], at[1] - g.lo[1],
-                                    g.hi[1] - at[1]};
+            if (!(at[0] > g.lo[0] && at[0] < g.hi[0] && at[1] > g.lo[1] && at[1] < g.hi[1])) continue;
+            const float depth[4] = {at[0] - g.lo[0], g.hi[0] - at[0], at[1] - g.lo[1], g.hi[1] - at[1]};
             int nearest = 0;
             for (int f = 1; f < 4; ++f) {
-                if (depth[f] < depth[nearest])
-                    nearest = f;
+                if (depth[f] < depth[nearest]) nearest = f;
             }
             const int axis = nearest / 2;
             at[axis] = nearest % 2 == 0 ? g.lo[axis] : g.hi[axis];

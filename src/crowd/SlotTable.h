@@ -17,8 +17,7 @@ public:
 
     // The dense index of a live id, or kNone for null, stale or foreign ids.
     std::uint32_t Find(Id id) const {
-        if (id.index >= slots_.size())
-            return kNone;
+        if (id.index >= slots_.size()) return kNone;
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation && slot.dense != kNone ? slot.dense : kNone;
     }
@@ -41,15 +40,13 @@ public:
 
     struct Removal {
         std::uint32_t freed = kNone;  // dense index that was vacated
-        std::uint32_t moved =
-            kNone;  // old dense index of the entry now at `freed` (kNone: none moved)
+        std::uint32_t moved = kNone;  // old dense index of the entry now at `freed` (kNone: none moved)
     };
 
     // Frees a live id; a stale one changes nothing and returns freed == kNone.
     Removal Remove(Id id) {
         const std::uint32_t dense = Find(id);
-        if (dense == kNone)
-            return {};
+        if (dense == kNone) return {};
         Slot& slot = slots_[id.index];
         slot.dense = kNone;
         // Generation 0 stays the null id, even after wrapping.

@@ -29,14 +29,14 @@ int BattleItemValue(const BattleItemConfig& config, int battleTime) {
             }
             return value;
         }
-        default:
-            return static_cast<int>(config.addValue);
+        default: return static_cast<int>(config.addValue);
     }
 }
 
 void BattleItem::Awake() {
     colliderBox_ = eng::Handle<QuadTreeColliderBox>(gameObject().GetComponent<QuadTreeColliderBox>());
-    sprite_ = eng::Handle<eng::render::SpriteRenderer>(gameObject().GetComponentInChildren<eng::render::SpriteRenderer>());
+    sprite_ =
+        eng::Handle<eng::render::SpriteRenderer>(gameObject().GetComponentInChildren<eng::render::SpriteRenderer>());
 }
 
 void BattleItem::Start() {
@@ -51,8 +51,7 @@ void BattleItem::InitItem(std::string_view id, int value) {
     itemId = std::string(id);
     itemValue = value;
     itemConfig_ = ConfigManager::Instance()->Table<BattleItemConfig>().Get(id);
-    if (const MapManager* map = MapManager::Instance())
-        mapCell_ = map->GetMapCell(transform().position().xy());
+    if (const MapManager* map = MapManager::Instance()) mapCell_ = map->GetMapCell(transform().position().xy());
     const bool bossDoor = itemConfig_ != nullptr && itemConfig_->type == BattleItemType::BossDoor;
     if (eng::render::SpriteRenderer* sprite = sprite_.Get(); sprite != nullptr && !bossDoor)
         sprite->sortingLayer = eng::render::SortingLayer::Background;
@@ -60,7 +59,8 @@ void BattleItem::InitItem(std::string_view id, int value) {
 
 void BattleItem::OnEnable() {
     if (QuadTreeColliderBox* box = colliderBox_.Get())
-        box->OnColliderEnterEvent.AddListener(this, [this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
+        box->OnColliderEnterEvent.AddListener(this,
+                                              [this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
 }
 
 void BattleItem::OnDisable() {
@@ -71,8 +71,8 @@ void BattleItem::OnDestroy() { eng::Runtime::Get().tweens().Kill(scatter_); }
 
 void BattleItem::OnColliderEnter(QuadTreeColliderBox* other) {
     if (other == nullptr || beDrop_) return;
-    const bool magnet = std::find(other->colliderTag.begin(), other->colliderTag.end(), kMagnetTag) !=
-                        other->colliderTag.end();
+    const bool magnet =
+        std::find(other->colliderTag.begin(), other->colliderTag.end(), kMagnetTag) != other->colliderTag.end();
     if (magnet && itemConfig_ != nullptr && itemConfig_->ignoreMagnet) return;
     if (IItemWorld* world = IItemWorld::Current()) world->GainBattleItem(*this);
 }
@@ -86,7 +86,8 @@ void BattleItem::ScatterTo(eng::Vec3 to, float seconds) {
     const eng::Handle<BattleItem> self(this);
     scatter_ = eng::Runtime::Get()
                    .tweens()
-                   .To(eng::TweenTarget{this, [self] { return self.IsAlive(); }},
+                   .To(
+                       eng::TweenTarget{this, [self] { return self.IsAlive(); }},
                        [self] { return self ? self->transform().position() : eng::Vec3{}; },
                        [self](eng::Vec3 p) {
                            if (self) self->transform().SetPosition(p);

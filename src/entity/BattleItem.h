@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/anim/Tween.h"
-#include "engine/core/Handle.h"
 #include "battle/BattleItemAccelConfig.h"
 #include "battle/BattleItemConfig.h"
 #include "battle/MapPickup.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 
 namespace eng::render {

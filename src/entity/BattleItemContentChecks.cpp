@@ -13,8 +13,7 @@ namespace {
 
 bool HasArena(const LevelMapConfig& map, const std::string& arenaId) {
     for (const auto& arena : map.bossMapList) {
-        if (arena.id == arenaId)
-            return true;
+        if (arena.id == arenaId) return true;
     }
     return false;
 }
@@ -29,8 +28,7 @@ void CheckBossDoor(const ContentCheck& check, RecordCheck& record, const BattleI
     }
     for (const auto& map : check.config.Table<LevelMapConfig>().GetAll()) {
         if (!HasArena(*map, item.bossMapId))
-            record.Fail(fmt::format("bossMapId {} 不在 LevelMapConfig {} 的 bossMapList 中",
-                                    item.bossMapId, map->id));
+            record.Fail(fmt::format("bossMapId {} 不在 LevelMapConfig {} 的 bossMapList 中", item.bossMapId, map->id));
     }
 }
 
@@ -41,8 +39,7 @@ void CheckBattleItemContent(const ContentCheck& check) {
         RecordCheck record = check.About(*item);
         if (item->type == BattleItemType::AddSkill)
             record.ExpectRecord(check.config.Table<SkillConfig>(), item->skillId, "skillId");
-        if (item->type == BattleItemType::BossDoor)
-            CheckBossDoor(check, record, *item);
+        if (item->type == BattleItemType::BossDoor) CheckBossDoor(check, record, *item);
         for (const auto& element : item->extraDropRandom.randomItemElementList) {
             // An empty id is a draw of nothing.
             if (!element.battleItemId.empty())
@@ -50,19 +47,16 @@ void CheckBattleItemContent(const ContentCheck& check) {
                                     "extraDropRandom battleItemId");
         }
         record.ExpectSortedBy(
-            item->timeAddValue, [](const TimeAddValue& step) { return step.time; }, "timeAddValue",
-            "time");
+            item->timeAddValue, [](const TimeAddValue& step) { return step.time; }, "timeAddValue", "time");
     }
 }
 
 void CheckBattleConfigContent(const ContentCheck& check) {
     const BattleConfig* battle = check.config.Single<BattleConfig>();
-    if (battle == nullptr)
-        return;
+    if (battle == nullptr) return;
     RecordCheck record = check.AboutSingle(BattleConfig::ReflectName());
     record.ExpectRecord(check.config.Table<BattleItemConfig>(), battle->dropBoxId, "dropBoxId");
-    record.ExpectRecord(check.config.Table<BattleItemConfig>(), battle->dropFragmentId,
-                        "dropFragmentId");
+    record.ExpectRecord(check.config.Table<BattleItemConfig>(), battle->dropFragmentId, "dropFragmentId");
     record.ExpectRecord(check.config.Table<SkillConfig>(), battle->loopAdSkillId, "loopAdSkillId");
     record.ExpectAsset(battle->enemyHitEffectPrefab.address(), "enemyHitEffectPrefab");
 }

@@ -40,16 +40,10 @@ void BuffFrozenEnd(Buff& buff, Entity& entity) {
     }
 }
 
-BuffAction BuffConfig::GetBuffStartAction() const {
-    return type == BuffType::Frozen ? &BuffFrozenStart : nullptr;
-}
+BuffAction BuffConfig::GetBuffStartAction() const { return type == BuffType::Frozen ? &BuffFrozenStart : nullptr; }
 
-BuffAction BuffConfig::GetBuffEndAction() const {
-    return type == BuffType::Frozen ? &BuffFrozenEnd : nullptr;
-}
+BuffAction BuffConfig::GetBuffEndAction() const { return type == BuffType::Frozen ? &BuffFrozenEnd : nullptr; }
 
-BuffAction BuffConfig::GetBuffDestroyAction() const {
-    return type == BuffType::Frozen ? &BuffFrozenEnd : nullptr;
-}
+BuffAction BuffConfig::GetBuffDestroyAction() const { return type == BuffType::Frozen ? &BuffFrozenEnd : nullptr; }
 
 }  // namespace wg

@@ -7,8 +7,10 @@
 
 #include "audio/AudioManager.h"
 #include "battle/BattleConfig.h"
+#include "battle/BattleEvent.h"
 #include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
+#include "battle/MonsterConfig.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
@@ -18,14 +20,10 @@
 #include "entity/Buff.h"
 #include "entity/EnemyAnim.h"
 #include "entity/IEnemyWorld.h"
-#include "battle/BattleEvent.h"
 #include "framework/RandomWeight.h"
 #include "meta/TaskManager.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "skill/BaseSkill.h"
-#include "battle/BattleConfig.h"
-#include "battle/BattleItemConfig.h"
-#include "battle/MonsterConfig.h"
 
 namespace wg {
 
@@ -234,8 +232,8 @@ void Enemy::OnUpdate(float dt) {
 bool Enemy::CheckOutCamera(float dt) {
     const eng::Rect camera = World().CameraBound();
     QuadTreeColliderBox* box = colliderBox_.Get();
-    const bool inView = box != nullptr ? Overlaps(box->UpdateAABBRect(), camera)
-                                       : camera.Contains(transform().position().xy());
+    const bool inView =
+        box != nullptr ? Overlaps(box->UpdateAABBRect(), camera) : camera.Contains(transform().position().xy());
     if (lifeTime_ < MinLifeTime || inView) {
         outCameraTime_ = 0.0f;
         return false;
@@ -326,9 +324,8 @@ void Enemy::StepHitFlash(float dt) {
         return;
     }
     if (picture == nullptr) return;
-    picture->hitFlash = hitFlashTime_ < HitFlashRiseTime
-                            ? hitFlashTime_ / HitFlashRiseTime
-                            : 1.0f - (hitFlashTime_ - HitFlashRiseTime) / HitFlashFallTime;
+    picture->hitFlash = hitFlashTime_ < HitFlashRiseTime ? hitFlashTime_ / HitFlashRiseTime
+                                                         : 1.0f - (hitFlashTime_ - HitFlashRiseTime) / HitFlashFallTime;
 }
 
 void Enemy::StopHitFlash() {

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "battle/MonsterConfig.h"
+#include "crowd/CrowdTypes.h"
 #include "engine/coro/Coroutine.h"
 #include "engine/json/Reflect.h"
 #include "entity/Entity.h"
 #include "entity/ForceVelocity.h"
-#include "crowd/CrowdTypes.h"
 
 namespace eng::render {
 class SpriteRenderer;
@@ -32,11 +32,11 @@ class Enemy : public Entity {
 public:
     static constexpr float DeadFadeStart = 0.0f;
     static constexpr float DeadFadeEnd = 1.0f;
-    static constexpr float DeadDropItemTime = 0.65f;   // seconds from death to the drop
-    static constexpr float DeadFadeDuration = 1.0f;    // seconds from death to removal
+    static constexpr float DeadDropItemTime = 0.65f;  // seconds from death to the drop
+    static constexpr float DeadFadeDuration = 1.0f;   // seconds from death to removal
     static constexpr float KillToWinRemoveTime = 0.1f;
-    static constexpr float MinLifeTime = 3.0f;         // age before the out-of-view count runs
-    static constexpr float MinOutCameraTime = 3.0f;    // out of view this long: removed
+    static constexpr float MinLifeTime = 3.0f;       // age before the out-of-view count runs
+    static constexpr float MinOutCameraTime = 3.0f;  // out of view this long: removed
     static constexpr float HitFlashRiseTime = 0.1f;
     static constexpr float HitFlashFallTime = 0.1f;
     // Pushes held at once; a further push replaces the oldest.

@@ -10,8 +10,8 @@
 #include "collision/ColliderLayerEnum.h"
 #include "config/TemplateDocument.h"
 #include "engine/json/Json.h"
-#include "entity/EnemyAnim.h"
 #include "entity/BuffConfig.h"
+#include "entity/EnemyAnim.h"
 #include "skill/SkillConfig.h"
 
 namespace wg {
@@ -94,7 +94,8 @@ void CheckBuffContent(const ContentCheck& check) {
         for (const BuffConfig& buff : skill->buffList) {
             if (buff.GetBuffStartAction() == nullptr)
                 record.Fail(fmt::format("buffList 的 type {} 不是已知的 BuffType", static_cast<int>(buff.type)));
-            if (buff.remainTime <= 0.0f) record.Fail(fmt::format("buffList 的 remainTime {} 不是正数", buff.remainTime));
+            if (buff.remainTime <= 0.0f)
+                record.Fail(fmt::format("buffList 的 remainTime {} 不是正数", buff.remainTime));
             record.ExpectAsset(buff.buffPrefab.address(), "buffList buffPrefab");
         }
     }

@@ -16,8 +16,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "entity/HitResult.h"
-#include "types/AdditionCount.h"
 #include "skill/AdditionTable.h"
+#include "types/AdditionCount.h"
 #include "types/AdditionType.h"
 
 namespace eng {

@@ -15,7 +15,8 @@ void FloatingRise::PlayUpAnim() {
     const eng::Vec3 from = transform().position();
     const eng::Vec3 to = from + eng::Vec3{0.0f, riseHeight, 0.0f};
     rise_ = tweens
-                .To(eng::TweenTarget{this, [self] { return self.IsAlive(); }}, [] { return 0.0f; },
+                .To(
+                    eng::TweenTarget{this, [self] { return self.IsAlive(); }}, [] { return 0.0f; },
                     [self, from, to](float t) {
                         if (!self) return;
                         self->transform().SetPosition(from + (to - from) * t);

@@ -13,7 +13,7 @@ struct HitResult {
     Entity* triggerEntity = nullptr;  // the hitter's owner
     BaseSkill* hitSkill = nullptr;    // null for contact hits
     int damage = 0;
-    eng::Vec3 hitDir;  // unit direction from the hitter to the target
+    eng::Vec3 hitDir;           // unit direction from the hitter to the target
     float hitForce = 0.0f;      // knock-back force before the target's mass
     float hitForceTime = 0.0f;  // seconds
 };

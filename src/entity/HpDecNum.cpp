@@ -33,7 +33,8 @@ HpColorConfig HpDecNum::GetHpColorConfig(HpDecNumType type, int num) const {
 
 void HpDecNum::InitNum(HpDecNumType type, int num) {
     const bool lucky = type == HpDecNumType::AddLucky;
-    shownText_ = lucky ? std::string(kLuckyText) : std::to_string(num < 0 ? -static_cast<long long>(num) : static_cast<long long>(num));
+    shownText_ = lucky ? std::string(kLuckyText)
+                       : std::to_string(num < 0 ? -static_cast<long long>(num) : static_cast<long long>(num));
     shownColor_ = GetHpColorConfig(type, num).colorPreset;
     if (eng::render::SpriteRenderer* picture = lucky_.Get()) {
         picture->gameObject().SetActive(lucky);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/HpDecNumType.h"
 #include "engine/core/Color.h"
 #include "engine/json/Reflect.h"
 #include "entity/FloatingRise.h"
-#include "battle/HpDecNumType.h"
 
 namespace wg {
 
@@ -32,8 +32,8 @@ public:
     std::vector<HpColorConfig> addHpColorConfig;
     std::vector<HpColorConfig> addLuckyColorConfig;
 
-    ENG_REFLECT(HpDecNum, riseHeight, riseSeconds, digitsPath, luckyPath, digitSpacing, hpColorConfig,
-                addHpColorConfig, addLuckyColorConfig)
+    ENG_REFLECT(HpDecNum, riseHeight, riseSeconds, digitsPath, luckyPath, digitSpacing, hpColorConfig, addHpColorConfig,
+                addLuckyColorConfig)
 
     void InitNum(HpDecNumType type, int num);
     // The entry of the type's table for `num`: the last whose startHp <= num,

@@ -9,9 +9,9 @@
 // before its crowd goes away.
 #include <string_view>
 
+#include "battle/HpDecNumType.h"
 #include "crowd/Crowd.h"
 #include "engine/core/Math.h"
-#include "battle/HpDecNumType.h"
 #include "framework/Installable.h"
 
 namespace wg {

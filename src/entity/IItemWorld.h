@@ -4,8 +4,8 @@
 // scene installs itself while it lives; tests install a fake.
 #include <string_view>
 
-#include "engine/core/Math.h"
 #include "battle/HpDecNumType.h"
+#include "engine/core/Math.h"
 #include "framework/Installable.h"
 
 namespace eng {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleConfig.h"
+#include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "battle/MapManager.h"
@@ -12,21 +14,19 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "entity/IItemWorld.h"
-#include "battle/BattleEvent.h"
+#include "framework/IPanelOpener.h"
 #include "framework/JoystickEvent.h"
 #include "framework/PoolManager.h"
 #include "meta/CommonDataManager.h"
+#include "meta/HeroConfig.h"
 #include "meta/HeroManager.h"
 #include "meta/PropManager.h"
 #include "meta/TaskManager.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "skill/BaseSkill.h"
 #include "skill/IShieldSkill.h"
-#include "skill/SkillDataManager.h"
-#include "framework/IPanelOpener.h"
-#include "battle/BattleConfig.h"
-#include "meta/HeroConfig.h"
 #include "skill/SkillConfig.h"
+#include "skill/SkillDataManager.h"
 
 namespace wg {
 namespace {
@@ -207,7 +207,8 @@ void Player::RemoveSkill(BaseSkill& skill) {
     const int lv = skill.Lv();
     Entity::RemoveSkill(skill);
     BattleEvent::OnRemoveSkill().Invoke(id);
-    if (BattleManager* battle = BattleManager::Instance(); battle != nullptr && weapon) battle->RecordRemoveSkill(id, lv);
+    if (BattleManager* battle = BattleManager::Instance(); battle != nullptr && weapon)
+        battle->RecordRemoveSkill(id, lv);
     UpdateMoveSpeed();
     UpdatePickDistance();
 }
@@ -254,7 +255,8 @@ std::vector<SkillLv> Player::HeldSkills() const {
 NormalSkillCounts Player::CountNormalSkills() const {
     NormalSkillCounts counts;
     for (const eng::Handle<BaseSkill>& handle : NormalSkillList()) {
-        if (const BaseSkill* skill = handle.Get()) (skill->GetSkillConfig().isSuper ? counts.super : counts.normal) += 1;
+        if (const BaseSkill* skill = handle.Get())
+            (skill->GetSkillConfig().isSuper ? counts.super : counts.normal) += 1;
     }
     return counts;
 }
@@ -301,8 +303,8 @@ void Player::StepRecovery(float dt) {
     recoveryHpDt_ -= dt;
     if (recoveryHpDt_ > 0.0f) return;
     recoveryHpDt_ = RecoveryInterval;
-    const float heal = GetAdditionCount(AdditionType::HpRecoveryUp) *
-                       (1.0f + GetAdditionCount(AdditionType::HpRecoveryUpPercent));
+    const float heal =
+        GetAdditionCount(AdditionType::HpRecoveryUp) * (1.0f + GetAdditionCount(AdditionType::HpRecoveryUpPercent));
     AddHp(static_cast<int>(std::ceil(heal)), true);
 }
 
@@ -346,9 +348,7 @@ void Player::OnDead() {
     deathCheck_ = StartCoroutine(DelayCheckRelife());
 }
 
-bool Player::CanRelive() const {
-    return reliveTime_ < static_cast<int>(GetAdditionCount(AdditionType::ReviveCountUp));
-}
+bool Player::CanRelive() const { return reliveTime_ < static_cast<int>(GetAdditionCount(AdditionType::ReviveCountUp)); }
 
 eng::Coroutine Player::DelayCheckRelife() {
     // Delayed steps run on while the battle is paused.

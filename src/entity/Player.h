@@ -41,10 +41,10 @@ public:
     static constexpr std::size_t FullSuperSkillCount = 6;
 
     // Authored paths below the hero's node.
-    std::string spineTransform = "Body";      // the picture; its x scale mirrors it
+    std::string spineTransform = "Body";  // the picture; its x scale mirrors it
     // Empty: the hero's own node, where the monsters' contact looks for the entity.
-    std::string playerCollider;               // layer Player
-    std::string itemCollider = "PickupBox";   // layer PlayerItemCheck
+    std::string playerCollider;              // layer Player
+    std::string itemCollider = "PickupBox";  // layer PlayerItemCheck
     // Authored: every shipped hero's pictures; a hero without one keeps the authored look.
     std::vector<HeroLook> heroLooks;
 

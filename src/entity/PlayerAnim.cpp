@@ -13,7 +13,8 @@ constexpr eng::Color kDeadTint{0.45f, 0.45f, 0.5f, 1.0f};
 
 void PlayerAnim::Awake() {
     animator_ = eng::Handle<eng::Animator>(gameObject().GetComponentInChildren<eng::Animator>());
-    sprite_ = eng::Handle<eng::render::SpriteRenderer>(gameObject().GetComponentInChildren<eng::render::SpriteRenderer>());
+    sprite_ =
+        eng::Handle<eng::render::SpriteRenderer>(gameObject().GetComponentInChildren<eng::render::SpriteRenderer>());
 }
 
 void PlayerAnim::Start() { Show(PlayerAnimState::Idle, idleAnimName); }

@@ -11,8 +11,7 @@ namespace wg {
 std::array<eng::Vec3, 4> StaticEntity::LocalOutline() const {
     const eng::Vec3 half(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, 0.0f);
     const eng::Vec3 offset(center.x, center.y, 0.0f);
-    constexpr std::array<eng::Vec3, 4> corners{eng::Vec3(1, -1), eng::Vec3(1, 1), eng::Vec3(-1, 1),
-                                               eng::Vec3(-1, -1)};
+    constexpr std::array<eng::Vec3, 4> corners{eng::Vec3(1, -1), eng::Vec3(1, 1), eng::Vec3(-1, 1), eng::Vec3(-1, -1)};
     std::array<eng::Vec3, 4> outline;
     for (std::size_t i = 0; i < corners.size(); ++i) outline[i] = eng::Vec3::Scale(corners[i], half) + offset;
     return outline;

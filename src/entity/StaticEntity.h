@@ -5,10 +5,10 @@
 // rectangles, so a turned node gives the rectangle round its turned outline.
 #include <array>
 
+#include "crowd/Crowd.h"
 #include "engine/core/Math.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
-#include "crowd/Crowd.h"
 
 namespace wg {
 

@@ -16,10 +16,8 @@ constexpr int kReferenceHeight = 1280;
 
 template <class T>
 int Compare(const T& a, const T& b) {
-    if (a < b)
-        return -1;
-    if (a == b)
-        return 0;
+    if (a < b) return -1;
+    if (a == b) return 0;
     return 1;
 }
 
@@ -34,26 +32,22 @@ std::optional<DecimalId> ParseDecimalId(std::string_view id) {
         parsed.negative = true;
         id.remove_prefix(1);
     }
-    if (id.empty() ||
-        !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     parsed.digits = id.substr(std::min(id.find_first_not_of('0'), id.size()));
-    if (parsed.digits.empty())
-        parsed.negative = false;  // "-0" is zero
+    if (parsed.digits.empty()) parsed.negative = false;  // "-0" is zero
     return parsed;
 }
 
 // Magnitudes without leading zeros order by length first, then digit by digit.
 int CompareMagnitude(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return Compare(a.size(), b.size());
+    if (a.size() != b.size()) return Compare(a.size(), b.size());
     return Compare(a, b);
 }
 
 int CompareDecimal(const DecimalId& a, const DecimalId& b) {
-    if (a.negative != b.negative)
-        return a.negative ? -1 : 1;
+    if (a.negative != b.negative) return a.negative ? -1 : 1;
     const int magnitude = CompareMagnitude(a.digits, b.digits);
     return a.negative ? -magnitude : magnitude;
 }
@@ -64,8 +58,7 @@ std::string SpriteTags(std::string_view str, std::string_view tagEnd) {
     while (start < str.size()) {
         // A code point is a lead byte and its continuation bytes (10xxxxxx).
         std::size_t end = start + 1;
-        while (end < str.size() && (static_cast<unsigned char>(str[end]) & 0xC0) == 0x80)
-            ++end;
+        while (end < str.size() && (static_cast<unsigned char>(str[end]) & 0xC0) == 0x80) ++end;
         out += "<sprite name=\"";
         out += str.substr(start, end - start);
         out += '"';
@@ -85,29 +78,18 @@ int CeilDiv(std::int64_t numerator, std::int64_t denominator) {
 int SortId(std::string_view aId, std::string_view bId) {
     const std::optional<DecimalId> a = ParseDecimalId(aId);
     const std::optional<DecimalId> b = ParseDecimalId(bId);
-    if (a && b)
-        return CompareDecimal(*a, *b);
-    if (a)
-        return -1;
-    if (b)
-        return 1;
+    if (a && b) return CompareDecimal(*a, *b);
+    if (a) return -1;
+    if (b) return 1;
     return Compare(aId, bId);
 }
 
-int SortNumber(int a, int b) {
-    return Compare(a, b);
-}
-int SortNumber(float a, float b) {
-    return Compare(a, b);
-}
+int SortNumber(int a, int b) { return Compare(a, b); }
+int SortNumber(float a, float b) { return Compare(a, b); }
 
-std::string GetSpriteTextStr(std::string_view str) {
-    return SpriteTags(str, ">");
-}
+std::string GetSpriteTextStr(std::string_view str) { return SpriteTags(str, ">"); }
 
-std::string GetSpriteTextStrWithTint(std::string_view str) {
-    return SpriteTags(str, " tint=1>");
-}
+std::string GetSpriteTextStrWithTint(std::string_view str) { return SpriteTags(str, " tint=1>"); }
 
 RenderTextureSize GetScreenRenderTextureWidthHeight(int screenWidth, int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) {

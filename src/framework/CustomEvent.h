@@ -49,8 +49,7 @@ public:
 private:
     static constexpr std::size_t kMethodBytes = 2 * sizeof(void*);
 
-    ListenerKey(const void* owner, const std::type_info* methodType)
-        : owner_(owner), methodType_(methodType) {}
+    ListenerKey(const void* owner, const std::type_info* methodType) : owner_(owner), methodType_(methodType) {}
 
     const void* owner_ = nullptr;
     const std::type_info* methodType_;
@@ -78,9 +77,9 @@ public:
     }
     // Appends a callable of `owner`'s, identified by the owner alone, for as long.
     template <class Owner, class F>
-    requires std::derived_from<Owner, eng::Component> && (!std::is_member_function_pointer_v<F>) &&
-        std::invocable<F&, const Args&...>
-    void AddListener(Owner* owner, F callback) {
+    requires std::derived_from<Owner, eng::Component> &&
+        (!std::is_member_function_pointer_v<F>)&&std::invocable<F&, const Args&...> void AddListener(Owner* owner,
+                                                                                                     F callback) {
         owner->Hold(list_->Add(ListenerKey::Of(owner), Callback(std::move(callback))));
     }
     // Appends a callable that lasts as long as the returned subscription.
@@ -93,7 +92,9 @@ public:
     requires std::is_member_function_pointer_v<Method>
     void RemoveListener(Owner* owner, Method method) { list_->RemoveLast(ListenerKey::Of(owner, method)); }
     template <class Owner>
-    void RemoveListener(const Owner* owner) { list_->RemoveLast(ListenerKey::Of(owner)); }
+    void RemoveListener(const Owner* owner) {
+        list_->RemoveLast(ListenerKey::Of(owner));
+    }
 
     void RemoveAllListener() { list_->RemoveAll(); }
 

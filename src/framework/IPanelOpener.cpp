@@ -8,8 +8,7 @@ namespace wg {
 namespace Panels {
 
 void OpenUI(std::string_view uiPath, std::any uiData) {
-    if (IPanelOpener* opener = IPanelOpener::Current())
-        opener->OpenUI(uiPath, std::move(uiData));
+    if (IPanelOpener* opener = IPanelOpener::Current()) opener->OpenUI(uiPath, std::move(uiData));
 }
 
 void OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::function<void()> skipped) {
@@ -22,13 +21,10 @@ void OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::function<void()
 }
 
 void CloseUI(std::string_view uiPath) {
-    if (IPanelOpener* opener = IPanelOpener::Current())
-        opener->CloseUI(uiPath);
+    if (IPanelOpener* opener = IPanelOpener::Current()) opener->CloseUI(uiPath);
 }
 
-void OpenMsgBox(std::string_view msg) {
-    OpenUI(kMessageBoxPanel, std::string(msg));
-}
+void OpenMsgBox(std::string_view msg) { OpenUI(kMessageBoxPanel, std::string(msg)); }
 
 }  // namespace Panels
 }  // namespace wg

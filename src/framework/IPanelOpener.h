@@ -24,7 +24,6 @@ public:
     virtual void OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::function<void()> skipped) = 0;
     // Closes the open panel of that name; nothing when none is open.
     virtual void CloseUI(std::string_view uiPath) = 0;
-
 };
 
 namespace Panels {

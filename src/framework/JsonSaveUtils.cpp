@@ -15,8 +15,7 @@ std::string readWritePath;
 }
 
 std::string PathOf(std::string_view jsonName) {
-    assert(IsPlainFileName(jsonName) &&
-           "store names are plain file names: use the owner's store-key constant");
+    assert(IsPlainFileName(jsonName) && "store names are plain file names: use the owner's store-key constant");
     return std::string(JsonSaveUtils::ReadWritePath()).append(jsonName);
 }
 
@@ -30,11 +29,9 @@ void KeepAside(const std::string& path) {
 // save cannot overwrite what may still be recovered.
 std::optional<eng::json::Json> ReadObject(const std::string& path) {
     const auto text = eng::FileSystem::ReadFile(path);
-    if (!text && !eng::FileSystem::Exists(path))
-        return std::nullopt;
+    if (!text && !eng::FileSystem::Exists(path)) return std::nullopt;
     auto document = text ? eng::json::Parse(*text) : std::nullopt;
-    if (document && document->is_object())
-        return document;
+    if (document && document->is_object()) return document;
     KeepAside(path);
     return std::nullopt;
 }
@@ -56,12 +53,10 @@ void JsonSaveUtils::LoadRecord(std::string_view jsonName, const RecordReader& re
     const std::string path = PathOf(jsonName);
     for (const std::string& candidate : {path, path + ".bak"}) {
         const auto document = ReadObject(candidate);
-        if (!document)
-            continue;
+        if (!document) continue;
         eng::json::ReadContext context{candidate.substr(ReadWritePath().size())};
         if (read(*document, context)) {
-            if (candidate != path)
-                eng::Log::Warning("存档已从备份恢复: {}", jsonName);
+            if (candidate != path) eng::Log::Warning("存档已从备份恢复: {}", jsonName);
             return;
         }
         KeepAside(candidate);

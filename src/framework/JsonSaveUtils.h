@@ -33,8 +33,7 @@ public:
         LoadRecord(jsonName, [&record](const eng::json::Json& document, eng::json::ReadContext& context) {
             T candidate{};
             eng::json::FromJson(document, candidate, context);
-            if (context.lostContainerCount() > 0)
-                return false;
+            if (context.lostContainerCount() > 0) return false;
             record = std::move(candidate);
             return true;
         });

@@ -45,9 +45,8 @@ Item& MakeListItem(const Item& itemTemplate, eng::GameObject& parent) {
 // Items as plain scene nodes (Item = eng::GameObject) or as components of
 // type Item on them. An item destroyed from outside is made again in its place.
 template <class Data, class Item>
-void InitListItem(const std::vector<Data>& dataList, std::vector<eng::Handle<Item>>& itemList,
-                  const Item& itemTemplate, eng::GameObject& parent,
-                  const std::function<void(const Data&, Item&)>& setItemAction) {
+void InitListItem(const std::vector<Data>& dataList, std::vector<eng::Handle<Item>>& itemList, const Item& itemTemplate,
+                  eng::GameObject& parent, const std::function<void(const Data&, Item&)>& setItemAction) {
     if (itemList.size() < dataList.size()) itemList.resize(dataList.size());
     for (std::size_t i = 0; i < dataList.size(); ++i) {
         Item* item = itemList[i].Get();

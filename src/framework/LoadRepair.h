@@ -7,8 +7,7 @@ namespace wg {
 // A count no action makes negative reads as 0; returns whether it changed.
 template <class T>
 bool RepairNotNegative(T& value) {
-    if (value >= 0)
-        return false;
+    if (value >= 0) return false;
     value = 0;
     return true;
 }

@@ -64,9 +64,8 @@ eng::GameObject* PoolManager::GetPoolGo(std::string_view poolId, eng::GameObject
 
 bool PoolManager::Pool::Holds(const eng::GameObject& go) const {
     // A pooled object in use is active, so the common return skips the search.
-    return !go.activeSelf() && std::any_of(poolGoList.begin(), poolGoList.end(), [&go](const auto& pooled) {
-               return pooled.Get() == &go;
-           });
+    return !go.activeSelf() &&
+           std::any_of(poolGoList.begin(), poolGoList.end(), [&go](const auto& pooled) { return pooled.Get() == &go; });
 }
 
 void PoolManager::PutPoolGo(std::string_view poolId, eng::GameObject& go) {
@@ -75,7 +74,8 @@ void PoolManager::PutPoolGo(std::string_view poolId, eng::GameObject& go) {
         eng::Log::Error("对象重复放回对象池 {}: {}", poolId, go.name());
         return;
     }
-    if (pool == nullptr || (pool->maxCount > 0 && pool->poolGoList.size() >= static_cast<std::size_t>(pool->maxCount))) {
+    if (pool == nullptr ||
+        (pool->maxCount > 0 && pool->poolGoList.size() >= static_cast<std::size_t>(pool->maxCount))) {
         eng::Destroy(go);
         return;
     }

@@ -32,8 +32,8 @@ public:
     void InitPool(const std::string& id, std::shared_ptr<const eng::Template> go, eng::GameObject* parent,
                   int preloadCount, int capacity, int maxCount);
     // The same with a live node as the template (it is cloned, never handed out).
-    void InitPool(const std::string& id, eng::GameObject& go, eng::GameObject* parent, int preloadCount,
-                  int capacity, int maxCount);
+    void InitPool(const std::string& id, eng::GameObject& go, eng::GameObject* parent, int preloadCount, int capacity,
+                  int maxCount);
 
     // An inactive object as it was returned (same parent, still inactive), or a
     // new clone under `parent`; nullptr for an empty or unknown id.
@@ -48,8 +48,8 @@ public:
     std::size_t InactiveCount(std::string_view id) const;
 
 private:
-    void Create(const std::string& id, std::function<eng::GameObject&(eng::GameObject*)> clone,
-                eng::GameObject* parent, int preloadCount, int capacity, int maxCount);
+    void Create(const std::string& id, std::function<eng::GameObject&(eng::GameObject*)> clone, eng::GameObject* parent,
+                int preloadCount, int capacity, int maxCount);
     Pool* Find(std::string_view id);
     const Pool* Find(std::string_view id) const;
 

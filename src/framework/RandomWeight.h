@@ -22,23 +22,20 @@ class RandomWeight {
 public:
     // Ignored when weight <= 0. Adding the same item again adds a separate entry.
     void AddToList(const T& item, float weight) {
-        if (!(weight > 0.0f))
-            return;
+        if (!(weight > 0.0f)) return;
         itemList_.push_back({item, weight});
         totalWeight_ += weight;
     }
 
     // Removes the first entry holding `item`; no-op when there is none.
     void DecItem(const T& item) {
-        const auto found = std::find_if(itemList_.begin(), itemList_.end(),
-                                        [&](const WeightItem<T>& e) { return e.item == item; });
-        if (found == itemList_.end())
-            return;
+        const auto found =
+            std::find_if(itemList_.begin(), itemList_.end(), [&](const WeightItem<T>& e) { return e.item == item; });
+        if (found == itemList_.end()) return;
         totalWeight_ -= found->weight;
         itemList_.erase(found);
         // Float subtraction leaves residue; an empty picker must report that it cannot pick.
-        if (itemList_.empty())
-            totalWeight_ = 0.0f;
+        if (itemList_.empty()) totalWeight_ = 0.0f;
     }
 
     bool HasItemInList() const { return !itemList_.empty(); }
@@ -49,15 +46,13 @@ public:
     T RandomItem() const { return RandomItem(eng::Random::Shared()); }
 
     T RandomItem(eng::Random& random) const {
-        if (totalWeight_ == 0.0f || itemList_.empty())
-            return T{};
+        if (totalWeight_ == 0.0f || itemList_.empty()) return T{};
         const float target = random.Value() * totalWeight_;
         float runningSum = 0.0f;
         for (const WeightItem<T>& entry : itemList_) {
             runningSum += entry.weight;
             // An exact tie at a boundary goes to the earlier entry.
-            if (target <= runningSum)
-                return entry.item;
+            if (target <= runningSum) return entry.item;
         }
         // Rounding can leave the running sum just under target * total.
         return itemList_.back().item;

@@ -1,7 +1,7 @@
 #include "framework/ThreadUtil.h"
 
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/MainThreadPost.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

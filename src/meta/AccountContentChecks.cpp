@@ -23,17 +23,14 @@ void ExpectCurrencyCount(RecordCheck& record, const CurrencyCount& amount, std::
         record.Fail(fmt::format("{} 的数量 {} 不是正数", field, amount.count));
 }
 
-void ExpectReward(const ContentCheck& check, RecordCheck& record, TaskRewardType type,
-                  const CurrencyCount& currency, const std::string& heroId,
-                  const std::string& skillId, std::string_view prefix) {
+void ExpectReward(const ContentCheck& check, RecordCheck& record, TaskRewardType type, const CurrencyCount& currency,
+                  const std::string& heroId, const std::string& skillId, std::string_view prefix) {
     switch (type) {
         case TaskRewardType::Skill:
-            record.ExpectRecord(check.config, "SkillConfig", skillId,
-                                fmt::format("{}SkillId", prefix));
+            record.ExpectRecord(check.config, "SkillConfig", skillId, fmt::format("{}SkillId", prefix));
             return;
         case TaskRewardType::Hero:
-            record.ExpectRecord(check.config.Table<HeroConfig>(), heroId,
-                                fmt::format("{}HeroId", prefix));
+            record.ExpectRecord(check.config.Table<HeroConfig>(), heroId, fmt::format("{}HeroId", prefix));
             return;
         case TaskRewardType::Currency:
             ExpectCurrencyCount(record, currency, fmt::format("{}CurrencyCount", prefix));
@@ -43,29 +40,20 @@ void ExpectReward(const ContentCheck& check, RecordCheck& record, TaskRewardType
 }
 
 // "0" is the condition's "any".
-bool NamesOne(const std::string& id) {
-    return id != "0";
-}
+bool NamesOne(const std::string& id) { return id != "0"; }
 
 void CheckConditionIds(const ContentCheck& check, RecordCheck& record, const TaskConfig& task) {
     switch (task.condition) {
         case TaskCondition::LifeTime:
-            if (NamesOne(task.heroId))
-                record.ExpectRecord(check.config.Table<HeroConfig>(), task.heroId, "heroId");
+            if (NamesOne(task.heroId)) record.ExpectRecord(check.config.Table<HeroConfig>(), task.heroId, "heroId");
             break;
         case TaskCondition::AddSkill:
         case TaskCondition::SkillLv:
-            if (NamesOne(task.skillId))
-                record.ExpectRecord(check.config, "SkillConfig", task.skillId, "skillId");
+            if (NamesOne(task.skillId)) record.ExpectRecord(check.config, "SkillConfig", task.skillId, "skillId");
             break;
-        case TaskCondition::KillBoss:
-            record.ExpectRecord(check.config, "MonsterConfig", task.bossId, "bossId");
-            break;
-        case TaskCondition::AddCurrencyCount:
-            ExpectCurrencyCount(record, task.currencyCount, "currencyCount");
-            break;
-        default:
-            break;
+        case TaskCondition::KillBoss: record.ExpectRecord(check.config, "MonsterConfig", task.bossId, "bossId"); break;
+        case TaskCondition::AddCurrencyCount: ExpectCurrencyCount(record, task.currencyCount, "currencyCount"); break;
+        default: break;
     }
 }
 
@@ -77,9 +65,8 @@ void CheckTaskContent(const ContentCheck& check) {
         ExpectReward(check, record, task->rewardType, task->rewardCurrencyCount, task->rewardHeroId,
                      task->rewardSkillId, "reward");
         if (task->hasFirstSpecialReward)
-            ExpectReward(check, record, task->firstSpecialRewardType,
-                         task->specialRewardCurrencyCount, task->specialRewardHeroId,
-                         task->specialRewardSkillId, "specialReward");
+            ExpectReward(check, record, task->firstSpecialRewardType, task->specialRewardCurrencyCount,
+                         task->specialRewardHeroId, task->specialRewardSkillId, "specialReward");
         CheckConditionIds(check, record, *task);
     }
 }
@@ -90,76 +77,60 @@ void CheckPropContent(const ContentCheck& check) {
     art.LoadFromAssets(check.assets);
     for (const auto& prop : check.config.Table<PropConfig>().GetAll()) {
         RecordCheck record = check.About(*prop);
-        if (!art.Contains(prop->icon.address()))
-            record.Fail(fmt::format("icon {} 没有对应的图", prop->icon.address()));
-        if (prop->costList.empty())
-            record.Fail("costList 为空, 道具没有等级");
+        if (!art.Contains(prop->icon.address())) record.Fail(fmt::format("icon {} 没有对应的图", prop->icon.address()));
+        if (prop->costList.empty()) record.Fail("costList 为空, 道具没有等级");
         for (const int cost : prop->costList) {
-            if (cost <= 0)
-                record.Fail(fmt::format("costList 的价格 {} 不是正数", cost));
+            if (cost <= 0) record.Fail(fmt::format("costList 的价格 {} 不是正数", cost));
         }
         const int maxLv = static_cast<int>(prop->costList.size());
         for (const auto& addition : prop->additionCountList) {
             if (addition.lv < 1 || addition.lv > maxLv)
-                record.Fail(
-                    fmt::format("additionCountList 的 lv {} 不在 1-{} 之间", addition.lv, maxLv));
+                record.Fail(fmt::format("additionCountList 的 lv {} 不在 1-{} 之间", addition.lv, maxLv));
         }
     }
 }
 
 void CheckCurrencyContent(const ContentCheck& check) {
     const auto* currency = check.config.Single<CurrencyConfig>();
-    if (currency == nullptr)
-        return;
+    if (currency == nullptr) return;
     RecordCheck record = check.AboutSingle(CurrencyConfig::ReflectName());
-    for (const auto& grant : currency->initCurrency)
-        ExpectCurrencyCount(record, grant, "initCurrency");
-    for (const auto type :
-         {CurrencyType::Coin, CurrencyType::Fragment, CurrencyType::RandomCoupon}) {
+    for (const auto& grant : currency->initCurrency) ExpectCurrencyCount(record, grant, "initCurrency");
+    for (const auto type : {CurrencyType::Coin, CurrencyType::Fragment, CurrencyType::RandomCoupon}) {
         if (currency->GetCurrencyName(type).empty() || currency->GetCurrencyDesc(type).empty())
             record.Fail(fmt::format("货币 {} 缺少名称或描述", static_cast<int>(type)));
     }
-    if (currency->shareMaxCount <= 0)
-        record.Fail(fmt::format("shareMaxCount {} 不是正数", currency->shareMaxCount));
+    if (currency->shareMaxCount <= 0) record.Fail(fmt::format("shareMaxCount {} 不是正数", currency->shareMaxCount));
 }
 
 void CheckExchangeCodeContent(const ContentCheck& check) {
     const auto* codes = check.config.Single<ExchangeCodeConfig>();
-    if (codes == nullptr)
-        return;
+    if (codes == nullptr) return;
     std::set<std::string> seen;
     for (const auto& entry : codes->codeList) {
         RecordCheck record = check.AboutSingle(ExchangeCodeConfig::ReflectName(), entry.code);
         // What a player types is trimmed and upper-cased before the lookup.
-        if (entry.code.empty() ||
-            entry.code != ExchangeCodeText::ToUpperAscii(ExchangeCodeText::Trim(entry.code)))
+        if (entry.code.empty() || entry.code != ExchangeCodeText::ToUpperAscii(ExchangeCodeText::Trim(entry.code)))
             record.Fail("兑换码无法输入: 应为不带空白的大写文字");
-        if (!seen.insert(entry.code).second)
-            record.Fail("兑换码重复");
+        if (!seen.insert(entry.code).second) record.Fail("兑换码重复");
         switch (entry.rewardType) {
             case ExchangeCodeRewardType::Currency:
                 ExpectCurrencyCount(record, entry.rewardCurrencyCount, "rewardCurrencyCount");
                 break;
-            case ExchangeCodeRewardType::HiddenHero:
-                break;  // the hero is the room's hidden hero
-            default:
-                record.Fail(fmt::format("rewardType {} 不是有效的奖励类型",
-                                        static_cast<int>(entry.rewardType)));
+            case ExchangeCodeRewardType::HiddenHero: break;  // the hero is the room's hidden hero
+            default: record.Fail(fmt::format("rewardType {} 不是有效的奖励类型", static_cast<int>(entry.rewardType)));
         }
     }
 }
 
 void CheckRoomActContent(const ContentCheck& check) {
     const auto* room = check.config.Single<RoomActConfig>();
-    if (room == nullptr)
-        return;
+    if (room == nullptr) return;
     RecordCheck record = check.AboutSingle(RoomActConfig::ReflectName());
     record.ExpectRecord(check.config.Table<HeroConfig>(), room->heroFreeId, "heroFreeId");
     record.ExpectRecord(check.config.Table<HeroConfig>(), room->hideHeroId, "hideHeroId");
     record.ExpectRecord(check.config.Table<HeroConfig>(), room->adHeroId, "adHeroId");
     record.ExpectRecord(check.config.Table<PropConfig>(), room->ringId, "ringId");
-    for (const auto& reward : room->idleRewardList)
-        ExpectCurrencyCount(record, reward, "idleRewardList");
+    for (const auto& reward : room->idleRewardList) ExpectCurrencyCount(record, reward, "idleRewardList");
 }
 
 }  // namespace wg

@@ -70,11 +70,10 @@ struct CommonData {
     // times before 1970 or after the year 9999 read as never.
     void RepairLoadedValues();
 
-    ENG_REFLECT(CommonData, coinLimitRewardTimeCount, fragmentLimitRewardTimeCount,
-                couponLimitRewardTimeCount, battleCount, needCheckBattleCount, couponCanReceive,
-                couponCanReceive2, couponCanReceive3, saveDesktopReward, coinCanReceive,
-                heroFreeFirstShowTime, couponShowTime, couponReceiveTime, couponShowTime2,
-                couponReceiveTime2, couponShowTime3, couponReceiveTime3, wakeUpHeroShowTime,
+    ENG_REFLECT(CommonData, coinLimitRewardTimeCount, fragmentLimitRewardTimeCount, couponLimitRewardTimeCount,
+                battleCount, needCheckBattleCount, couponCanReceive, couponCanReceive2, couponCanReceive3,
+                saveDesktopReward, coinCanReceive, heroFreeFirstShowTime, couponShowTime, couponReceiveTime,
+                couponShowTime2, couponReceiveTime2, couponShowTime3, couponReceiveTime3, wakeUpHeroShowTime,
                 ringFreeReceive, ringFreeShowTime, coinShowTime, coinReceiveTime, useDoubleSpeedTip,
                 superWeaponMergeTip, wakeUpFragmentTipCount, useSuperRelifeCount, idleRewardTime)
 };

@@ -6,9 +6,7 @@
 namespace wg {
 namespace {
 
-std::int64_t Now() {
-    return TimeUtils::GetNowTimestamp();
-}
+std::int64_t Now() { return TimeUtils::GetNowTimestamp(); }
 
 }  // namespace
 
@@ -20,31 +18,25 @@ void CommonDataManager::OnAwake() {
 TimeCount* CommonDataManager::ShareCounter(CurrencyType type) {
     auto& d = store_.data();
     switch (type) {
-        case CurrencyType::Coin:
-            return &d.coinLimitRewardTimeCount;
-        case CurrencyType::Fragment:
-            return &d.fragmentLimitRewardTimeCount;
-        case CurrencyType::RandomCoupon:
-            return &d.couponLimitRewardTimeCount;
+        case CurrencyType::Coin: return &d.coinLimitRewardTimeCount;
+        case CurrencyType::Fragment: return &d.fragmentLimitRewardTimeCount;
+        case CurrencyType::RandomCoupon: return &d.couponLimitRewardTimeCount;
     }
     return nullptr;
 }
 
 int CommonDataManager::GetShareCount(CurrencyType type) {
     TimeCount* counter = ShareCounter(type);
-    if (counter == nullptr)
-        return 0;
+    if (counter == nullptr) return 0;
     counter->CheckNowPassNextDay();
     return counter->count;
 }
 
 void CommonDataManager::AddShareCount(CurrencyType type) {
     TimeCount* counter = ShareCounter(type);
-    if (counter == nullptr)
-        return;
+    if (counter == nullptr) return;
     const std::int64_t now = Now();
-    if (counter->IsPassNextDay(now))
-        counter->Clear();
+    if (counter->IsPassNextDay(now)) counter->Clear();
     counter->AddCount(now, 1);
     SaveCommonData();
 }
@@ -63,8 +55,7 @@ void CommonDataManager::RecordCheckBattleEnd() {
 
 void CommonDataManager::RecordHeroFreeShow() {
     auto& d = store_.data();
-    if (d.heroFreeFirstShowTime != 0)
-        return;
+    if (d.heroFreeFirstShowTime != 0) return;
     d.heroFreeFirstShowTime = Now();
     SaveCommonData();
 }
@@ -121,16 +112,14 @@ void CommonDataManager::RecordSaveDesktopReward() {
 
 void CommonDataManager::RecordUseDoubleSpeed() {
     auto& d = store_.data();
-    if (d.useDoubleSpeedTip)
-        return;
+    if (d.useDoubleSpeedTip) return;
     d.useDoubleSpeedTip = true;
     SaveCommonData();
 }
 
 void CommonDataManager::RecordSuperWeaponMergeTip() {
     auto& d = store_.data();
-    if (d.superWeaponMergeTip)
-        return;
+    if (d.superWeaponMergeTip) return;
     d.superWeaponMergeTip = true;
     SaveCommonData();
 }

@@ -9,12 +9,9 @@ const std::string kNone;
 template <class T>
 const T* PickByType(CurrencyType type, const T& coin, const T& fragment, const T& coupon) {
     switch (type) {
-        case CurrencyType::Coin:
-            return &coin;
-        case CurrencyType::Fragment:
-            return &fragment;
-        case CurrencyType::RandomCoupon:
-            return &coupon;
+        case CurrencyType::Coin: return &coin;
+        case CurrencyType::Fragment: return &fragment;
+        case CurrencyType::RandomCoupon: return &coupon;
     }
     return nullptr;
 }

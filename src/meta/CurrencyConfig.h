@@ -27,9 +27,8 @@ struct CurrencyConfig {
     const SpriteReference* GetCurrencyIcon(CurrencyType type) const;
     const std::string& GetCurrencyDesc(CurrencyType type) const;
 
-    ENG_REFLECT(CurrencyConfig, initCurrency, coinName, fragmentName, randomCouponName, coinIcon,
-                fragmentIcon, randomCouponIcon, coinDesc, fragmentDesc, randomCouponDesc,
-                costLabelPrefab, shareMaxCount)
+    ENG_REFLECT(CurrencyConfig, initCurrency, coinName, fragmentName, randomCouponName, coinIcon, fragmentIcon,
+                randomCouponIcon, coinDesc, fragmentDesc, randomCouponDesc, costLabelPrefab, shareMaxCount)
 };
 
 }  // namespace wg

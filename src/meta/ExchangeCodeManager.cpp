@@ -16,8 +16,7 @@ namespace {
 
 HeroState GetHeroState(std::string_view heroId) {
     const auto& heroes = HeroManager::Instance()->storeData().dataList;
-    const auto it = std::find_if(heroes.begin(), heroes.end(),
-                                 [&](const HeroData& h) { return h.id == heroId; });
+    const auto it = std::find_if(heroes.begin(), heroes.end(), [&](const HeroData& h) { return h.id == heroId; });
     return it == heroes.end() ? HeroState::UnFind : it->state;
 }
 
@@ -40,8 +39,7 @@ void ExchangeCodeManager::UseCode(std::string_view code) {
 
 bool ExchangeCodeManager::Redeem(std::string_view enteredCode) {
     const std::string code = ExchangeCodeText::ToUpperAscii(ExchangeCodeText::Trim(enteredCode));
-    if (code.empty())
-        return false;
+    if (code.empty()) return false;
     const ExchangeCodeConfig* config = ConfigManager::Instance()->Single<ExchangeCodeConfig>();
     const ExchangeCodeReward* reward = config ? config->GetCodeReward(code) : nullptr;
     // The typed text is never logged: it is whatever the player typed.
@@ -65,8 +63,7 @@ bool ExchangeCodeManager::Redeem(std::string_view enteredCode) {
             InventoryManager::Instance()->AddCurrencyCount(reward->rewardCurrencyCount);
             InventoryManager::Instance()->ShowGainCurrencyCountTip(reward->rewardCurrencyCount);
             return true;
-        case ExchangeCodeRewardType::HiddenHero:
-            return PayHiddenHero();
+        case ExchangeCodeRewardType::HiddenHero: return PayHiddenHero();
     }
     return false;
 }

@@ -6,8 +6,8 @@ namespace wg::ExchangeCodeText {
 namespace {
 
 // UTF-8 of U+00A0, U+FEFF and U+3000, then the ASCII white space bytes.
-constexpr std::array<std::string_view, 9> kSpaces{
-    "\xC2\xA0", "\xEF\xBB\xBF", "\xE3\x80\x80", " ", "\t", "\n", "\v", "\f", "\r"};
+constexpr std::array<std::string_view, 9> kSpaces{"\xC2\xA0", "\xEF\xBB\xBF", "\xE3\x80\x80", " ", "\t",
+                                                  "\n",       "\v",           "\f",           "\r"};
 
 // Takes one space off the front or the back; false when there is none.
 bool StripSpace(std::string_view& text, bool front) {
@@ -33,8 +33,7 @@ std::string Trim(std::string_view input) {
 std::string ToUpperAscii(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return upper;
 }
 

@@ -21,8 +21,8 @@ std::string GetLobbyAttributeValue(HeroAttributeType type, int heroHp, const Add
         case HeroAttributeType::MaxHp:
             return std::to_string(CeilIgnoringFloatNoise(heroHp * (1.0 + total(AdditionType::MaxHpUpPercent))));
         case HeroAttributeType::HpRecovery:
-            return std::to_string(CeilIgnoringFloatNoise(
-                static_cast<double>(total(AdditionType::HpRecoveryUp)) * (1.0 + total(AdditionType::HpRecoveryUpPercent))));
+            return std::to_string(CeilIgnoringFloatNoise(static_cast<double>(total(AdditionType::HpRecoveryUp)) *
+                                                         (1.0 + total(AdditionType::HpRecoveryUpPercent))));
         case HeroAttributeType::DamageDown: return Number(total(AdditionType::DamageDown));
         case HeroAttributeType::MoveSpeed: return Percent(total(AdditionType::HeroMoveSpeedUpPercent));
         case HeroAttributeType::Atk: return Percent(total(AdditionType::AtkUpPercent));

@@ -34,9 +34,8 @@ struct HeroConfig {
     // The signature skill, or empty when the hero starts with none.
     const std::string& FirstSkillId() const;
 
-    ENG_REFLECT(HeroConfig, id, heroName, desc, unFindDesc, hp, moveSpeed, initHeroState,
-                unlockType, currencyCount, shareNeedTime, lucky, bgSprite, trailColor, heroSpine,
-                heroUpgradeSpine, additionCountList, skillIdList)
+    ENG_REFLECT(HeroConfig, id, heroName, desc, unFindDesc, hp, moveSpeed, initHeroState, unlockType, currencyCount,
+                shareNeedTime, lucky, bgSprite, trailColor, heroSpine, heroUpgradeSpine, additionCountList, skillIdList)
 };
 
 }  // namespace wg

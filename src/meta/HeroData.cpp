@@ -11,8 +11,7 @@ namespace wg {
 
 std::int64_t HeroData::GetShareUnlockLeftTime() const {
     const HeroConfig* config = ConfigManager::Instance()->Table<HeroConfig>().Get(id);
-    if (config == nullptr || state != HeroState::NeedUnlock || config->unlockType != HeroUnlockType::Share)
-        return 0;
+    if (config == nullptr || state != HeroState::NeedUnlock || config->unlockType != HeroUnlockType::Share) return 0;
     const std::int64_t waited = eng::SaturatingSub(TimeUtils::GetNowTimestamp(), findHeroTime);
     const std::int64_t need = config->shareNeedTime;
     // A find time after now (the clock was set back) never stretches the wait past its length.

@@ -14,7 +14,7 @@ namespace wg {
 struct HeroData {
     std::string id;
     HeroState state = HeroState::UnFind;
-    std::int64_t findHeroTime = 0;  // Unix seconds when found; 0 if never found that way
+    std::int64_t findHeroTime = 0;                 // Unix seconds when found; 0 if never found that way
     std::vector<std::string> wakeUpAttributeList;  // wake-up attribute ids, in slot order
 
     DateTime FindHeroTime() const { return TimeUtils::TimeStampToLocalDateTime(findHeroTime); }

@@ -25,13 +25,10 @@ bool RepairWakeUpAttributes(std::vector<std::string>& list) {
     std::vector<std::string> kept;
     std::unordered_set<std::string_view> seen;
     for (const std::string& id : list) {
-        if (kept.size() == static_cast<std::size_t>(Constant::HeroMaxWakeAttribute))
-            break;
-        if (!id.empty() && seen.insert(id).second)
-            kept.push_back(id);
+        if (kept.size() == static_cast<std::size_t>(Constant::HeroMaxWakeAttribute)) break;
+        if (!id.empty() && seen.insert(id).second) kept.push_back(id);
     }
-    if (kept.size() == list.size())
-        return false;
+    if (kept.size() == list.size()) return false;
     list = std::move(kept);
     return true;
 }

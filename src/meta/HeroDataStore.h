@@ -19,8 +19,8 @@ struct HeroDataStore {
     bool showProbabilityUpBtn = false;
     // Empty in a new store; the manager falls back to hero "1".
     std::string lastBattleHeroId;
-    ENG_REFLECT(HeroDataStore, dataList, probabilityUpCount, randomCount, useFirstProbabilityUp,
-                showProbabilityUpBtn, lastBattleHeroId)
+    ENG_REFLECT(HeroDataStore, dataList, probabilityUpCount, randomCount, useFirstProbabilityUp, showProbabilityUpBtn,
+                lastBattleHeroId)
 };
 
 // Brings a loaded store back into the shapes the game writes: one record per

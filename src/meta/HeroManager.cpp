@@ -28,8 +28,7 @@ HeroState InitialState(const HeroConfig& config) {
 
 void HeroManager::Start() {
     store_.Load();
-    if (RepairLoadedHeroDataStore(store_.data(), TimeUtils::GetNowTimestamp()))
-        store_.Save();
+    if (RepairLoadedHeroDataStore(store_.data(), TimeUtils::GetNowTimestamp())) store_.Save();
     const auto& list = store_.data().dataList;
     for (std::size_t i = 0; i < list.size(); ++i) heroDataMap_.emplace(list[i].id, i);
     ConfigManager::Instance()->AddAllConfigLoadedCb([this] { InitHeroData(); });
@@ -47,8 +46,7 @@ void HeroManager::InitHeroData() {
             needUnlockAndShareHeroData_.push_back(config->id);
         }
     }
-    if (store_.data().lastBattleHeroId.empty())
-        store_.data().lastBattleHeroId = std::string(kDefaultHeroId);
+    if (store_.data().lastBattleHeroId.empty()) store_.data().lastBattleHeroId = std::string(kDefaultHeroId);
 }
 
 HeroData* HeroManager::FindRecord(std::string_view id) {
@@ -57,8 +55,7 @@ HeroData* HeroManager::FindRecord(std::string_view id) {
 }
 
 const HeroData& HeroManager::GetHeroData(std::string_view id) {
-    if (const HeroData* data = FindRecord(id))
-        return *data;
+    if (const HeroData* data = FindRecord(id)) return *data;
     if (id.empty()) {
         static const HeroData kNoHero;
         return kNoHero;
@@ -73,23 +70,19 @@ bool HeroManager::IsShareHero(std::string_view id) const {
 }
 
 void HeroManager::FindHero(std::string_view id) {
-    if (GetHeroData(id).state != HeroState::UnFind || id.empty())
-        return;
+    if (GetHeroData(id).state != HeroState::UnFind || id.empty()) return;
     FindRecord(id)->findHeroTime = TimeUtils::GetNowTimestamp();
     AddOrSetHeroData(id, HeroState::NeedUnlock);
-    if (IsShareHero(id))
-        needUnlockAndShareHeroData_.emplace_back(id);
+    if (IsShareHero(id)) needUnlockAndShareHeroData_.emplace_back(id);
 }
 
 void HeroManager::UnlockHero(std::string_view id) {
     const HeroState state = GetHeroData(id).state;
-    if (state == HeroState::UnFind || state == HeroState::NeedUnlock)
-        AddOrSetHeroData(id, HeroState::Unlock);
+    if (state == HeroState::UnFind || state == HeroState::NeedUnlock) AddOrSetHeroData(id, HeroState::Unlock);
 }
 
 void HeroManager::WakeUpHero(std::string_view id) {
-    if (GetHeroData(id).state == HeroState::Unlock)
-        AddOrSetHeroData(id, HeroState::WakeUp);
+    if (GetHeroData(id).state == HeroState::Unlock) AddOrSetHeroData(id, HeroState::WakeUp);
 }
 
 void HeroManager::AddOrSetHeroData(std::string_view id, HeroState state) {
@@ -104,20 +97,17 @@ void HeroManager::AddOrSetHeroData(std::string_view id, HeroState state) {
         data = &list.emplace_back();
         data->id = std::string(id);
     } else if (state < data->state) {
-        eng::Log::Error("英雄状态不能回退 {} -> {}, heroId: {}", static_cast<int>(data->state),
-                        static_cast<int>(state), id);
+        eng::Log::Error("英雄状态不能回退 {} -> {}, heroId: {}", static_cast<int>(data->state), static_cast<int>(state),
+                        id);
         return;
     }
     data->state = state;
-    if (state != HeroState::NeedUnlock)
-        RemoveFromWaitingList(id);
+    if (state != HeroState::NeedUnlock) RemoveFromWaitingList(id);
     store_.Save();
     LobbyEvent::OnHeroStateChange().Invoke(std::string(id));
 }
 
-void HeroManager::RemoveFromWaitingList(std::string_view id) {
-    std::erase(needUnlockAndShareHeroData_, id);
-}
+void HeroManager::RemoveFromWaitingList(std::string_view id) { std::erase(needUnlockAndShareHeroData_, id); }
 
 void HeroManager::CheckHeroTimeUnlock() {
     const std::int64_t now = TimeUtils::GetNowTimestamp();
@@ -125,25 +115,20 @@ void HeroManager::CheckHeroTimeUnlock() {
     const std::vector<std::string> waiting = needUnlockAndShareHeroData_;
     for (const std::string& id : waiting) {
         const HeroConfig* config = ConfigManager::Instance()->Table<HeroConfig>().Get(id);
-        if (config == nullptr)
-            continue;
-        if (eng::SaturatingSub(now, GetHeroData(id).findHeroTime) >= config->shareNeedTime)
-            UnlockHero(id);
+        if (config == nullptr) continue;
+        if (eng::SaturatingSub(now, GetHeroData(id).findHeroTime) >= config->shareNeedTime) UnlockHero(id);
     }
 }
 
 RandomWeight<std::string> HeroManager::BuildWakeUpPool(std::string_view id, float weightRatio) {
     RandomWeight<std::string> pool;
     const auto& registry = *ConfigManager::Instance();
-    const HeroRandomWakeUpAttributeCommonConfig* common =
-        registry.Single<HeroRandomWakeUpAttributeCommonConfig>();
-    if (common == nullptr || id.empty())
-        return pool;
+    const HeroRandomWakeUpAttributeCommonConfig* common = registry.Single<HeroRandomWakeUpAttributeCommonConfig>();
+    if (common == nullptr || id.empty()) return pool;
     const std::vector<std::string>& held = GetHeroData(id).wakeUpAttributeList;
     for (const AttributeRandomItemElement& element : common->randomAdditionCountConfig.randomList) {
         // The attribute in the rerolled slot is excluded too: a reroll always changes it.
-        if (std::find(held.begin(), held.end(), element.attributeAdditionId) != held.end())
-            continue;
+        if (std::find(held.begin(), held.end(), element.attributeAdditionId) != held.end()) continue;
         const AttributeAdditionCountConfig* attribute =
             registry.Table<AttributeAdditionCountConfig>().Get(element.attributeAdditionId);
         if (attribute == nullptr) {
@@ -151,8 +136,7 @@ RandomWeight<std::string> HeroManager::BuildWakeUpPool(std::string_view id, floa
             eng::Log::Warning("觉醒属性配置不存在 {}", element.attributeAdditionId);
             continue;
         }
-        pool.AddToList(element.attributeAdditionId,
-                       attribute->isSuper ? element.weight * weightRatio : element.weight);
+        pool.AddToList(element.attributeAdditionId, attribute->isSuper ? element.weight * weightRatio : element.weight);
     }
     return pool;
 }
@@ -166,8 +150,7 @@ void HeroManager::RandomWakeUpAttribute(std::string_view id, int idx, float weig
            "wake-up slot out of range: pass the selected slot, 0 to HeroMaxWakeAttribute - 1");
     eng::Log::Info("随机属性 HeroId {}, weightRatio {}", id, weightRatio);
     const RandomWeight<std::string> pool = BuildWakeUpPool(id, weightRatio);
-    if (!pool.CanRandom())
-        return;
+    if (!pool.CanRandom()) return;
     std::vector<std::string>& list = FindRecord(id)->wakeUpAttributeList;
     std::string drawn = pool.RandomItem();
     if (static_cast<std::size_t>(idx) < list.size())
@@ -184,8 +167,7 @@ void HeroManager::AddRandomCount() {
     store.randomCount = eng::SaturatingAdd(store.randomCount, 1);
     if (common != nullptr) {
         if (store.useFirstProbabilityUp) {
-            if (store.randomCount >= common->perProbabilityCount)
-                store.showProbabilityUpBtn = true;
+            if (store.randomCount >= common->perProbabilityCount) store.showProbabilityUpBtn = true;
         } else if (store.randomCount >= common->firstProbabilityCount) {
             store.useFirstProbabilityUp = true;
             store.showProbabilityUpBtn = true;

@@ -22,16 +22,15 @@ const HeroConfig* FoundHeroOfUnlockType(std::string_view heroId, HeroUnlockType 
         eng::Log::Error("英雄配置不存在 {}", heroId);
         return nullptr;
     }
-    const bool offered = config->unlockType == unlockType &&
-                         HeroManager::Instance()->GetHeroData(heroId).state == HeroState::NeedUnlock;
+    const bool offered =
+        config->unlockType == unlockType && HeroManager::Instance()->GetHeroData(heroId).state == HeroState::NeedUnlock;
     return offered ? config : nullptr;
 }
 
 // The weight ratio of the next roll of this kind; raised while probability-up rolls remain.
 float RollRatio(const HeroRandomWakeUpAttributeCommonConfig& common, RollKind kind) {
     const bool raised = HeroManager::Instance()->GetProbabilityUpCount() > 0;
-    if (kind == RollKind::Coin)
-        return raised ? common.probabilityUpCoinWeightRatio : common.coinWeightRatio;
+    if (kind == RollKind::Coin) return raised ? common.probabilityUpCoinWeightRatio : common.coinWeightRatio;
     return raised ? common.probabilityUpFragmentWeightRatio : common.fragmentWeightRatio;
 }
 
@@ -40,19 +39,14 @@ float RollRatio(const HeroRandomWakeUpAttributeCommonConfig& common, RollKind ki
 bool Roll(std::string_view heroId, int slot, bool wantFilledSlot, const CurrencyCount& price, RollKind kind) {
     HeroManager& heroes = *HeroManager::Instance();
     const auto* common = ConfigManager::Instance()->Single<HeroRandomWakeUpAttributeCommonConfig>();
-    if (common == nullptr || slot < 0 || slot >= Constant::HeroMaxWakeAttribute)
-        return false;
+    if (common == nullptr || slot < 0 || slot >= Constant::HeroMaxWakeAttribute) return false;
     const HeroData& hero = heroes.GetHeroData(heroId);
     const bool filled = static_cast<std::size_t>(slot) < hero.wakeUpAttributeList.size();
-    if (hero.state != HeroState::WakeUp || filled != wantFilledSlot)
-        return false;
+    if (hero.state != HeroState::WakeUp || filled != wantFilledSlot) return false;
     const float ratio = RollRatio(*common, kind);
-    if (!heroes.CanRandomWakeUpAttribute(heroId, ratio))
-        return false;
-    if (!InventoryManager::Instance()->SpendCurrencyCount(price))
-        return false;
-    if (heroes.GetProbabilityUpCount() > 0)
-        heroes.DecProbabilityUpCount(1);
+    if (!heroes.CanRandomWakeUpAttribute(heroId, ratio)) return false;
+    if (!InventoryManager::Instance()->SpendCurrencyCount(price)) return false;
+    if (heroes.GetProbabilityUpCount() > 0) heroes.DecProbabilityUpCount(1);
     heroes.AddRandomCount();
     heroes.RandomWakeUpAttribute(heroId, slot, ratio);
     return true;
@@ -62,23 +56,20 @@ bool Roll(std::string_view heroId, int slot, bool wantFilledSlot, const Currency
 
 bool UnlockByCurrency(std::string_view heroId) {
     const HeroConfig* config = FoundHeroOfUnlockType(heroId, HeroUnlockType::Currency);
-    if (config == nullptr || !InventoryManager::Instance()->SpendCurrencyCount(config->currencyCount))
-        return false;
+    if (config == nullptr || !InventoryManager::Instance()->SpendCurrencyCount(config->currencyCount)) return false;
     HeroManager::Instance()->UnlockHero(heroId);
     return true;
 }
 
 bool UnlockByShare(std::string_view heroId) {
-    if (FoundHeroOfUnlockType(heroId, HeroUnlockType::Share) == nullptr)
-        return false;
+    if (FoundHeroOfUnlockType(heroId, HeroUnlockType::Share) == nullptr) return false;
     HeroManager::Instance()->UnlockHero(heroId);
     return true;
 }
 
 bool WakeUp(std::string_view heroId) {
     HeroManager& heroes = *HeroManager::Instance();
-    if (heroes.GetHeroData(heroId).state != HeroState::Unlock)
-        return false;
+    if (heroes.GetHeroData(heroId).state != HeroState::Unlock) return false;
     InventoryManager& inventory = *InventoryManager::Instance();
     if (inventory.HasCurrencyCount(Constant::WakeUpCurrencyCount)) {
         inventory.DecCurrencyCount(Constant::WakeUpCurrencyCount);
@@ -106,8 +97,7 @@ bool ResetByFragment(std::string_view heroId, int slot) {
 
 void GainProbabilityUp() {
     const auto* common = ConfigManager::Instance()->Single<HeroRandomWakeUpAttributeCommonConfig>();
-    if (common == nullptr)
-        return;
+    if (common == nullptr) return;
     HeroManager::Instance()->AddProbabilityUpCount(common->watchAdGainProbabilityCount);
     HeroManager::Instance()->ResetRandomCount();
     WatchAdChannel::OnWatchAd().Invoke("觉醒概率提升");

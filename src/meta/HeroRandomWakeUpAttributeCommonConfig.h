@@ -19,10 +19,9 @@ struct HeroRandomWakeUpAttributeCommonConfig {
     std::string normalDesc;
     std::string probabilityUpDesc;
     AttributeRandomAdditionCountConfig randomAdditionCountConfig;
-    ENG_REFLECT(HeroRandomWakeUpAttributeCommonConfig, firstProbabilityCount,
-                watchAdGainProbabilityCount, perProbabilityCount, coinWeightRatio,
-                probabilityUpCoinWeightRatio, fragmentWeightRatio, probabilityUpFragmentWeightRatio,
-                normalDesc, probabilityUpDesc, randomAdditionCountConfig)
+    ENG_REFLECT(HeroRandomWakeUpAttributeCommonConfig, firstProbabilityCount, watchAdGainProbabilityCount,
+                perProbabilityCount, coinWeightRatio, probabilityUpCoinWeightRatio, fragmentWeightRatio,
+                probabilityUpFragmentWeightRatio, normalDesc, probabilityUpDesc, randomAdditionCountConfig)
 };
 
 }  // namespace wg

@@ -20,12 +20,10 @@ void InventoryManager::OnAwake() {
     auto& list = store_.data().dataList;
     for (std::size_t i = 0; i < list.size(); ++i) {
         // Unknown types (a newer build's currency) stay in the file, unread.
-        if (!IsCurrency(list[i].type) || currencyCountMap_.contains(list[i].type))
-            continue;
+        if (!IsCurrency(list[i].type) || currencyCountMap_.contains(list[i].type)) continue;
         currencyCountMap_.emplace(list[i].type, i);
         // A negative balance no action produces; it would block every purchase.
-        if (list[i].count < 0)
-            list[i].count = 0;
+        if (list[i].count < 0) list[i].count = 0;
     }
 }
 
@@ -35,8 +33,7 @@ void InventoryManager::Start() {
 
 void InventoryManager::InitInventory() {
     auto& store = store_.data();
-    if (store.firstInit)
-        return;
+    if (store.firstInit) return;
     if (!store.dataList.empty()) {
         // Balances only exist once granted: a lost flag must not grant twice.
         eng::Log::Warning("库存存档缺少初始发放标记，已有余额，不再发放 {}", InventoryStoreKey);
@@ -51,8 +48,7 @@ void InventoryManager::InitInventory() {
         return;
     }
     store.firstInit = true;
-    for (const CurrencyCount& grant : config->initCurrency)
-        AddCurrencyCount(grant);
+    for (const CurrencyCount& grant : config->initCurrency) AddCurrencyCount(grant);
     SaveInventoryData();
 }
 
@@ -92,8 +88,7 @@ void InventoryManager::AddCurrencyCount(CurrencyType type, int count) {
 
 void InventoryManager::DecCurrencyCount(CurrencyType type, int count) {
     CurrencyCount* balance = FindCurrency(type);
-    if (balance == nullptr)
-        return;
+    if (balance == nullptr) return;
     balance->count = eng::SaturatingSub(balance->count, count);
     SaveInventoryData();
     LobbyEvent::OnCurrencyUpdate().Invoke(type);
@@ -116,9 +111,7 @@ void InventoryManager::ShowGainCurrencyCountTip(CurrencyType type, int count) {
 
 void InventoryManager::ShowCurrencyCountNotEnough(CurrencyType type, bool onlyShowTip) {
     switch (type) {
-        case CurrencyType::RandomCoupon:
-            Panels::OpenMsgBox("骰子不足");
-            return;
+        case CurrencyType::RandomCoupon: Panels::OpenMsgBox("骰子不足"); return;
         case CurrencyType::Fragment:
             if (DailyClaimsUsedUp(type)) {
                 Panels::OpenMsgBox("碎片不足");
@@ -143,22 +136,18 @@ bool InventoryManager::DailyClaimsUsedUp(CurrencyType type) const {
 }
 
 bool InventoryManager::ClaimFreeCurrency(const UILimit_UIData& offer) {
-    if (!offer.noLimitCount && DailyClaimsUsedUp(offer.currencyCount.type))
-        return false;
+    if (!offer.noLimitCount && DailyClaimsUsedUp(offer.currencyCount.type)) return false;
     AddCurrencyCount(offer.currencyCount);
     ShowGainCurrencyCountTip(offer.currencyCount);
     CommonDataManager::Instance()->AddShareCount(offer.currencyCount.type);
-    if (offer.receiveCb)
-        offer.receiveCb();
+    if (offer.receiveCb) offer.receiveCb();
     return true;
 }
 
 void InventoryManager::OfferFreeClaim(const CurrencyCount& offer, std::string_view watchAdDesc) {
     UILimit_UIData data;
     data.currencyCount = offer;
-    data.receiveCb = [desc = std::string(watchAdDesc)] {
-        WatchAdChannel::OnWatchAd().Invoke(desc);
-    };
+    data.receiveCb = [desc = std::string(watchAdDesc)] { WatchAdChannel::OnWatchAd().Invoke(desc); };
     Panels::OpenUI(kLimitPanel, std::move(data));
 }
 

@@ -24,9 +24,7 @@ public:
 
     // 0 for a currency never held.
     int GetCurrencyCount(CurrencyType type) const;
-    bool HasCurrencyCount(const CurrencyCount& need) const {
-        return HasCurrencyCount(need.type, need.count);
-    }
+    bool HasCurrencyCount(const CurrencyCount& need) const { return HasCurrencyCount(need.type, need.count); }
     bool HasCurrencyCount(CurrencyType type, int needCount) const;
     // Creates the balance of a currency never held. A value that is no
     // currency is refused (logged).
@@ -39,9 +37,7 @@ public:
     bool SpendCurrencyCount(const CurrencyCount& cost, bool onlyShowTip = false);
 
     // "获得{name}x{count}" as the short message.
-    void ShowGainCurrencyCountTip(const CurrencyCount& gain) {
-        ShowGainCurrencyCountTip(gain.type, gain.count);
-    }
+    void ShowGainCurrencyCountTip(const CurrencyCount& gain) { ShowGainCurrencyCountTip(gain.type, gain.count); }
     void ShowGainCurrencyCountTip(CurrencyType type, int count);
     // Dice: "骰子不足". Fragments, and coins unless `onlyShowTip`: the daily
     // free-claim panel while today's claims are below the maximum, else

@@ -25,9 +25,8 @@ struct LevelConfig {
     std::string helpTip;
     SpriteReference bgImg;
     std::vector<SpriteAnimationReference> bossIconAnimPath;
-    ENG_REFLECT(LevelConfig, id, levelName, level, difficultyLevel, repeatSpawnConfig,
-                onceSpawnConfig, monsterHpRatio, repeatMonsterCountRatio, dropRatio, finalBossId,
-                helpTip, bgImg, bossIconAnimPath)
+    ENG_REFLECT(LevelConfig, id, levelName, level, difficultyLevel, repeatSpawnConfig, onceSpawnConfig, monsterHpRatio,
+                repeatMonsterCountRatio, dropRatio, finalBossId, helpTip, bgImg, bossIconAnimPath)
 };
 
 }  // namespace wg

@@ -12,8 +12,8 @@ namespace wg {
 void LevelManager::Start() {
     store_.Load();
     auto& list = store_.data().levelStoreList;
-    const auto kept = std::remove_if(list.begin(), list.end(),
-                                     [](const LevelItemStoreData& item) { return item.levelId.empty(); });
+    const auto kept =
+        std::remove_if(list.begin(), list.end(), [](const LevelItemStoreData& item) { return item.levelId.empty(); });
     if (kept != list.end()) {
         list.erase(kept, list.end());
         store_.Save();

@@ -21,10 +21,8 @@ int RaisedPrice(int upgradeCounts, int basePrice) {
     const float ratio = static_cast<float>(upgradeCounts) * 0.1f + 1.0f;
     const float price = std::ceil(ratio * static_cast<float>(basePrice));
     // A float beyond the int range has no int value: clamp before converting.
-    if (price >= static_cast<float>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (price <= static_cast<float>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
+    if (price >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (price <= static_cast<float>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(price);
 }
 
@@ -41,9 +39,9 @@ void PropManager::LoadPropData() {
     bool repaired = false;
     // A second record of an id would add its modifiers twice.
     std::unordered_set<std::string> seen;
-    const auto kept = std::remove_if(
-        store.dataList.begin(), store.dataList.end(),
-        [&](const PropData& data) { return data.id.empty() || !seen.insert(data.id).second; });
+    const auto kept = std::remove_if(store.dataList.begin(), store.dataList.end(), [&](const PropData& data) {
+        return data.id.empty() || !seen.insert(data.id).second;
+    });
     if (kept != store.dataList.end()) {
         store.dataList.erase(kept, store.dataList.end());
         repaired = true;
@@ -64,14 +62,12 @@ void PropManager::LoadPropData() {
         }
         propDataMap_.emplace(data.id, i);
     }
-    if (repaired)
-        SavePropData();
+    if (repaired) SavePropData();
 }
 
 PropData& PropManager::GetPropData(std::string_view id) {
     auto& list = store_.data().dataList;
-    if (const auto it = propDataMap_.find(std::string(id)); it != propDataMap_.end())
-        return list[it->second];
+    if (const auto it = propDataMap_.find(std::string(id)); it != propDataMap_.end()) return list[it->second];
     propDataMap_.emplace(std::string(id), list.size());
     PropData& added = list.emplace_back();
     added.id = std::string(id);
@@ -85,8 +81,7 @@ int PropManager::GetPropUpgradeCost(std::string_view id) {
         return 0;
     }
     const int lv = GetPropData(id).lv;
-    if (lv >= static_cast<int>(config->costList.size()))
-        return 0;
+    if (lv >= static_cast<int>(config->costList.size())) return 0;
     return RaisedPrice(store_.data().upgradeCounts, config->costList[static_cast<std::size_t>(lv)]);
 }
 
@@ -114,20 +109,16 @@ void PropManager::InitTotalAdditionCount() {
     totalAdditionCountDict_.clear();
     const auto& configs = ConfigManager::Instance()->Table<PropConfig>();
     for (const PropData& data : store_.data().dataList) {
-        if (data.lv <= 0)
-            continue;
+        if (data.lv <= 0) continue;
         const PropConfig* config = configs.Get(data.id);
-        if (config == nullptr)
-            continue;
+        if (config == nullptr) continue;
         for (const AdditionCount& addition : config->additionCountList)
-            if (addition.lv == data.lv)
-                totalAdditionCountDict_[addition.type] += addition.count;
+            if (addition.lv == data.lv) totalAdditionCountDict_[addition.type] += addition.count;
     }
 }
 
 void PropManager::ResetAllPropLv() {
-    for (PropData& data : store_.data().dataList)
-        data.lv = 0;
+    for (PropData& data : store_.data().dataList) data.lv = 0;
     SavePropData();
     InitTotalAdditionCount();
     LobbyEvent::OnPropAllUpgrade().Invoke();
@@ -142,10 +133,8 @@ void PropManager::ResetUpgrade() {
 
 bool PropManager::BuyUpgrade(std::string_view id) {
     const int price = GetPropUpgradeCost(id);
-    if (price <= 0)
-        return false;
-    if (!InventoryManager::Instance()->SpendCurrencyCount({CurrencyType::Coin, price}))
-        return false;
+    if (price <= 0) return false;
+    if (!InventoryManager::Instance()->SpendCurrencyCount({CurrencyType::Coin, price})) return false;
     RecordUpgrade(price);
     UpgradeProp(id);
     return true;
@@ -153,8 +142,7 @@ bool PropManager::BuyUpgrade(std::string_view id) {
 
 void PropManager::ResetWithRefund() {
     const int refund = GetTotalUseCoin();
-    if (refund <= 0)
-        return;
+    if (refund <= 0) return;
     InventoryManager::Instance()->AddCurrencyCount(CurrencyType::Coin, refund);
     // The counters first: the reset's event must find the base prices.
     ResetUpgrade();
@@ -163,8 +151,7 @@ void PropManager::ResetWithRefund() {
 
 void PropManager::GrantFreeLevel(std::string_view id) {
     const int price = GetPropUpgradeCost(id);
-    if (price <= 0)
-        return;  // top level or no config: there is no next level to give
+    if (price <= 0) return;  // top level or no config: there is no next level to give
     RecordUpgrade(price);
     UpgradeProp(id);
 }

@@ -27,9 +27,7 @@ public:
     void UpgradeProp(std::string_view id);
     void RecordUpgrade(int coin);
     float GetTotalAdditionCount(AdditionType type) const;
-    const std::map<AdditionType, float>& TotalAdditionCountDict() const {
-        return totalAdditionCountDict_;
-    }
+    const std::map<AdditionType, float>& TotalAdditionCountDict() const { return totalAdditionCountDict_; }
     void InitTotalAdditionCount();
     void ResetAllPropLv();
     int GetTotalUseCoin() const { return store_.data().totalCoin; }

@@ -23,9 +23,8 @@ struct RoomActConfig {
     int hideHeroTime = 0;
     std::string adHeroId;
     std::vector<CurrencyCount> idleRewardList;
-    ENG_REFLECT(RoomActConfig, heroFreeId, heroFreeTime, couponTime, couponCDTime, coinTime,
-                coinCDTime, ringId, ringTime, ringCDTime, wakeUpHeroCDTime, hideHeroId,
-                hideHeroTime, adHeroId, idleRewardList)
+    ENG_REFLECT(RoomActConfig, heroFreeId, heroFreeTime, couponTime, couponCDTime, coinTime, coinCDTime, ringId,
+                ringTime, ringCDTime, wakeUpHeroCDTime, hideHeroId, hideHeroTime, adHeroId, idleRewardList)
 };
 
 }  // namespace wg

@@ -20,8 +20,7 @@ enum class HeroGrant { Find, Unlock };
 const TaskConfig* ClaimableConfig(std::string_view taskId) {
     const TaskManager& tasks = *TaskManager::Instance();
     const TaskData* data = tasks.GetTaskData(taskId);
-    if (data == nullptr || data->state != TaskState::Complete)
-        return nullptr;
+    if (data == nullptr || data->state != TaskState::Complete) return nullptr;
     return tasks.GetTaskConfig(taskId);
 }
 
@@ -46,8 +45,7 @@ void Pay(const TaskReward& reward, HeroGrant grant) {
 }
 
 bool ClaimThenPay(std::string_view taskId, const TaskReward& reward, HeroGrant grant) {
-    if (!TaskManager::Instance()->ReceiveTask(taskId))
-        return false;
+    if (!TaskManager::Instance()->ReceiveTask(taskId)) return false;
     Pay(reward, grant);
     return true;
 }
@@ -56,25 +54,21 @@ bool ClaimThenPay(std::string_view taskId, const TaskReward& reward, HeroGrant g
 
 bool ClaimAchievement(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
-    if (config == nullptr)
-        return false;
+    if (config == nullptr) return false;
     return ClaimThenPay(taskId, TaskReward::Normal(*config), HeroGrant::Find);
 }
 
 bool ClaimActivity(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
-    if (config == nullptr || config->rewardType != TaskRewardType::Currency)
-        return false;
-    if (!config->canDouble)
-        return ClaimThenPay(taskId, TaskReward::Normal(*config), HeroGrant::Find);
+    if (config == nullptr || config->rewardType != TaskRewardType::Currency) return false;
+    if (!config->canDouble) return ClaimThenPay(taskId, TaskReward::Normal(*config), HeroGrant::Find);
     UIReward_UIData offer;
     offer.currencyCount = config->rewardCurrencyCount;
     offer.needChangeIcon = true;
     offer.autoClose = true;
     offer.ratio = kActivityDoubleRatio;
     offer.onBtnClick = [id = std::string(taskId)](bool byAd) {
-        if (byAd)
-            WatchAdChannel::OnWatchAd().Invoke("活动页面双倍奖励");
+        if (byAd) WatchAdChannel::OnWatchAd().Invoke("活动页面双倍奖励");
         TaskManager::Instance()->ReceiveTask(id);
     };
     Panels::OpenUI(kDoubleRewardPanel, std::move(offer));
@@ -83,8 +77,7 @@ bool ClaimActivity(std::string_view taskId) {
 
 bool ClaimCumulative(std::string_view taskId) {
     const TaskConfig* config = ClaimableConfig(taskId);
-    if (config == nullptr)
-        return false;
+    if (config == nullptr) return false;
     const TaskReward reward = TaskReward::Next(*config, *TaskManager::Instance()->GetTaskData(taskId));
     return ClaimThenPay(taskId, reward, HeroGrant::Unlock);
 }

@@ -34,11 +34,10 @@ struct TaskConfig {
     int count = 0;
     std::string bossId;
     CurrencyCount currencyCount;  // currency and target of AddCurrencyCount
-    ENG_REFLECT(TaskConfig, id, desc, taskType, rewardType, rewardCurrencyCount, rewardHeroId,
-                rewardSkillId, hasFirstSpecialReward, firstSpecialRewardType,
-                specialRewardCurrencyCount, specialRewardHeroId, specialRewardSkillId, canRepeat,
-                canDouble, extraOperation, condition, lv, heroId, time, skillId, count, bossId,
-                currencyCount)
+    ENG_REFLECT(TaskConfig, id, desc, taskType, rewardType, rewardCurrencyCount, rewardHeroId, rewardSkillId,
+                hasFirstSpecialReward, firstSpecialRewardType, specialRewardCurrencyCount, specialRewardHeroId,
+                specialRewardSkillId, canRepeat, canDouble, extraOperation, condition, lv, heroId, time, skillId, count,
+                bossId, currencyCount)
 };
 
 }  // namespace wg

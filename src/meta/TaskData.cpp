@@ -8,8 +8,7 @@ namespace wg {
 void TaskData::AddCount(int c) { count = eng::SaturatingAdd(count, c); }
 
 bool TaskData::Uncomplete() {
-    if (state == TaskState::UnComplete)
-        return false;
+    if (state == TaskState::UnComplete) return false;
     state = TaskState::UnComplete;
     count = 0;
     return true;
@@ -21,8 +20,7 @@ void TaskData::Receive(const TaskConfig& config) {
 }
 
 bool TaskData::NeedShowFirstSpecialReward(const TaskConfig& config) const {
-    if (!config.hasFirstSpecialReward)
-        return false;
+    if (!config.hasFirstSpecialReward) return false;
     switch (state) {
         case TaskState::UnComplete: return true;
         case TaskState::Complete: return receiveCount == 0;

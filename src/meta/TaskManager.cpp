@@ -15,21 +15,16 @@ namespace wg {
 
 void TaskManager::Start() {
     store_.Load();
-    if (RepairLoadedTaskDataStore(store_.data()))
-        store_.Save();
+    if (RepairLoadedTaskDataStore(store_.data())) store_.Save();
     const auto& list = store_.data().taskDataList;
     for (std::size_t i = 0; i < list.size(); ++i) taskDataDict_.emplace(list[i].id, i);
     ConfigManager::Instance()->AddAllConfigLoadedCb([this] { InitTaskData(); });
     AdsManager::OnRewardVideoWatched().AddListener(this, [this] { RecordTask(TaskCondition::WatchAdCount, 1); });
-    PlatformShareManager::OnMessageShared().AddListener(
-        this, [this] { RecordTask(TaskCondition::ShareCount, 1); });
-    PlatformShareManager::OnVideoShared().AddListener(
-        this, [this] { RecordTask(TaskCondition::RecordShareCount, 1); });
+    PlatformShareManager::OnMessageShared().AddListener(this, [this] { RecordTask(TaskCondition::ShareCount, 1); });
+    PlatformShareManager::OnVideoShared().AddListener(this, [this] { RecordTask(TaskCondition::RecordShareCount, 1); });
 }
 
-void TaskManager::OnDestroyIns() {
-    store_.Flush();
-}
+void TaskManager::OnDestroyIns() { store_.Flush(); }
 
 void TaskManager::InitTaskData() {
     auto& list = store_.data().taskDataList;
@@ -43,8 +38,7 @@ void TaskManager::InitTaskData() {
         }
         const Entry entry{found->second, config.get()};
         configured_.emplace(config->id, entry);
-        if (list[entry.index].state == TaskState::UnComplete)
-            AddToOpenList(entry);
+        if (list[entry.index].state == TaskState::UnComplete) AddToOpenList(entry);
         taskListDictByType_[config->taskType].push_back(entry);
     }
     for (auto& [type, entries] : taskListDictByType_) {
@@ -52,16 +46,14 @@ void TaskManager::InitTaskData() {
             return CommonUtils::SortId(a.config->id, b.config->id) < 0;
         });
     }
-    if (created)
-        store_.Save();
+    if (created) store_.Save();
     CheckDailyTaskRefresh();
 }
 
 void TaskManager::AddToOpenList(const Entry& entry) {
     auto& open = unCompleteTaskDataList_[entry.config->condition];
     const bool listed = std::any_of(open.begin(), open.end(), [&](const Entry& e) { return e.index == entry.index; });
-    if (!listed)
-        open.push_back(entry);
+    if (!listed) open.push_back(entry);
 }
 
 void TaskManager::RecordTask(TaskCondition condition, int addCount) {
@@ -80,8 +72,7 @@ void TaskManager::RecordTask(TaskCondition condition, const TaskConditionParam& 
 template <class Counts>
 void TaskManager::Report(TaskCondition condition, int addCount, const TaskConditionParam& param, Counts counts) {
     const auto found = unCompleteTaskDataList_.find(condition);
-    if (found == unCompleteTaskDataList_.end())
-        return;
+    if (found == unCompleteTaskDataList_.end()) return;
     std::vector<Entry> stillOpen;
     bool changed = false;
     for (const Entry& entry : found->second) {
@@ -96,8 +87,7 @@ void TaskManager::Report(TaskCondition condition, int addCount, const TaskCondit
         }
         if (!CheckTaskComplete(*entry.config, data.count, param)) {
             stillOpen.push_back(entry);
-            if (addCount != 0)
-                RaiseUpdate(data);
+            if (addCount != 0) RaiseUpdate(data);
             continue;
         }
         data.Complete();
@@ -107,8 +97,7 @@ void TaskManager::Report(TaskCondition condition, int addCount, const TaskCondit
     }
     // Counts are saved as they grow: a process killed before the next completion
     // must not lose battles of progress.
-    if (changed)
-        store_.Save();
+    if (changed) store_.Save();
     if (stillOpen.empty())
         unCompleteTaskDataList_.erase(found);
     else
@@ -117,8 +106,7 @@ void TaskManager::Report(TaskCondition condition, int addCount, const TaskCondit
 
 bool TaskManager::ReceiveTask(std::string_view taskId) {
     const Entry* entry = FindEntry(taskId);
-    if (entry == nullptr || Data(*entry).state != TaskState::Complete)
-        return false;
+    if (entry == nullptr || Data(*entry).state != TaskState::Complete) return false;
     TaskData& data = Data(*entry);
     data.Receive(*entry->config);
     store_.Save();
@@ -138,13 +126,11 @@ void TaskManager::CheckDailyTaskRefresh() {
         store_.Save();
         return;
     }
-    if (now < TimeUtils::GetNextCalendarDayResetTime(store.lastRefreshDailyTaskTime))
-        return;
+    if (now < TimeUtils::GetNextCalendarDayResetTime(store.lastRefreshDailyTaskTime)) return;
     store.lastRefreshDailyTaskTime = now;
     if (const auto daily = taskListDictByType_.find(TaskType::Daily); daily != taskListDictByType_.end()) {
         for (const Entry& entry : daily->second) {
-            if (Data(entry).Uncomplete())
-                RaiseUpdate(Data(entry));
+            if (Data(entry).Uncomplete()) RaiseUpdate(Data(entry));
             AddToOpenList(entry);
         }
     }
@@ -181,14 +167,12 @@ CustomEvent<std::string>& TaskManager::OnSkillRewarded() {
 
 CustomEvent<>& TaskManager::OnUpdateState(std::string_view taskId) {
     auto& channel = updateEvents_[std::string(taskId)];
-    if (!channel)
-        channel = std::make_unique<CustomEvent<>>();
+    if (!channel) channel = std::make_unique<CustomEvent<>>();
     return *channel;
 }
 
 void TaskManager::RaiseUpdate(const TaskData& data) const {
-    if (const auto it = updateEvents_.find(data.id); it != updateEvents_.end())
-        it->second->Invoke();
+    if (const auto it = updateEvents_.find(data.id); it != updateEvents_.end()) it->second->Invoke();
 }
 
 }  // namespace wg

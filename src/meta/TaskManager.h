@@ -88,7 +88,7 @@ private:
 
     SavedRecord<TaskDataStore> store_{*this, TaskDataStoreKey};
     std::unordered_map<std::string, std::size_t> taskDataDict_;  // id -> index in the store's list
-    std::unordered_map<std::string, Entry> configured_;           // configured tasks by id
+    std::unordered_map<std::string, Entry> configured_;          // configured tasks by id
     std::map<TaskType, std::vector<Entry>> taskListDictByType_;
     std::map<TaskCondition, std::vector<Entry>> unCompleteTaskDataList_;
     std::unordered_map<std::string, std::unique_ptr<CustomEvent<>>> updateEvents_;

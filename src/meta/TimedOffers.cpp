@@ -57,8 +57,8 @@ std::vector<int> ShowCouponOffers() {
 }
 
 void OpenCouponOffer(int idx) {
-    OpenUnlimitedClaim(kCouponOffer, {}, [idx] { CommonDataManager::Instance()->RecordCouponReceiveTime(idx); },
-                       kCouponWatchAdDesc);
+    OpenUnlimitedClaim(
+        kCouponOffer, {}, [idx] { CommonDataManager::Instance()->RecordCouponReceiveTime(idx); }, kCouponWatchAdDesc);
 }
 
 bool CouponIconShows(int idx) { return Data().GetCouponCanReceive(idx) && CouponIconLeftTime(idx) > 0; }
@@ -77,8 +77,9 @@ bool ShowCoinOffer() {
 }
 
 void OpenCoinOffer() {
-    OpenUnlimitedClaim(kCoinOffer, std::string(kCoinOfferBtnText),
-                       [] { CommonDataManager::Instance()->RecordCoinReceiveTime(); }, kCoinWatchAdDesc);
+    OpenUnlimitedClaim(
+        kCoinOffer, std::string(kCoinOfferBtnText), [] { CommonDataManager::Instance()->RecordCoinReceiveTime(); },
+        kCoinWatchAdDesc);
 }
 
 bool CoinIconShows() { return Data().coinCanReceive && CoinIconLeftTime() > 0; }

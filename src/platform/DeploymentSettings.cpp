@@ -6,8 +6,7 @@
 
 namespace wg {
 
-std::optional<eng::json::Json> FindDeploymentSection(const eng::AssetLoader& assets,
-                                                     std::string_view section) {
+std::optional<eng::json::Json> FindDeploymentSection(const eng::AssetLoader& assets, std::string_view section) {
     const std::string address(kDeploymentSettingsAddress);
     const auto text = assets.ReadText(address);
     if (!text) {
@@ -28,8 +27,7 @@ std::optional<eng::json::Json> FindDeploymentSection(const eng::AssetLoader& ass
 }
 
 void DropUnusableSetting(std::string& value, bool usable, std::string_view key, std::string_view problem) {
-    if (usable)
-        return;
+    if (usable) return;
     eng::Log::Error("{}，已忽略 {}={}", problem, key, value);
     value.clear();
 }

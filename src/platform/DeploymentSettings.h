@@ -17,8 +17,7 @@ inline constexpr std::string_view kDeploymentSettingsAddress = "deployment";
 
 // The JSON of the named section; empty, logged with the file and the section,
 // when the file is missing, is not a JSON object or lacks the section.
-std::optional<eng::json::Json> FindDeploymentSection(const eng::AssetLoader& assets,
-                                                     std::string_view section);
+std::optional<eng::json::Json> FindDeploymentSection(const eng::AssetLoader& assets, std::string_view section);
 
 // The section `T::kSection` read into a T; a field of the wrong type is logged
 // and keeps its default. Empty (logged) when the section cannot be found:
@@ -26,8 +25,7 @@ std::optional<eng::json::Json> FindDeploymentSection(const eng::AssetLoader& ass
 template <class T>
 std::optional<T> ReadDeploymentSection(const eng::AssetLoader& assets) {
     const auto section = FindDeploymentSection(assets, T::kSection);
-    if (!section)
-        return std::nullopt;
+    if (!section) return std::nullopt;
     T settings;
     eng::json::ReadContext context(fmt::format("{}.{}", kDeploymentSettingsAddress, T::kSection));
     eng::json::FromJson(*section, settings, context);

@@ -12,11 +12,9 @@ namespace wg {
 namespace {
 
 bool HasNameCaseless(std::string_view line, std::string_view name) {
-    if (line.size() <= name.size() || line[name.size()] != ':')
-        return false;
+    if (line.size() <= name.size() || line[name.size()] != ':') return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) !=
-            std::tolower(static_cast<unsigned char>(name[i])))
+        if (std::tolower(static_cast<unsigned char>(line[i])) != std::tolower(static_cast<unsigned char>(name[i])))
             return false;
     }
     return true;
@@ -24,8 +22,7 @@ bool HasNameCaseless(std::string_view line, std::string_view name) {
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
@@ -46,9 +43,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return size * count;
 }
 
-std::size_t DiscardBody(char*, std::size_t size, std::size_t count, void*) {
-    return size * count;
-}
+std::size_t DiscardBody(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Exchange*>(user)->stop.StopRequested() ? 1 : 0;
@@ -59,8 +54,7 @@ struct HeaderList {
     ~HeaderList() { curl_slist_free_all(list); }
     bool Add(const std::string& line) {
         curl_slist* next = curl_slist_append(list, line.c_str());
-        if (next == nullptr)
-            return false;
+        if (next == nullptr) return false;
         list = next;
         return true;
     }
@@ -76,8 +70,7 @@ struct CurlTransport::Handle {
 CurlTransport::CurlTransport() : handle_(std::make_unique<Handle>()) {
     assert(CurlGlobal::Exists() && "construct wg::CurlGlobal in main before any transport");
     // Without libcurl every post reports "libcurl 不可用" and the events wait.
-    if (CurlGlobal::IsReady())
-        handle_->easy = curl_easy_init();
+    if (CurlGlobal::IsReady()) handle_->easy = curl_easy_init();
 }
 
 CurlTransport::~CurlTransport() = default;
@@ -93,8 +86,7 @@ HttpResult CurlTransport::Post(const HttpRequest& request, eng::StopToken stop) 
     }
     HeaderList headers;
     bool ok = true;
-    for (const auto& [name, value] : request.headers)
-        ok = ok && headers.Add(name + ": " + value);
+    for (const auto& [name, value] : request.headers) ok = ok && headers.Add(name + ": " + value);
     // Without this libcurl pauses large bodies for a "100 Continue" first.
     ok = ok && headers.Add("Expect:");
     if (!ok) {
@@ -108,13 +100,11 @@ HttpResult CurlTransport::Post(const HttpRequest& request, eng::StopToken stop) 
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,http");
     // Time-outs must not raise SIGALRM in a process whose other threads run the game.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(request.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.list);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &exchange);

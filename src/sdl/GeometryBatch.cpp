@@ -26,8 +26,8 @@ void GeometryBatch::AddTriangles(std::span<const SDL_Vertex> vertices) {
 
 void GeometryBatch::Flush() {
     if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
         ++drawCalls_;
     }
     vertices_.clear();

@@ -68,7 +68,8 @@ void SdlMixerAudioOutput::Stop(VoiceId voice) {
 
 void SdlMixerAudioOutput::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (channel >= 0)
+        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlMixerAudioOutput::IsPlaying(VoiceId voice) const {

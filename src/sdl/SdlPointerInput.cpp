@@ -18,14 +18,11 @@ std::optional<PointerEvent> SdlPointerInput::Translate(const SDL_Event& event, c
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            return Mouse(event, box, windowPoints);
+        case SDL_MOUSEMOTION: return Mouse(event, box, windowPoints);
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            return Finger(event, box);
-        default:
-            return std::nullopt;
+        case SDL_FINGERMOTION: return Finger(event, box);
+        default: return std::nullopt;
     }
 }
 

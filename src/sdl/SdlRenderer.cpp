@@ -68,7 +68,8 @@ void SdlRenderer::RebuildTextures() {
         int width = static_cast<int>(kReferenceSize.x), height = static_cast<int>(kReferenceSize.y);
         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
         SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        texture =
+            SDL_CreateTexture(window_.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     }
 }
 

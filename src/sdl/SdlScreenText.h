@@ -13,9 +13,9 @@
 #include "engine/text/GlyphQuads.h"
 #include "engine/text/TextLayoutCache.h"
 #include "sdl/GeometryBatch.h"
-#include "sdl/WindowFit.h"
 #include "sdl/SdlAtlas.h"
 #include "sdl/SdlAtlasImages.h"
+#include "sdl/WindowFit.h"
 #include "sdl/text/SdlText.h"
 
 namespace eng::sdl {
@@ -28,8 +28,8 @@ public:
     // The font's metrics, for the UI to measure with; null without a font.
     std::shared_ptr<const IGlyphMetrics> metrics() const { return text_ ? text_->metrics() : nullptr; }
 
-    void Draw(const render::DrawList& list, const render::DrawItem& item, const WindowFit& box,
-              SDL_Renderer* renderer, GeometryBatch& batch);
+    void Draw(const render::DrawList& list, const render::DrawItem& item, const WindowFit& box, SDL_Renderer* renderer,
+              GeometryBatch& batch);
     void EndFrame() { layouts_.EndFrame(); }
     // After a render-device reset.
     void ReleaseTextures();

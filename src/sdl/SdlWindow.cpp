@@ -26,8 +26,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         error = SDL_GetError();
         return nullptr;
     }
-    out->renderer_ = SDL_CreateRenderer(out->window_, -1,
-                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    out->renderer_ = SDL_CreateRenderer(
+        out->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     // The offscreen driver and plain X servers may only offer the software renderer.
     if (out->renderer_ == nullptr)
         out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);

@@ -11,9 +11,9 @@ namespace eng::sdl {
 inline constexpr Vec2 kReferenceSize{720.0f, 1280.0f};
 
 struct WindowFit {
-    Vec2 output;                 // window pixels
+    Vec2 output;                   // window pixels
     Vec2 canvas = kReferenceSize;  // canvas pixels, at least the reference on both sides
-    float scale = 1.0f;          // window pixels per canvas pixel
+    float scale = 1.0f;            // window pixels per canvas pixel
 
     static WindowFit Fit(Vec2 outputPixels, Vec2 referenceSize = kReferenceSize);
 

@@ -7,8 +7,7 @@ namespace wg {
 void AdditionDescConfig::InitDescMap() {
     descMap_.clear();
     // A type listed twice keeps its last text, as an authored override would expect.
-    for (const auto& item : typeDescList)
-        descMap_[item.type] = item.desc;
+    for (const auto& item : typeDescList) descMap_[item.type] = item.desc;
 }
 
 const std::string& AdditionDescConfig::GetDesc(AdditionType type) const {

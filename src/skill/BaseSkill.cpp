@@ -104,23 +104,24 @@ void BaseSkill::LoadEffectPool(EffectPoolLayer layer, int preloadCount, int capa
     // Every monster of a kind holds the same skill: a missing template is
     // logged by the skills that waited for its one load, not by each later one.
     const bool firstLoad = !config_->effectPrefab.loaded();
-    config_->effectPrefab.Load([self, firstLoad, layer, preloadCount,
-                                capacity](std::shared_ptr<const eng::Template> tmpl) {
-        BaseSkill* skill = self.Get();
-        if (skill == nullptr) return;
-        if (tmpl == nullptr) {
-            if (firstLoad) eng::Log::Error("技能特效模板加载失败, id: {}", skill->ID());
-            return;
-        }
-        skill->poolName_ = tmpl->name();
-        if (PoolManager* pools = PoolManager::Instance()) {
-            ISkillWorld* world = ISkillWorld::Current();
-            eng::GameObject* parent = nullptr;
-            if (world != nullptr) parent = layer == EffectPoolLayer::Entity ? world->SummonLayer() : world->EffectLayer();
-            pools->InitPool(skill->poolName_, tmpl, parent, preloadCount, capacity, /*maxCount=*/0);
-        }
-        skill->CreateEnd();
-    });
+    config_->effectPrefab.Load(
+        [self, firstLoad, layer, preloadCount, capacity](std::shared_ptr<const eng::Template> tmpl) {
+            BaseSkill* skill = self.Get();
+            if (skill == nullptr) return;
+            if (tmpl == nullptr) {
+                if (firstLoad) eng::Log::Error("技能特效模板加载失败, id: {}", skill->ID());
+                return;
+            }
+            skill->poolName_ = tmpl->name();
+            if (PoolManager* pools = PoolManager::Instance()) {
+                ISkillWorld* world = ISkillWorld::Current();
+                eng::GameObject* parent = nullptr;
+                if (world != nullptr)
+                    parent = layer == EffectPoolLayer::Entity ? world->SummonLayer() : world->EffectLayer();
+                pools->InitPool(skill->poolName_, tmpl, parent, preloadCount, capacity, /*maxCount=*/0);
+            }
+            skill->CreateEnd();
+        });
 }
 
 void BaseSkill::CreateEnd() {

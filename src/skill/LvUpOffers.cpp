@@ -94,9 +94,7 @@ std::vector<LvUpInfoData> LoadUpSkillData(const Entity& hero, int heroLv, const 
 
 void GainLvUpSkillData(const LvUpInfoData& offer, Entity& hero) {
     switch (offer.type) {
-        case LvUpItemType::Hp:
-            hero.AddHp(kHpCardHp, true);
-            break;
+        case LvUpItemType::Hp: hero.AddHp(kHpCardHp, true); break;
         case LvUpItemType::Coin:
             if (BattleManager* battle = BattleManager::Instance()) battle->AddCoin(kCoinCardCoins);
             break;

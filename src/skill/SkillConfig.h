@@ -63,15 +63,13 @@ struct SkillConfig {
     // The entries of level `lv`; the list is sorted, so the scan stops at the first higher level.
     std::vector<AdditionCount> GetAdditionCounts(int lv) const;
 
-    ENG_REFLECT(SkillConfig, id, skillType, skillName, desc, initIsUnlock, isSuper, isPassiveSkill,
-                isHiddenSkill, isHideCard, skillSynthesis, additionCountList, icon, maxLv,
-                damageRange, cd, fireBulletCount, fireInterval, damageInterval, hitForce,
-                hitForceTime, targetType, fireAngle, isSymmetricalAngle, bulletMoveSpeed,
-                bulletUpOffset, bulletUpDownRandomOffset, bulletMoveSpeedAddition,
-                atkRangeUpAddition, recoveryDuration, recoveryOnColliderCount, recoveryOutOfCamera,
-                bounceWall, autoSyncMoveDirRotation, moveAccel, radius, birdBoomRange,
-                invincibleTime, emptyBulletRemove, removeInTime, effectPrefab, buffList,
-                fireAudioConfig)
+    ENG_REFLECT(SkillConfig, id, skillType, skillName, desc, initIsUnlock, isSuper, isPassiveSkill, isHiddenSkill,
+                isHideCard, skillSynthesis, additionCountList, icon, maxLv, damageRange, cd, fireBulletCount,
+                fireInterval, damageInterval, hitForce, hitForceTime, targetType, fireAngle, isSymmetricalAngle,
+                bulletMoveSpeed, bulletUpOffset, bulletUpDownRandomOffset, bulletMoveSpeedAddition, atkRangeUpAddition,
+                recoveryDuration, recoveryOnColliderCount, recoveryOutOfCamera, bounceWall, autoSyncMoveDirRotation,
+                moveAccel, radius, birdBoomRange, invincibleTime, emptyBulletRemove, removeInTime, effectPrefab,
+                buffList, fireAudioConfig)
 };
 
 }  // namespace wg

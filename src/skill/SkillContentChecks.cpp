@@ -11,10 +11,8 @@
 namespace wg {
 namespace {
 
-void ExpectSuperSkill(const ContentCheck& check, RecordCheck& record, const std::string& id,
-                      std::string_view field) {
-    if (!record.ExpectRecord(check.config.Table<SkillConfig>(), id, field))
-        return;
+void ExpectSuperSkill(const ContentCheck& check, RecordCheck& record, const std::string& id, std::string_view field) {
+    if (!record.ExpectRecord(check.config.Table<SkillConfig>(), id, field)) return;
     if (!check.config.Table<SkillConfig>().Get(id)->isSuper)
         record.Fail(fmt::format("{} 引用的技能不是超级武器 {}", field, id));
 }
@@ -41,21 +39,18 @@ void CheckSkillContent(const ContentCheck& check) {
         if (skill->skillSynthesis.canSynthesis) {
             record.ExpectRecord(check.config.Table<SkillConfig>(), skill->skillSynthesis.needSkillId,
                                 "skillSynthesis needSkillId");
-            ExpectSuperSkill(check, record, skill->skillSynthesis.resultSkillId,
-                             "skillSynthesis resultSkillId");
+            ExpectSuperSkill(check, record, skill->skillSynthesis.resultSkillId, "skillSynthesis resultSkillId");
         }
         if (skill->damageRange.size() != 2)
-            record.Fail(fmt::format("damageRange 应为 [最小, 最大] 两个数, 实为 {} 个",
-                                    skill->damageRange.size()));
+            record.Fail(fmt::format("damageRange 应为 [最小, 最大] 两个数, 实为 {} 个", skill->damageRange.size()));
         else if (skill->damageRange[0] > skill->damageRange[1])
             record.Fail("damageRange 的最小值大于最大值");
         record.ExpectSortedBy(
-            skill->additionCountList, [](const AdditionCount& a) { return a.lv; },
-            "additionCountList", "lv");
+            skill->additionCountList, [](const AdditionCount& a) { return a.lv; }, "additionCountList", "lv");
         // Passive skills run as PassiveSkill whatever their type.
         if (!skill->isPassiveSkill && !IsKnownSkillType(skill->skillType))
-            record.Fail(fmt::format("skillType {} 不是已知的技能类型, 只会按基础技能运行",
-                                    static_cast<int>(skill->skillType)));
+            record.Fail(
+                fmt::format("skillType {} 不是已知的技能类型, 只会按基础技能运行", static_cast<int>(skill->skillType)));
         ExpectEveryLevelAuthored(record, *skill);
         for (const AdditionCount& addition : skill->additionCountList) {
             if (!AdditionTable::IsKnown(addition.type))
@@ -67,8 +62,7 @@ void CheckSkillContent(const ContentCheck& check) {
 
 void CheckSuperWeaponTestContent(const ContentCheck& check) {
     const SuperWeaponTestConfig* offers = check.config.Single<SuperWeaponTestConfig>();
-    if (offers == nullptr)
-        return;
+    if (offers == nullptr) return;
     for (const auto& offer : offers->itemConfigList) {
         RecordCheck record = check.AboutSingle(SuperWeaponTestConfig::ReflectName(), offer.skillId);
         ExpectSuperSkill(check, record, offer.skillId, "itemConfigList skillId");

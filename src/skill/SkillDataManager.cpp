@@ -11,10 +11,8 @@ namespace wg {
 void SkillDataManager::OnAwake() {
     store_.Load();
     const auto& list = store_.data().dataList;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        skillDataMap_.emplace(list[i].id, i);
-    TaskManager::OnSkillRewarded().AddListener(this,
-                                               [this](const std::string& id) { UnlockSkill(id); });
+    for (std::size_t i = 0; i < list.size(); ++i) skillDataMap_.emplace(list[i].id, i);
+    TaskManager::OnSkillRewarded().AddListener(this, [this](const std::string& id) { UnlockSkill(id); });
 }
 
 void SkillDataManager::OnDestroyIns() {
@@ -29,13 +27,11 @@ void SkillDataManager::Start() {
 void SkillDataManager::InitSkillData() {
     bool added = false;
     for (const auto& config : ConfigManager::Instance()->Table<SkillConfig>().GetAll()) {
-        if (FindSkillData(config->id) != nullptr)
-            continue;
+        if (FindSkillData(config->id) != nullptr) continue;
         AddSkillData(config->id);
         added = true;
     }
-    if (added)
-        SaveSkillData();
+    if (added) SaveSkillData();
 }
 
 SkillData* SkillDataManager::FindSkillData(std::string_view id) {
@@ -64,8 +60,7 @@ SkillData& SkillDataManager::GetOrAddSkillData(std::string_view id) {
 
 void SkillDataManager::PickSkill(std::string_view id) {
     SkillData& data = GetOrAddSkillData(id);
-    if (data.hasPick)
-        return;
+    if (data.hasPick) return;
     data.hasPick = true;
     SaveSkillData();
 }

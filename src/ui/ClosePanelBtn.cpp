@@ -25,7 +25,8 @@ void ClosePanelBtn::Awake() {
     }
     eng::GameObject* const node = &gameObject();
     button->onClick().AddListener(
-        *this, [node] {
+        *this,
+        [node] {
             if (UIBase* panel = PanelAbove(node)) panel->CloseUI();
         },
         eng::OwnerBound::Span::UntilDestroyed);

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/runtime/Runtime.h"
-#include "engine/time/Time.h"
 #include "engine/text/CsFormat.h"
 #include "engine/text/TimeSpanFormat.h"
+#include "engine/time/Time.h"
 #include "ui/PanelWidgets.h"
 
 namespace wg {

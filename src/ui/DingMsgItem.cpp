@@ -29,9 +29,7 @@ UIBase* OwningPanel(const eng::GameObject& row) {
 
 }  // namespace
 
-void DingMsgItem::Awake() {
-    BindClick(*this, "", &DingMsgItem::OnClick);
-}
+void DingMsgItem::Awake() { BindClick(*this, "", &DingMsgItem::OnClick); }
 
 void DingMsgItem::Init(DingMsgType type) {
     msgType_ = type;

@@ -19,14 +19,13 @@ void LaunchScene::Start() {
     auto& tweens = eng::Runtime::Get().tweens();
     auto scaleTo = [&](float scale) {
         return tweens
-            .To(target, [&t] { return t.localScale(); }, [&t](eng::Vec3 s) { t.SetLocalScale(s); },
+            .To(
+                target, [&t] { return t.localScale(); }, [&t](eng::Vec3 s) { t.SetLocalScale(s); },
                 eng::Vec3::One() * scale, kPulseHalfSeconds)
             .SetEase(eng::Ease::Linear);
     };
-    seq_ = tweens.Sequence(target)
-               .Append(scaleTo(kPulseLarge))
-               .Append(scaleTo(kPulseSmall))
-               .SetLoops(eng::kInfiniteLoops);
+    seq_ =
+        tweens.Sequence(target).Append(scaleTo(kPulseLarge)).Append(scaleTo(kPulseSmall)).SetLoops(eng::kInfiniteLoops);
 }
 
 void LaunchScene::OnDestroy() { eng::Runtime::Get().tweens().Kill(seq_); }

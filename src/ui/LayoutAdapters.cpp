@@ -28,7 +28,8 @@ void Apply(eng::ui::RectTransform& rect, const ScreenFit::Anchors& anchors) {
 }  // namespace
 
 void SafeAreaAdapter::Awake() {
-    if (auto* rect = Element(*this)) Apply(*rect, ScreenFit::SafeAreaAnchors(ScreenSize(), SafeAreaUtils::GetSafeArea()));
+    if (auto* rect = Element(*this))
+        Apply(*rect, ScreenFit::SafeAreaAnchors(ScreenSize(), SafeAreaUtils::GetSafeArea()));
 }
 
 void CustomMaxAreaAdapter::Awake() {

@@ -98,8 +98,8 @@ eng::Coroutine LoadSceneManager::RunList() {
 
 void LoadSceneManager::OnProgressChange() {
     const auto& list = curLoadProgressList_;
-    const float sum = std::accumulate(list.begin(), list.end(), 0.0f,
-                                      [](float s, const auto& e) { return s + e->progress; });
+    const float sum =
+        std::accumulate(list.begin(), list.end(), 0.0f, [](float s, const auto& e) { return s + e->progress; });
     const float shown = list.empty() ? 1.0f : sum / static_cast<float>(list.size());
     if (UILoading* loading = loadingGo_.Get()) loading->SetProgress(shown);
 }

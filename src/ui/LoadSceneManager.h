@@ -22,7 +22,7 @@ public:
     static constexpr std::string_view kTypeName = "LoadSceneManager";
     static constexpr std::string_view kLoadingTemplate = "UI/Loading";
     static constexpr int kLoadingSortingOrder = 200;  // over the panels
-    static constexpr int kSceneLoadFrames = 6;         // frames an asynchronous scene load takes
+    static constexpr int kSceneLoadFrames = 6;        // frames an asynchronous scene load takes
 
     // Creates the persistent node with its loading screen, unless the manager exists.
     static LoadSceneManager& CreateIns();

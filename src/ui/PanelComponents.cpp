@@ -21,10 +21,10 @@
 #include "ui/UIShareBouncePlus.h"
 #include "ui/VideoScaleImage.h"
 #include "ui/battle/BattleHudComponents.h"
-#include "ui/lobby/LobbyComponents.h"
-#include "ui/hero/HeroComponents.h"
-#include "ui/offers/OfferComponents.h"
 #include "ui/battle/BattlePanelComponents.h"
+#include "ui/hero/HeroComponents.h"
+#include "ui/lobby/LobbyComponents.h"
+#include "ui/offers/OfferComponents.h"
 
 namespace wg {
 

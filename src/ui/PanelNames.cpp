@@ -36,8 +36,8 @@ constexpr std::array kPanelNames{
     kSuperReliefPanel, kSuperWeaponTipPanel, kMapPanel, kAttributePanel, kShareBouncePlusPanel, kResultPanel,
     kCombinListPanel,
     // rewards and offers
-    kLimitPanel, kDoubleRewardPanel, kChangePanel, kHeroFreePanel, kHideHeroPanel,
-    kWakeUpShowPanel, kAdHeroPanel, kRingFreePanel, kIdlePanel, TaskClaims::kHeroRewardPanel, TaskClaims::kNewSkillPanel,
+    kLimitPanel, kDoubleRewardPanel, kChangePanel, kHeroFreePanel, kHideHeroPanel, kWakeUpShowPanel, kAdHeroPanel,
+    kRingFreePanel, kIdlePanel, TaskClaims::kHeroRewardPanel, TaskClaims::kNewSkillPanel,
     HeroPurchase::kWakeUpFreeFragmentPanel, kRateUpPanel,
     // the lobby's
     kRoomPanel, kNoticePanel, kConsentPanel, kMapSelectPanel, kMapTipPanel, kRoleSelectPanel, kRoleAttributePanel,

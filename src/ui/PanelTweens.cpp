@@ -18,8 +18,7 @@ eng::TweenBuilder FadeGroup(const eng::TweenTarget& target, eng::ui::CanvasGroup
         to, seconds);
 }
 
-eng::TweenBuilder MoveAnchoredY(const eng::TweenTarget& target, eng::ui::RectTransform& rect, float to,
-                                float seconds) {
+eng::TweenBuilder MoveAnchoredY(const eng::TweenTarget& target, eng::ui::RectTransform& rect, float to, float seconds) {
     const eng::Handle<eng::ui::RectTransform> handle(rect);
     return eng::Runtime::Get().tweens().To(
         target, [handle] { return handle ? handle->anchoredPosition().y : 0.0f; },

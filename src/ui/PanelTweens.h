@@ -14,7 +14,6 @@ namespace wg {
 // The group's transparency to `to` over `seconds`.
 eng::TweenBuilder FadeGroup(const eng::TweenTarget& target, eng::ui::CanvasGroup& group, float to, float seconds);
 // The element's vertical anchored position to `to` over `seconds`.
-eng::TweenBuilder MoveAnchoredY(const eng::TweenTarget& target, eng::ui::RectTransform& rect, float to,
-                                float seconds);
+eng::TweenBuilder MoveAnchoredY(const eng::TweenTarget& target, eng::ui::RectTransform& rect, float to, float seconds);
 
 }  // namespace wg

@@ -31,8 +31,8 @@ void BindClick(Panel& panel, std::string_view path, void (Panel::*method)()) {
     auto* button = node != nullptr ? node->GetComponent<eng::ui::Button>() : nullptr;
     if (button == nullptr) return;
     Panel* const self = &panel;
-    button->onClick().AddListener(panel, [self, method] { (self->*method)(); },
-                                  eng::OwnerBound::Span::UntilDestroyed);
+    button->onClick().AddListener(
+        panel, [self, method] { (self->*method)(); }, eng::OwnerBound::Span::UntilDestroyed);
 }
 
 }  // namespace wg

@@ -17,9 +17,7 @@ eng::GameObject* BuildFromTemplate(std::string_view scene) {
 
 }  // namespace
 
-std::string SceneTemplateAddress(std::string_view scene) {
-    return std::string("Scenes/").append(scene);
-}
+std::string SceneTemplateAddress(std::string_view scene) { return std::string("Scenes/").append(scene); }
 
 void RegisterSceneBuilders(eng::SceneManager& scenes, std::function<void()> createGameEntry) {
     scenes.RegisterBuilder(std::string(kLaunchScene), [createGameEntry](eng::Scene&) {

@@ -4,16 +4,15 @@
 
 #include "ui/PanelNames.h"
 #include "ui/SceneBuilders.h"
-#include "ui/UIManager.h"
 #include "ui/SceneNames.h"
+#include "ui/UIManager.h"
 
 namespace wg {
 
 void CheckSceneContent(const ContentCheck& check) {
     for (const std::string_view scene : {kLaunchScene, kLobbyScene, kBattleScene}) {
         const std::string address = SceneTemplateAddress(scene);
-        if (!check.assets.Exists(address))
-            check.report.AddAt(address, "Scene", scene, "场景模板不存在");
+        if (!check.assets.Exists(address)) check.report.AddAt(address, "Scene", scene, "场景模板不存在");
     }
 }
 

@@ -31,7 +31,9 @@ void UIBaseAnimation::PlayOpenAnim(std::function<void()> complete) {
 void UIBaseAnimation::PlayCloseAnim(std::function<void()> complete) {
     switch (closeAnim) {
         case OpenCloseAnimEnum::Scale: TweenScale(std::nullopt, 0.0f, eng::kDefaultEase, std::move(complete)); return;
-        case OpenCloseAnimEnum::FadeInOut: TweenAlpha(std::nullopt, 0.0f, eng::kDefaultEase, std::move(complete)); return;
+        case OpenCloseAnimEnum::FadeInOut:
+            TweenAlpha(std::nullopt, 0.0f, eng::kDefaultEase, std::move(complete));
+            return;
         case OpenCloseAnimEnum::None: break;
     }
     Finish(complete);
@@ -43,8 +45,9 @@ void UIBaseAnimation::TweenScale(std::optional<float> from, float to, eng::Ease 
     tweens.KillByTarget(&t);
     if (from) t.SetLocalScale(eng::Vec3::One() * *from);
     const eng::Handle<UIBaseAnimation> self(this);
-    tweens.To(
-        eng::TweenTarget{&t, [self] { return self.IsAlive(); }}, [&t] { return t.localScale(); },
+    tweens
+        .To(
+            eng::TweenTarget{&t, [self] { return self.IsAlive(); }}, [&t] { return t.localScale(); },
             [&t](eng::Vec3 s) { t.SetLocalScale(s); }, eng::Vec3::One() * to, kDuration)
         .SetEase(ease)
         .OnComplete(std::move(complete));
@@ -56,12 +59,13 @@ void UIBaseAnimation::TweenAlpha(std::optional<float> from, float to, eng::Ease 
     tweens.KillByTarget(&group);
     if (from) group.SetAlpha(*from);
     const eng::Handle<eng::ui::CanvasGroup> handle(group);
-    tweens.Alpha(
-        eng::TweenTarget{&group, [handle] { return handle.IsAlive(); }},
-        [handle] { return handle ? handle.Get()->alpha() : 0.0f; },
-        [handle](float a) {
-            if (eng::ui::CanvasGroup* g = handle.Get()) g->SetAlpha(a);
-        },
+    tweens
+        .Alpha(
+            eng::TweenTarget{&group, [handle] { return handle.IsAlive(); }},
+            [handle] { return handle ? handle.Get()->alpha() : 0.0f; },
+            [handle](float a) {
+                if (eng::ui::CanvasGroup* g = handle.Get()) g->SetAlpha(a);
+            },
             to, kDuration)
         .SetEase(ease)
         .OnComplete(std::move(complete));

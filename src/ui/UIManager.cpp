@@ -67,8 +67,14 @@ void UIManager::OpenUI(std::string_view uiPath, std::any uiData, eng::GameObject
         return;
     }
     uiDict_[std::string(uiPath)] = Entry{};
-    Load({std::string(uiPath), std::move(uiData), eng::Handle<eng::GameObject>(parent), parent != nullptr,
-          std::move(openCloseCb), std::move(progressCb), /*registered=*/true, {}});
+    Load({std::string(uiPath),
+          std::move(uiData),
+          eng::Handle<eng::GameObject>(parent),
+          parent != nullptr,
+          std::move(openCloseCb),
+          std::move(progressCb),
+          /*registered=*/true,
+          {}});
 }
 
 void UIManager::OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::function<void()> skipped) {
@@ -77,7 +83,8 @@ void UIManager::OpenUIOrSkip(std::string_view uiPath, std::any uiData, std::func
         return;
     }
     uiDict_[std::string(uiPath)] = Entry{};
-    Load({std::string(uiPath), std::move(uiData), {}, false, std::nullopt, {}, /*registered=*/true, std::move(skipped)});
+    Load(
+        {std::string(uiPath), std::move(uiData), {}, false, std::nullopt, {}, /*registered=*/true, std::move(skipped)});
 }
 
 void UIManager::OpenUIThen(std::string_view uiPath, std::any uiData, std::function<void()> then) {
@@ -100,8 +107,14 @@ void UIManager::OpenUIInPopup(std::string_view uiPath, std::any uiData) {
 
 void UIManager::OpenUIMore(std::string_view uiPath, std::any uiData, eng::GameObject* parent,
                            std::optional<UIOpenCloseCb> openCloseCb, ProgressCb progressCb) {
-    Load({std::string(uiPath), std::move(uiData), eng::Handle<eng::GameObject>(parent), parent != nullptr,
-          std::move(openCloseCb), std::move(progressCb), /*registered=*/false, {}});
+    Load({std::string(uiPath),
+          std::move(uiData),
+          eng::Handle<eng::GameObject>(parent),
+          parent != nullptr,
+          std::move(openCloseCb),
+          std::move(progressCb),
+          /*registered=*/false,
+          {}});
 }
 
 void UIManager::Load(OpenRequest request) {
@@ -222,13 +235,9 @@ void UIManager::CloseAll() {
     }
 }
 
-void UIManager::OpenMsgBox(std::string_view msg) {
-    OpenUI(kMessageBoxPanel, std::string(msg));
-}
+void UIManager::OpenMsgBox(std::string_view msg) { OpenUI(kMessageBoxPanel, std::string(msg)); }
 
-void UIManager::OpenMsgPanel(std::any data) {
-    OpenUI(kMessagePanel, std::move(data));
-}
+void UIManager::OpenMsgPanel(std::any data) { OpenUI(kMessagePanel, std::move(data)); }
 
 void UIManager::OpenBlock() {
     eng::Runtime::Get().ui().input().SetEnabled(false);

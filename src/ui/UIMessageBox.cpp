@@ -31,11 +31,11 @@ void UIMessageBox::OnOpen(const std::any& uiData) {
     sequence.Append(FadeGroup(target, *group, 0.0f, kLeaveSeconds));
     if (rect != nullptr) sequence.Join(MoveAnchoredY(target, *rect, kRise, kLeaveSeconds));
     seq_ = sequence.AppendCallback([self] {
-                   if (UIMessageBox* box = self.Get()) {
-                       box->seq_ = {};
-                       box->CloseUI();
-                   }
-               });
+        if (UIMessageBox* box = self.Get()) {
+            box->seq_ = {};
+            box->CloseUI();
+        }
+    });
 }
 
 }  // namespace wg

@@ -29,8 +29,7 @@ void UIShareBouncePlus::OnShareBtn() {
     const eng::Handle<UIShareBouncePlus> self(this);
     PlatformShareManager::Instance()->ShareVideo(
         [self] {
-            if (UIShareBouncePlus* panel = self.Get())
-                panel->OnShared();
+            if (UIShareBouncePlus* panel = self.Get()) panel->OnShared();
         },
         {}, {});
 }
@@ -40,15 +39,13 @@ void UIShareBouncePlus::OnShared() {
     InventoryManager& inventory = *InventoryManager::Instance();
     inventory.AddCurrencyCount(kBonus);
     inventory.ShowGainCurrencyCountTip(kBonus);
-    if (data_.shareCb)
-        data_.shareCb();
+    if (data_.shareCb) data_.shareCb();
     AnalyticsManager::Instance()->ReportShare("Video", kShareDesc);
 }
 
 void UIShareBouncePlus::OnGiveUpBtn() {
     CloseUI();
-    if (data_.giveUpShareCb)
-        data_.giveUpShareCb();
+    if (data_.giveUpShareCb) data_.giveUpShareCb();
 }
 
 }  // namespace wg

@@ -5,6 +5,8 @@
 
 #include "audio/AudioManager.h"
 #include "battle/BattleCameraView.h"
+#include "battle/BattleConfig.h"
+#include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "battle/MapManager.h"
@@ -16,14 +18,12 @@
 #include "engine/scene/GameObject.h"
 #include "entity/Enemy.h"
 #include "entity/Player.h"
-#include "battle/BattleEvent.h"
+#include "framework/IPanelOpener.h"
 #include "framework/PoolManager.h"
 #include "meta/CommonDataManager.h"
-#include "meta/LevelManager.h"
-#include "framework/IPanelOpener.h"
-#include "world/GroundTiles.h"
-#include "battle/BattleConfig.h"
 #include "meta/LevelConfig.h"
+#include "meta/LevelManager.h"
+#include "world/GroundTiles.h"
 
 namespace wg {
 
@@ -40,8 +40,7 @@ void BattleScene::OnAwake() {
     numCanvas_ = find(numCanvasPath, "numCanvas");
     if (eng::GameObject* camera = root.Find(mainCameraPath))
         mainCamera_ = eng::Handle<eng::render::Camera>(camera->GetComponent<eng::render::Camera>());
-    if (eng::GameObject* hero = root.Find(playerPath))
-        player_ = eng::Handle<Player>(hero->GetComponent<Player>());
+    if (eng::GameObject* hero = root.Find(playerPath)) player_ = eng::Handle<Player>(hero->GetComponent<Player>());
     if (!player_) eng::Log::Error("战斗场景缺少主角: {}", playerPath);
     colliderScene_ = eng::Handle<ColliderScene>(root.GetComponent<ColliderScene>());
     if (eng::GameObject* background = backgroundLayer_.Get())
@@ -54,9 +53,7 @@ void BattleScene::OnAwake() {
     Attach();
 }
 
-void BattleScene::OnDuplicateInstance() {
-    eng::Log::Error("战斗场景重复: {}", gameObject().name());
-}
+void BattleScene::OnDuplicateInstance() { eng::Log::Error("战斗场景重复: {}", gameObject().name()); }
 
 void BattleScene::OnDestroyIns() {
     *alive_ = false;

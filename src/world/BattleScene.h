@@ -19,6 +19,7 @@
 #include "battle/IMapWorld.h"
 #include "battle/ISpawnWorld.h"
 #include "battle/MonsterSpawner.h"
+#include "crowd/Crowd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/json/Reflect.h"
@@ -26,7 +27,6 @@
 #include "entity/IItemWorld.h"
 #include "framework/MonoSingleton.h"
 #include "skill/ISkillWorld.h"
-#include "crowd/Crowd.h"
 
 namespace eng {
 class Template;
@@ -68,8 +68,8 @@ public:
     std::string mainCameraPath = "MainCamera";
     std::string playerPath = "EntityLayer/Player";
 
-    ENG_REFLECT(BattleScene, backgroundLayerPath, entityLayerPath, effectLayerPath, numCanvasPath,
-                mainCameraPath, playerPath)
+    ENG_REFLECT(BattleScene, backgroundLayerPath, entityLayerPath, effectLayerPath, numCanvasPath, mainCameraPath,
+                playerPath)
 
     // Run start (the loading flow calls PrestartBattle once the scene is up).
     void PrestartBattle();

@@ -1,8 +1,10 @@
 // The battle scene's monsters, target queries, drops, pickups and pooled effects.
 #include <string>
 
+#include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/MapManager.h"
+#include "battle/MonsterConfig.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "collision/RectOverlap.h"
 #include "config/ConfigManager.h"
@@ -19,8 +21,6 @@
 #include "entity/RelifeText.h"
 #include "framework/PoolManager.h"
 #include "world/BattleScene.h"
-#include "battle/BattleItemConfig.h"
-#include "battle/MonsterConfig.h"
 
 namespace wg {
 
@@ -154,11 +154,12 @@ void BattleScene::DropBattleItem(eng::Vec3 pos, std::string_view itemId, int cou
         return;
     }
     const eng::Handle<BattleScene> self(this);
-    config->prefab.Load([self, id = std::string(itemId), pos, count, value](std::shared_ptr<const eng::Template> prefab) {
-        BattleScene* scene = self.Get();
-        if (scene == nullptr || prefab == nullptr) return;
-        scene->CreateDroppedItems(*prefab, id, pos, count, value);
-    });
+    config->prefab.Load(
+        [self, id = std::string(itemId), pos, count, value](std::shared_ptr<const eng::Template> prefab) {
+            BattleScene* scene = self.Get();
+            if (scene == nullptr || prefab == nullptr) return;
+            scene->CreateDroppedItems(*prefab, id, pos, count, value);
+        });
 }
 
 void BattleScene::CreateDroppedItems(const eng::Template& prefab, std::string itemId, eng::Vec3 pos, int count,

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "battle/BattleManager.h"
+#include "battle/MonsterConfig.h"
 #include "engine/scene/GameObject.h"
 #include "entity/BattleItem.h"
 #include "entity/Enemy.h"
 #include "entity/Player.h"
 #include "skill/BaseSkill.h"
 #include "world/BattleScene.h"
-#include "battle/MonsterConfig.h"
 
 namespace wg {
 namespace {

@@ -37,8 +37,8 @@ void GroundTiles::Cover(const eng::Rect& view) {
             eng::render::SpriteRenderer* tile = tiles_[used++].Get();
             if (tile == nullptr) continue;
             tile->gameObject().SetActive(true);
-            tile->transform().SetPosition({(static_cast<float>(x) + 0.5f) * tileSize,
-                                           (static_cast<float>(y) + 0.5f) * tileSize, 0.0f});
+            tile->transform().SetPosition(
+                {(static_cast<float>(x) + 0.5f) * tileSize, (static_cast<float>(y) + 0.5f) * tileSize, 0.0f});
             const std::string& picture = sprites[CellHash(x, y) % sprites.size()];
             if (tile->sprite != picture) tile->sprite = picture;
         }

@@ -73,7 +73,8 @@ TEST(AutoplayRunTest, FromTheLaunchScreenARunOfLevelOnePlaysToItsResultAndPaysWh
     EXPECT_NE(run.output.find("GameOver_Panel open"), std::string::npos) << run.output;
     std::smatch shown;
     static const std::regex line(
-        "autoplay: back in the lobby; result showed coins (\\d+), fragments (\\d+), time (\\d+):(\\d\\d), level (\\d+), "
+        "autoplay: back in the lobby; result showed coins (\\d+), fragments (\\d+), time (\\d+):(\\d\\d), level "
+        "(\\d+), "
         "kills (\\d+)");
     ASSERT_TRUE(std::regex_search(run.output, shown, line)) << run.output;
     const int coins = std::stoi(shown[1]);

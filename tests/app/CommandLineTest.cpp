@@ -10,8 +10,7 @@ namespace {
 
 TEST(CommandLineTest, ClicksAreTakenInOrderWithTheirFrames) {
     AppOptions options;
-    const ParseResult result =
-        ParseCommandLine({"--click", "StartBtn@5", "--click", "Lobby/Enter@Btn@150"}, options);
+    const ParseResult result = ParseCommandLine({"--click", "StartBtn@5", "--click", "Lobby/Enter@Btn@150"}, options);
     ASSERT_EQ(result.status, ParseStatus::Ok) << result.error;
     EXPECT_EQ(options.clicks, (std::vector<ScriptedClick>{{"StartBtn", 5}, {"Lobby/Enter@Btn", 150}}))
         << "the frame follows the last @";
@@ -91,15 +90,15 @@ TEST_P(BadBattleTest, IsRefusedWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadBattleTest,
-    ::testing::Values(BadBattle{"WindowedForSomeSeconds", {"--battle", "1", "--seconds", "5"}, "--seconds is for --headless"},
-                      BadBattle{"WithFrames", {"--headless", "--battle", "1", "--frames", "5"}, "--seconds"},
-                      BadBattle{"NoLevel", {"--headless", "--battle"}, "--battle needs a level id"},
-                      BadBattle{"ZeroSeconds", {"--headless", "--battle", "1", "--seconds", "0"}, "--seconds"},
-                      BadBattle{"HeroWithoutBattle", {"--headless", "--frames", "5", "--hero", "2"}, "--battle"},
-                      BadBattle{"SameFileTwice", {"--headless", "--battle", "1", "--input", "a", "--record", "a"},
-                                "two files"},
-                      BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N, --battle LEVEL_ID or --autoplay"},
-                      BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"}),
+    ::testing::Values(
+        BadBattle{"WindowedForSomeSeconds", {"--battle", "1", "--seconds", "5"}, "--seconds is for --headless"},
+        BadBattle{"WithFrames", {"--headless", "--battle", "1", "--frames", "5"}, "--seconds"},
+        BadBattle{"NoLevel", {"--headless", "--battle"}, "--battle needs a level id"},
+        BadBattle{"ZeroSeconds", {"--headless", "--battle", "1", "--seconds", "0"}, "--seconds"},
+        BadBattle{"HeroWithoutBattle", {"--headless", "--frames", "5", "--hero", "2"}, "--battle"},
+        BadBattle{"SameFileTwice", {"--headless", "--battle", "1", "--input", "a", "--record", "a"}, "two files"},
+        BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N, --battle LEVEL_ID or --autoplay"},
+        BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

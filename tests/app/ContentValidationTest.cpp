@@ -11,8 +11,8 @@
 
 #include "app/PlantedContentFaults.h"
 #include "support/CaseName.h"
-#include "support/TempDirectory.h"
 #include "support/PanelsAwaitingTemplates.h"
+#include "support/TempDirectory.h"
 
 namespace wg {
 namespace {
@@ -23,14 +23,14 @@ std::vector<std::string> ReportLines(const std::string& root) {
     eng::AssetLoader assets({.root = root});
     const ContentReport report = ValidateContent(assets);
     std::vector<std::string> lines;
-    for (const auto& issue : report.Issues())
-        lines.push_back(ContentReport::Line(issue));
+    for (const auto& issue : report.Issues()) lines.push_back(ContentReport::Line(issue));
     return lines;
 }
 
 TEST(ContentValidation, ShippedContentHasNoFaultButThePanelsStillAwaitingTemplates) {
     std::vector<std::string> expected;
-    for (const std::string& panel : ::test::PanelsAwaitingTemplates()) expected.push_back(::test::MissingPanelLine(panel));
+    for (const std::string& panel : ::test::PanelsAwaitingTemplates())
+        expected.push_back(::test::MissingPanelLine(panel));
     EXPECT_EQ(ReportLines(WG_ASSETS_DIR), expected);
 }
 
@@ -46,8 +46,7 @@ TEST_P(PlantedContentFault, IsReportedWithItsFileKindAndId) {
         << testing::PrintToString(lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, PlantedContentFault,
-                         testing::ValuesIn(test::PlantedContentFaults()),
+INSTANTIATE_TEST_SUITE_P(EveryKind, PlantedContentFault, testing::ValuesIn(test::PlantedContentFaults()),
                          ::test::kCaseName);
 
 // Faults of the files themselves, each in a copy of its own: they remove what
@@ -58,9 +57,7 @@ struct SpoiledFilesCase {
     std::string expectedLine;
 };
 
-void PrintTo(const SpoiledFilesCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const SpoiledFilesCase& c, std::ostream* out) { *out << c.name; }
 
 class SpoiledContentFiles : public testing::TestWithParam<SpoiledFilesCase> {};
 
@@ -74,15 +71,12 @@ TEST_P(SpoiledContentFiles, AreReportedNamingTheFile) {
         << testing::PrintToString(lines);
 }
 
-void Remove(const std::string& root, const std::string& file) {
-    std::filesystem::remove(root + "/" + file);
-}
+void Remove(const std::string& root, const std::string& file) { std::filesystem::remove(root + "/" + file); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpoiledContentFiles,
     testing::Values(
-        SpoiledFilesCase{"LevelConfigMissing",
-                         [](const std::string& root) { Remove(root, "config/LevelConfig.json"); },
+        SpoiledFilesCase{"LevelConfigMissing", [](const std::string& root) { Remove(root, "config/LevelConfig.json"); },
                          "config/LevelConfig: LevelConfig -: 缺少配置 LevelConfig"},
         SpoiledFilesCase{"ConfigFileReplacedByADirectory",
                          [](const std::string& root) {
@@ -90,14 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                              std::filesystem::create_directory(root + "/config/MonsterConfig.json");
                          },
                          "config/MonsterConfig: MonsterConfig -: 缺少配置 MonsterConfig"},
-        SpoiledFilesCase{"LaunchSceneMissing",
-                         [](const std::string& root) { Remove(root, "Scenes/LaunchScene.json"); },
+        SpoiledFilesCase{"LaunchSceneMissing", [](const std::string& root) { Remove(root, "Scenes/LaunchScene.json"); },
                          "Scenes/LaunchScene: Scene LaunchScene: 场景模板不存在"},
-        SpoiledFilesCase{"LobbySceneMissing",
-                         [](const std::string& root) { Remove(root, "Scenes/LobbyScene.json"); },
+        SpoiledFilesCase{"LobbySceneMissing", [](const std::string& root) { Remove(root, "Scenes/LobbyScene.json"); },
                          "Scenes/LobbyScene: Scene LobbyScene: 场景模板不存在"},
-        SpoiledFilesCase{"OpenedPanelMissing",
-                         [](const std::string& root) { Remove(root, "UI/MapSelect_Panel.json"); },
+        SpoiledFilesCase{"OpenedPanelMissing", [](const std::string& root) { Remove(root, "UI/MapSelect_Panel.json"); },
                          "UI/MapSelect_Panel: Panel MapSelect_Panel: 面板模板不存在"}),
     ::test::kCaseName);
 

@@ -83,8 +83,9 @@ struct WidgetCase {
 
 TEST_F(GalleryTest, ShowsEveryWidgetKind) {
     const std::vector<WidgetCase> cases{
-        {"simple image", "Widgets/Images/Simple",
-         Has<ui::Image>([](const ui::Image& i) { return i.imageType() == ui::ImageType::Simple && !i.sprite().empty(); })},
+        {"simple image", "Widgets/Images/Simple", Has<ui::Image>([](const ui::Image& i) {
+             return i.imageType() == ui::ImageType::Simple && !i.sprite().empty();
+         })},
         {"sliced image", "Widgets/Images/Sliced",
          Has<ui::Image>([](const ui::Image& i) { return i.imageType() == ui::ImageType::Sliced; })},
         {"horizontal fill", "Widgets/Images/FilledHorizontal/Fill", FilledImage(ui::FillMethod::Horizontal)},
@@ -93,7 +94,8 @@ TEST_F(GalleryTest, ShowsEveryWidgetKind) {
         {"left-aligned text", "Widgets/Texts/AlignLeft/Text", AlignedText(ui::TextAnchor::MiddleLeft)},
         {"centred text", "Widgets/Texts/AlignCenter/Text", AlignedText(ui::TextAnchor::MiddleCenter)},
         {"right-aligned text", "Widgets/Texts/AlignRight/Text", AlignedText(ui::TextAnchor::MiddleRight)},
-        {"outlined text", "Widgets/Texts/Outline", Has<ui::Text>([](const ui::Text& t) { return t.outlineWidth() > 0.0f; })},
+        {"outlined text", "Widgets/Texts/Outline",
+         Has<ui::Text>([](const ui::Text& t) { return t.outlineWidth() > 0.0f; })},
         {"wrapped text", "Widgets/Texts/Wrap/Text",
          Has<ui::Text>([](const ui::Text& t) { return t.wrap() && t.Lines(t.PreferredSize(0).x / 2).size() > 1; })},
         {"digit glyphs", "Widgets/Texts/SpriteText",
@@ -107,8 +109,9 @@ TEST_F(GalleryTest, ShowsEveryWidgetKind) {
         {"toggle in the group", "Widgets/Controls/ToggleGroup/Second",
          Has<ui::Toggle>([](const ui::Toggle& t) { return t.group() != nullptr && !t.isOn(); })},
         {"slider", "Widgets/Effects/Slider", Has<ui::Slider>([](const ui::Slider& s) { return s.value() > 0.0f; })},
-        {"scroll view", "Widgets/Layouts/Scroll",
-         Has<ui::ScrollView>([](const ui::ScrollView& s) { return s.content() != nullptr && s.viewport() != nullptr; })},
+        {"scroll view", "Widgets/Layouts/Scroll", Has<ui::ScrollView>([](const ui::ScrollView& s) {
+             return s.content() != nullptr && s.viewport() != nullptr;
+         })},
         {"scroll content", "Widgets/Layouts/Scroll/Viewport/Content/Item6", Has<ui::Text>()},
         {"vertical layout", "Widgets/Layouts/Vertical", Has<ui::VerticalLayoutGroup>()},
         {"horizontal layout", "Widgets/Layouts/Horizontal", Has<ui::HorizontalLayoutGroup>()},
@@ -157,9 +160,9 @@ TEST_F(GalleryTest, OpensEveryMessagePanelInItsSlotAndFloatsACostLabel) {
 TEST(GalleryRunTest, OpensInAWindowWithoutTheGamesManagersAndWritesItsScreenshot) {
     eng::test::TempDirectory dir;
     const std::string shot = dir.File("gallery.png");
-    const test::RunResult run =
-        test::RunWasteland("--scene Gallery --screenshot '" + shot + "' --after-frames 5 --data-dir '" + dir.path() + "'",
-                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    const test::RunResult run = test::RunWasteland(
+        "--scene Gallery --screenshot '" + shot + "' --after-frames 5 --data-dir '" + dir.path() + "'",
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(shot)) << run.output;
 }

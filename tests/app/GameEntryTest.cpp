@@ -23,10 +23,9 @@ std::vector<std::string> ChildNames(const eng::GameObject& node) {
 TEST_F(GameEntryTest, CreatesEveryManagerAsAChildInTheFixedOrder) {
     auto& entry = StartGame();
     const std::vector<std::string> expected{
-        "ConfigManager",       "PoolManager",      "AudioManager", "AnalyticsManager",
-        "PlatformShareManager", "CommonDataManager", "LevelManager", "InventoryManager",
-        "PropManager",         "TaskManager",      "HeroManager",  "SkillDataManager",
-        "ExchangeCodeManager", "BattleManager"};
+        "ConfigManager",     "PoolManager",      "AudioManager",        "AnalyticsManager", "PlatformShareManager",
+        "CommonDataManager", "LevelManager",     "InventoryManager",    "PropManager",      "TaskManager",
+        "HeroManager",       "SkillDataManager", "ExchangeCodeManager", "BattleManager"};
     EXPECT_EQ(ChildNames(entry.gameObject()), expected);
     EXPECT_TRUE(runtime().device().keepScreenOn());
 }

@@ -42,8 +42,7 @@ TEST(GameSession, StartOffersRewardedVideosOfTheDeploymentsPlacementsOnTheDeskto
     const wg::AdIdConfig shipped = wg::AdIdConfig::Load(session.runtime().assets());
     EXPECT_EQ(wg::AdsManager::Instance()->adIds().roomRewardVideoId, shipped.roomRewardVideoId);
     EXPECT_EQ(wg::AdsManager::Instance()->adIds().battleRewardVideoId, shipped.battleRewardVideoId);
-    const eng::GameObject* overlay =
-        session.runtime().scenes().persistent().Find(wg::RewardVideoOverlay::kNodeName);
+    const eng::GameObject* overlay = session.runtime().scenes().persistent().Find(wg::RewardVideoOverlay::kNodeName);
     ASSERT_NE(overlay, nullptr);
     EXPECT_NE(overlay->GetComponent<wg::RewardVideoOverlay>(), nullptr);
 }

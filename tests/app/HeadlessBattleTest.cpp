@@ -38,7 +38,8 @@ TEST(HeadlessBattleTest, AReplayOfARecordedRunEndsWithTheSameHash) {
                          "{\"frame\": 200, \"move\": [0, 1]}\n"
                          "{\"frame\": 400, \"move\": [-0.6, -0.8]}\n");
     const std::string args = " --headless --battle 1 --seconds 15 --data-dir '" + dir.path() + "'";
-    const test::RunResult recorded = RunWasteland("--input '" + script + "' --record '" + dir.File("run.jsonl") + "'" + args);
+    const test::RunResult recorded =
+        RunWasteland("--input '" + script + "' --record '" + dir.File("run.jsonl") + "'" + args);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     const test::RunResult again = RunWasteland("--input '" + script + "'" + args);
     const test::RunResult replayed = RunWasteland("--input '" + dir.File("run.jsonl") + "'" + args);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/PlantedContentFaults.h"
 #include "app/RunWasteland.h"
 #include "battle/BattleData.h"
-#include "app/PlantedContentFaults.h"
 #include "engine/json/Json.h"
 #include "meta/CommonData.h"
 #include "meta/ExchangeCodeDataStore.h"
@@ -24,8 +24,8 @@
 #include "platform/ShareDataStore.h"
 #include "skill/SkillDataStore.h"
 #include "support/CaseName.h"
-#include "support/TempDirectory.h"
 #include "support/PanelsAwaitingTemplates.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -54,11 +54,16 @@ std::string Rewritten(const std::string& text) {
 
 const std::map<std::string, std::function<std::string(const std::string&)>>& SaveFileTypes() {
     static const std::map<std::string, std::function<std::string(const std::string&)>> types{
-        {"ResumeBattleData", Rewritten<wg::BattleData>},     {"CommonData", Rewritten<wg::CommonData>},
-        {"ExchangeCodeData", Rewritten<wg::ExchangeCodeDataStore>}, {"HeroData", Rewritten<wg::HeroDataStore>},
-        {"InventoryData", Rewritten<wg::InventoryStore>},    {"LevelStoreData", Rewritten<wg::LevelStoreData>},
-        {"PropData", Rewritten<wg::PropDataStore>},          {"ShareData", Rewritten<wg::ShareDataStore>},
-        {"SkillData", Rewritten<wg::SkillDataStore>},        {"TaskData", Rewritten<wg::TaskDataStore>}};
+        {"ResumeBattleData", Rewritten<wg::BattleData>},
+        {"CommonData", Rewritten<wg::CommonData>},
+        {"ExchangeCodeData", Rewritten<wg::ExchangeCodeDataStore>},
+        {"HeroData", Rewritten<wg::HeroDataStore>},
+        {"InventoryData", Rewritten<wg::InventoryStore>},
+        {"LevelStoreData", Rewritten<wg::LevelStoreData>},
+        {"PropData", Rewritten<wg::PropDataStore>},
+        {"ShareData", Rewritten<wg::ShareDataStore>},
+        {"SkillData", Rewritten<wg::SkillDataStore>},
+        {"TaskData", Rewritten<wg::TaskDataStore>}};
     return types;
 }
 
@@ -91,21 +96,20 @@ TEST_P(WrongAssetsPath, IsNamedAndStopsTheRunWithExitTwo) {
     if (GetParam().emptyDirectoryRefused) roots.push_back(data.path());
     for (const std::string& assets : roots) {
         const std::string shot = GetParam().screenshot ? " --screenshot '" + data.File("shot.png") + "'" : "";
-        const RunResult run = RunWasteland(std::string(GetParam().args) + shot + " --assets '" + assets +
-                                               "' --data-dir '" + data.path() + "'",
-                                           GetParam().environment);
+        const RunResult run = RunWasteland(
+            std::string(GetParam().args) + shot + " --assets '" + assets + "' --data-dir '" + data.path() + "'",
+            GetParam().environment);
         EXPECT_EQ(run.exitCode, 2) << assets << "\n" << run.output;
         EXPECT_NE(run.output.find(assets), std::string::npos) << run.output;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, WrongAssetsPath,
-    testing::Values(AssetsCase{"Headless", "--headless --frames 5", "", false, true},
-                    AssetsCase{"ContentCheck", "--validate-content", "", false, false},
-                    AssetsCase{"Screenshot", "--after-frames 3", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", true,
-                               true}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Modes, WrongAssetsPath,
+                         testing::Values(AssetsCase{"Headless", "--headless --frames 5", "", false, true},
+                                         AssetsCase{"ContentCheck", "--validate-content", "", false, false},
+                                         AssetsCase{"Screenshot", "--after-frames 3",
+                                                    "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", true, true}),
+                         test::kCaseName);
 
 TEST(HeadlessRunTest, CorruptSaveIsKeptAsideAndEveryWrittenFileIsItsRecordInFieldOrder) {
     eng::test::TempDirectory data;
@@ -138,19 +142,19 @@ TEST_P(HeadlessRunArgumentsTest, BadArgumentsPrintUsageAndExitTwo) {
     EXPECT_NE(run.output.find("usage: wasteland"), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeadlessRunArgumentsTest,
-                         ::testing::Values(BadArguments{"UnknownFlag", "--bogus"},
-                                           BadArguments{"FramesWithoutNumber", "--headless --frames"},
-                                           BadArguments{"ZeroFrames", "--headless --frames 0"},
-                                           BadArguments{"HeadlessWithoutFrames", "--headless"},
-                                           BadArguments{"ScreenshotWithoutFrames", "--screenshot a.png"},
-                                           BadArguments{"AfterFramesWithoutScreenshot", "--after-frames 3"},
-                                           BadArguments{"ScreenshotHeadless", "--headless --frames 3 --screenshot a.png --after-frames 3"},
-                                           BadArguments{"WindowTooSmall", "--window 50x960"},
-                                           BadArguments{"WindowNotASize", "--window big"},
-                                           BadArguments{"BackgroundInAWindow", "--simulate-background-at 3"},
-                                           BadArguments{"SceneWithoutName", "--headless --frames 3 --scene"}),
-                         test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadlessRunArgumentsTest,
+    ::testing::Values(BadArguments{"UnknownFlag", "--bogus"},
+                      BadArguments{"FramesWithoutNumber", "--headless --frames"},
+                      BadArguments{"ZeroFrames", "--headless --frames 0"},
+                      BadArguments{"HeadlessWithoutFrames", "--headless"},
+                      BadArguments{"ScreenshotWithoutFrames", "--screenshot a.png"},
+                      BadArguments{"AfterFramesWithoutScreenshot", "--after-frames 3"},
+                      BadArguments{"ScreenshotHeadless", "--headless --frames 3 --screenshot a.png --after-frames 3"},
+                      BadArguments{"WindowTooSmall", "--window 50x960"}, BadArguments{"WindowNotASize", "--window big"},
+                      BadArguments{"BackgroundInAWindow", "--simulate-background-at 3"},
+                      BadArguments{"SceneWithoutName", "--headless --frames 3 --scene"}),
+    test::kCaseName);
 
 TEST(HeadlessRunTest, UnknownSceneNamesTheScenesToStartIn) {
     const RunResult run = RunWasteland("--headless --frames 3 --scene Lobby");
@@ -191,10 +195,12 @@ TEST(ContentValidationTest, ReportsEveryFaultPlantedInACopyAndFails) {
     eng::test::TempDirectory assets;
     wg::test::CopyShippedAssets(assets.path());
     std::vector<std::string> expected;
-    for (const auto& fault : wg::test::PlantedContentFaults()) expected.push_back(wg::test::Plant(assets.path(), fault));
+    for (const auto& fault : wg::test::PlantedContentFaults())
+        expected.push_back(wg::test::Plant(assets.path(), fault));
     const RunResult run = RunWasteland("--validate-content --assets '" + assets.path() + "'");
     EXPECT_EQ(run.exitCode, 1);
-    for (const auto& line : expected) EXPECT_NE(run.output.find(line + "\n"), std::string::npos) << line << "\n" << run.output;
+    for (const auto& line : expected)
+        EXPECT_NE(run.output.find(line + "\n"), std::string::npos) << line << "\n" << run.output;
 }
 
 }  // namespace

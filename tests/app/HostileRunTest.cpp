@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/RunWasteland.h"
 #include "app/PlantedContentFaults.h"
+#include "app/RunWasteland.h"
 #include "engine/io/DirectoryLock.h"
 #include "support/CaseName.h"
 #include "support/TempDirectory.h"
@@ -105,9 +105,7 @@ struct FailedStartCase {
     int exitCode = 1;
 };
 
-void PrintTo(const FailedStartCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const FailedStartCase& c, std::ostream* out) { *out << c.name; }
 
 std::string AssetsWithout(const TempDirectory& dir, const std::string& removed) {
     const std::string assets = dir.File("assets");
@@ -125,20 +123,24 @@ TEST_P(FailedStart, IsReportedWithANonZeroExitCode) {
     EXPECT_NE(run.output.find(GetParam().said), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailedStart,
-    testing::Values(FailedStartCase{"NoConfigRecords", [](const TempDirectory& dir) { return AssetsWithout(dir, "config"); },
-                                    "没有加载到任何配置记录"},
-                    FailedStartCase{"NoLaunchScene",
-                                    [](const TempDirectory& dir) { return AssetsWithout(dir, "Scenes/LaunchScene.json"); },
-                                    "no Scenes/LaunchScene.json", 2},
-                    FailedStartCase{"DataDirectoryIsAFile",
-                                    [](const TempDirectory& dir) {
-                                        eng::test::WriteText(dir.File("data"), "");
-                                        return " --data-dir '" + dir.File("data") + "'";
-                                    },
-                                    "存档无法写入"}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FailedStart,
+                         testing::Values(FailedStartCase{"NoConfigRecords",
+                                                         [](const TempDirectory& dir) {
+                                                             return AssetsWithout(dir, "config");
+                                                         },
+                                                         "没有加载到任何配置记录"},
+                                         FailedStartCase{"NoLaunchScene",
+                                                         [](const TempDirectory& dir) {
+                                                             return AssetsWithout(dir, "Scenes/LaunchScene.json");
+                                                         },
+                                                         "no Scenes/LaunchScene.json", 2},
+                                         FailedStartCase{"DataDirectoryIsAFile",
+                                                         [](const TempDirectory& dir) {
+                                                             eng::test::WriteText(dir.File("data"), "");
+                                                             return " --data-dir '" + dir.File("data") + "'";
+                                                         },
+                                                         "存档无法写入"}),
+                         test::kCaseName);
 
 TEST(HostileRunTest, ClosedOutputPipeDoesNotStopTheRunBeforeItsSaves) {
     const TempDirectory data;

@@ -11,20 +11,16 @@ namespace {
 namespace fs = std::filesystem;
 using eng::json::Json;
 
-std::string PathOf(const std::string& root, const std::string& address) {
-    return root + "/" + address + ".json";
-}
+std::string PathOf(const std::string& root, const std::string& address) { return root + "/" + address + ".json"; }
 
 // The id of the record that `pointer` ("/records/N/...") points into; "-" for
 // an edit of a template or of a whole file.
 std::string RecordIdAt(const std::string& root, const ContentEdit& edit) {
     const std::string records = "/records/";
-    if (edit.pointer.rfind(records, 0) != 0)
-        return "-";
+    if (edit.pointer.rfind(records, 0) != 0) return "-";
     const auto document = eng::json::Parse(eng::test::ReadText(PathOf(root, edit.file)));
     const auto third = edit.pointer.find('/', records.size());
-    if (!document)
-        return "-";
+    if (!document) return "-";
     const std::string record = edit.pointer.substr(0, third);
     return document->value(Json::json_pointer(record + "/id"), std::string("-"));
 }
@@ -57,8 +53,7 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/MonsterOnceSpawnConfig: MonsterOnceSpawnConfig {id}: monsterIds 引用的 "
          "MonsterConfig 不存在 Nobody"},
         {"MonsterOfFormation",
-         {{"config/MonsterOnceSpawnConfig", "/records/1/formationConfig",
-           R"("Prefabs/Formation/Planted")"},
+         {{"config/MonsterOnceSpawnConfig", "/records/1/formationConfig", R"("Prefabs/Formation/Planted")"},
           {"config/MonsterOnceSpawnConfig", "/records/1/createType", "0"},
           {"config/MonsterOnceSpawnConfig", "/records/1/spawnType", "1"},
           {"config/MonsterOnceSpawnConfig", "/records/1/monsterIds", R"(["1"])"},
@@ -181,8 +176,7 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/LevelConfig: LevelConfig 2: 一次性刷怪配置 2 的 spawnTime 50 不晚于前一个 1 的 "
          "50, 永远不会生成"},
         {"WakeUpPoolNoLargerThanTheSlots",
-         {{"config/HeroRandomWakeUpAttributeCommonConfig",
-           "/records/0/randomAdditionCountConfig/randomList",
+         {{"config/HeroRandomWakeUpAttributeCommonConfig", "/records/0/randomAdditionCountConfig/randomList",
            R"([{"attributeAdditionId": "1", "weight": 1}])"}},
          "config/HeroRandomWakeUpAttributeCommonConfig: HeroRandomWakeUpAttributeCommonConfig -: "
          "可抽取的觉醒属性只有 1 "
@@ -255,13 +249,11 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/AttributeAdditionCountConfig: AttributeAdditionCountConfig 1: id 重复, 覆盖了 "
          "config/AttributeAdditionCountConfig 中的同一 id"},
         {"SoundThatIsNoAsset",
-         {{"config/LobbyAudioConfig", "/records/0/btnClick/audioPath",
-           R"("Audio/Effect/Nothing")"}},
+         {{"config/LobbyAudioConfig", "/records/0/btnClick/audioPath", R"("Audio/Effect/Nothing")"}},
          "config/LobbyAudioConfig: LobbyAudioConfig -: btnClick audioPath 的资源不存在 "
          "Audio/Effect/Nothing"},
         {"CellTemplateThatIsNoAsset",
-         {{"config/LevelMapConfig", "/records/1/randomMapList/0/mapPrefab",
-           R"("Prefabs/Map/Nothing")"}},
+         {{"config/LevelMapConfig", "/records/1/randomMapList/0/mapPrefab", R"("Prefabs/Map/Nothing")"}},
          "config/LevelMapConfig: LevelMapConfig {id}: randomMapList[0] mapPrefab 的资源不存在 "
          "Prefabs/Map/Nothing"},
         {"ExchangeCodeThatCannotBeTyped",
@@ -301,14 +293,12 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/MonsterOnceSpawnConfig: MonsterOnceSpawnConfig {id}: formationConfig 为空, "
          "应为资源地址"},
         {"FormationTemplateWithoutFormation",
-         {{"config/MonsterOnceSpawnConfig", "/records/4/formationConfig",
-           R"("Prefabs/Formation/Bare")"},
+         {{"config/MonsterOnceSpawnConfig", "/records/4/formationConfig", R"("Prefabs/Formation/Bare")"},
           {"Prefabs/Formation/Bare", "", R"({"name": "Bare"})"}},
          "config/MonsterOnceSpawnConfig: MonsterOnceSpawnConfig {id}: 阵型模板缺少 "
          "MonsterFormation Prefabs/Formation/Bare"},
         {"FormationWithoutMembers",
-         {{"config/MonsterOnceSpawnConfig", "/records/7/formationConfig",
-           R"("Prefabs/Formation/Nobody")"},
+         {{"config/MonsterOnceSpawnConfig", "/records/7/formationConfig", R"("Prefabs/Formation/Nobody")"},
           {"Prefabs/Formation/Nobody", "",
            R"({"name": "Nobody", "components": [{"type": "MonsterFormation", "posList": []}]})"}},
          "config/MonsterOnceSpawnConfig: MonsterOnceSpawnConfig {id}: 阵型模板没有成员位置 "
@@ -362,8 +352,7 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "config/SuperWeaponTestConfig: SuperWeaponTestConfig 3: itemConfigList skillId "
          "引用的技能不是超级武器 3"},
         {"AttributeOfWakeUpPool",
-         {{"config/HeroRandomWakeUpAttributeCommonConfig",
-           "/records/0/randomAdditionCountConfig/randomList/-",
+         {{"config/HeroRandomWakeUpAttributeCommonConfig", "/records/0/randomAdditionCountConfig/randomList/-",
            R"({"attributeAdditionId": "999", "weight": 1})"}},
          "config/HeroRandomWakeUpAttributeCommonConfig: HeroRandomWakeUpAttributeCommonConfig -: "
          "randomAdditionCountConfig attributeAdditionId 引用的 AttributeAdditionCountConfig 不存在 "
@@ -427,8 +416,7 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          "deployment: ShareDeployment -: 分享落地页应为 https 地址，已忽略 "
          "landingPageUrl=http://www.wastelandguard.cn/play"},
         {"SpriteOfAScreenImage",
-         {{"UI/Planted_Panel", "",
-           R"({"name": "Planted", "components": [{"type": "Image", "sprite": "Nobody"}]})"}},
+         {{"UI/Planted_Panel", "", R"({"name": "Planted", "components": [{"type": "Image", "sprite": "Nobody"}]})"}},
          "UI/Planted_Panel: Template Planted: sprite 引用的美术资源不存在 Nobody"},
         {"SpriteOfAClipFrame",
          {{"Prefabs/UI/PlantedClip", "",
@@ -464,17 +452,14 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
 }
 
 void CopyShippedAssets(const std::string& root) {
-    fs::copy(WG_ASSETS_DIR, root,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(WG_ASSETS_DIR, root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 std::string Plant(const std::string& root, const PlantedFault& fault) {
     const std::string id = RecordIdAt(root, fault.edits.front());
-    for (const auto& edit : fault.edits)
-        Apply(root, edit);
+    for (const auto& edit : fault.edits) Apply(root, edit);
     std::string line = fault.expectedLine;
-    for (auto at = line.find("{id}"); at != std::string::npos;
-         at = line.find("{id}", at + id.size()))
+    for (auto at = line.find("{id}"); at != std::string::npos; at = line.find("{id}", at + id.size()))
         line.replace(at, 4, id);
     return line;
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-using ::test::PrintTo;
 using test::BattleRunTest;
+using ::test::PrintTo;
 
 class BattleClockTest : public BattleRunTest {
 protected:
@@ -38,27 +38,23 @@ struct ClockCase {
     int battleTime;
 };
 
-class BattleClockScaleTest : public BattleClockTest,
-                             public testing::WithParamInterface<ClockCase> {};
+class BattleClockScaleTest : public BattleClockTest, public testing::WithParamInterface<ClockCase> {};
 
 TEST_P(BattleClockScaleTest, BattleTimeFollowsScaledTimeOnlyInPlay) {
     const ClockCase& c = GetParam();
     test::EventSpy<int> seconds(wg::BattleEvent::OnBattleTimeChange());
     battle().StartBattle();
-    if (c.paused)
-        battle().PauseBattle();
+    if (c.paused) battle().PauseBattle();
     runtime().time().SetTimeScale(c.timeScale);
     Frames(c.frames);
     EXPECT_EQ(battle().BattleTime(), c.battleTime);
     ASSERT_EQ(seconds.calls.size(), static_cast<std::size_t>(c.battleTime));
-    for (int s = 1; s <= c.battleTime; ++s)
-        EXPECT_EQ(std::get<0>(seconds.calls[s - 1]), s);
+    for (int s = 1; s <= c.battleTime; ++s) EXPECT_EQ(std::get<0>(seconds.calls[s - 1]), s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BattleClockScaleTest,
                          testing::Values(ClockCase{"NormalSpeed", 1.0f, 100, false, 1},
-                                         ClockCase{"DoubleSpeedRunsTwiceAsFast", 2.0f, 100, false,
-                                                   3},
+                                         ClockCase{"DoubleSpeedRunsTwiceAsFast", 2.0f, 100, false, 3},
                                          ClockCase{"PausedClockStandsStill", 2.0f, 100, true, 0}),
                          test::kCaseName);
 

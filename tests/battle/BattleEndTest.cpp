@@ -18,17 +18,16 @@
 
 namespace {
 
-using ::test::PrintTo;
 using test::BattleRunTest;
+using ::test::PrintTo;
 
 class BattleEndTest : public BattleRunTest {
 protected:
     void SetUp() override {
         BattleRunTest::SetUp();
         AddConfig("HeroConfig", R"({"id":"2"})");
-        AddConfig(
-            "LevelConfig",
-            R"({"id":"1","level":1,"difficultyLevel":1,"repeatSpawnConfig":"1-1","onceSpawnConfig":"1-1"})");
+        AddConfig("LevelConfig",
+                  R"({"id":"1","level":1,"difficultyLevel":1,"repeatSpawnConfig":"1-1","onceSpawnConfig":"1-1"})");
         AddConfig("LevelConfig", R"({"id":"3","level":2,"difficultyLevel":1})");
         AddConfig("SkillConfig", R"({"id":"101"})");
         AddConfig("SkillConfig", R"({"id":"102"})");
@@ -50,8 +49,7 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
     battle().AddCoin(7);
     battle().AddHeroFragment();
     battle().AddHeroFragment();
-    for (int i = 0; i < 3; ++i)
-        battle().AddHitEnemyCount();
+    for (int i = 0; i < 3; ++i) battle().AddHitEnemyCount();
     battle().RecordAddHp(12);
     battle().RecordAddSkill("101");
     battle().RecordAddSkill("102");
@@ -60,10 +58,8 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
     world.hero.normalSkillCounts = {1, 1};
     battle().SaveResumeBattleData();
     test::EventSpy<> ended(wg::BattleEvent::OnBattleEnd());
-    const eng::Subscription noted = wg::BattleEvent::OnBattleEnd().Subscribe([this] {
-        log.Add("battle end, resume record at " +
-                std::to_string(battle().ResumeBattleData().battleTime));
-    });
+    const eng::Subscription noted = wg::BattleEvent::OnBattleEnd().Subscribe(
+        [this] { log.Add("battle end, resume record at " + std::to_string(battle().ResumeBattleData().battleTime)); });
 
     battle().EndBattle();
 
@@ -88,8 +84,7 @@ TEST_F(BattleEndTest, EndOfRunPaysOutRecordsThenAnnouncesAndClearsTheResumeRecor
     EXPECT_EQ(log.calls, expected);
     EXPECT_EQ(battle().BattleStatus(), wg::BattleStatus::GameOver);
     EXPECT_EQ(ended.calls.size(), 1u);
-    EXPECT_NE(ResumeFile().find(R"("battleStatus":1,"battleTime":0)"), std::string::npos)
-        << ResumeFile();
+    EXPECT_NE(ResumeFile().find(R"("battleStatus":1,"battleTime":0)"), std::string::npos) << ResumeFile();
 }
 
 TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountTheLevelsAndTheTasks) {
@@ -110,8 +105,7 @@ TEST_F(BattleEndTest, TakingsReachTheInventoryTheAccountTheLevelsAndTheTasks) {
     BattleSeconds(1500);
     battle().AddCoin(40);
     battle().AddHeroFragment();
-    for (int i = 0; i < 3; ++i)
-        battle().AddHitEnemyCount();
+    for (int i = 0; i < 3; ++i) battle().AddHitEnemyCount();
     battle().EndBattle();
     auto& levels = *wg::LevelManager::Instance();
     EXPECT_EQ(levels.GetLevelItemStoreData("1").maxLifeTime, 1500);
@@ -149,12 +143,10 @@ TEST_F(BattleEndTest, ResumeRecordIsOnDiskBeforeTheFrameEnds) {
     world.hero.hp = 42;
     world.hero.heldSkills = {{"101", 2}};
     battle().CheckSaveResumeBattleData();
-    EXPECT_EQ(
-        ResumeFile(),
-        R"({"heroId":"2","levelId":"1","battleStatus":2,"battleTime":3,"coin":9,"fragmentCount":0,)"
-        R"("hitEnemyCount":0,"recoveryHpCount":0,"isKillFinalBoss":false,"hasWatchAdRelive":false,)"
-        R"("hasUseSuperRelive":false,"weaponHurtList":[],"heroHp":42,"heroLv":1,"heroExp":0,)"
-        R"("skillList":[{"skillId":"101","lv":2}]})");
+    EXPECT_EQ(ResumeFile(), R"({"heroId":"2","levelId":"1","battleStatus":2,"battleTime":3,"coin":9,"fragmentCount":0,)"
+                            R"("hitEnemyCount":0,"recoveryHpCount":0,"isKillFinalBoss":false,"hasWatchAdRelive":false,)"
+                            R"("hasUseSuperRelive":false,"weaponHurtList":[],"heroHp":42,"heroLv":1,"heroExp":0,)"
+                            R"("skillList":[{"skillId":"101","lv":2}]})");
 }
 
 struct BackgroundCase {
@@ -165,8 +157,7 @@ struct BackgroundCase {
     bool saved;
 };
 
-class BackgroundSaveTest : public BattleEndTest,
-                           public testing::WithParamInterface<BackgroundCase> {};
+class BackgroundSaveTest : public BattleEndTest, public testing::WithParamInterface<BackgroundCase> {};
 
 TEST_P(BackgroundSaveTest, SavesOnlyWhileTheHeroCanPlayOn) {
     const BackgroundCase& c = GetParam();
@@ -175,10 +166,8 @@ TEST_P(BackgroundSaveTest, SavesOnlyWhileTheHeroCanPlayOn) {
     stored.battleTime = 77;
     wg::JsonSaveUtils::SaveJson(wg::BattleDataStoreKey, stored);
     battle().PrestartBattle();
-    if (c.start)
-        battle().StartBattle();
-    if (c.pause)
-        battle().PauseBattle();
+    if (c.start) battle().StartBattle();
+    if (c.pause) battle().PauseBattle();
     world.hero.hp = c.heroHp;
     battle().CheckSaveResumeBattleData();
     const bool kept = ResumeFile().find(R"("battleTime":77)") != std::string::npos;
@@ -223,15 +212,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanResumeTest,
                          test::kCaseName);
 
 TEST_F(BattleEndTest, RestoredRunContinuesWhereTheRecordLeftOff) {
-    AddConfig(
-        "LevelConfig",
-        R"({"id":"5","level":3,"difficultyLevel":1,"repeatSpawnConfig":"1-3","onceSpawnConfig":"1-3"})");
-    for (const char* entry :
-         {R"({"id":"1","spawnTime":0,"interval":3})", R"({"id":"2","spawnTime":100,"interval":3})",
-          R"({"id":"3","spawnTime":200,"interval":3})"})
+    AddConfig("LevelConfig",
+              R"({"id":"5","level":3,"difficultyLevel":1,"repeatSpawnConfig":"1-3","onceSpawnConfig":"1-3"})");
+    for (const char* entry : {R"({"id":"1","spawnTime":0,"interval":3})", R"({"id":"2","spawnTime":100,"interval":3})",
+                              R"({"id":"3","spawnTime":200,"interval":3})"})
         AddConfig("MonsterRepeatSpawnConfig", entry);
-    for (const char* entry : {R"({"id":"1","spawnTime":50})", R"({"id":"2","spawnTime":125})",
-                              R"({"id":"3","spawnTime":300})"})
+    for (const char* entry :
+         {R"({"id":"1","spawnTime":50})", R"({"id":"2","spawnTime":125})", R"({"id":"3","spawnTime":300})"})
         AddConfig("MonsterOnceSpawnConfig", entry);
     const char* record =
         R"({"heroId":"2","levelId":"5","battleStatus":3,"battleTime":150,"coin":120,"fragmentCount":4,)"
@@ -262,13 +249,11 @@ TEST_F(BattleEndTest, RestoredRunContinuesWhereTheRecordLeftOff) {
     EXPECT_EQ(battle().PlayerData().exp, 42);
     ASSERT_EQ(battle().WeaponHurtDataDict().size(), 2u);
     EXPECT_EQ(battle().WeaponHurtDataDict()[0].skillId, "101");
-    EXPECT_EQ(battle().WeaponHurtDataDict()[0].startTime, 3)
-        << "a later record of one skill replaces the earlier";
+    EXPECT_EQ(battle().WeaponHurtDataDict()[0].startTime, 3) << "a later record of one skill replaces the earlier";
     EXPECT_EQ(battle().WeaponHurtDataDict()[1].skillId, "102");
     const wg::LevelData& schedule = battle().LevelData();
     ASSERT_NE(schedule.CurRepeatSpawnData().SpawnConfig(), nullptr);
-    EXPECT_EQ(schedule.CurRepeatSpawnData().SpawnConfig()->id, "2")
-        << "every entry due by 150 s was taken";
+    EXPECT_EQ(schedule.CurRepeatSpawnData().SpawnConfig()->id, "2") << "every entry due by 150 s was taken";
     ASSERT_NE(schedule.CurOnceSpawnConfig(), nullptr);
     EXPECT_EQ(schedule.CurOnceSpawnConfig()->id, "2");
     EXPECT_TRUE(schedule.CurRepeatSpawnData().NeedSpawnMonster()) << "a wave comes at once";
@@ -291,13 +276,12 @@ TEST_P(WeaponHurtTest, ResultScreenFigures) {
     EXPECT_FLOAT_EQ(c.data.PerHurt(c.battleTime), c.perHurt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WeaponHurtTest,
-    testing::Values(HurtCase{"Removed", {"1", 10, 30, 5, 400}, 0, 100, 5, 20.0f},
-                    HurtCase{"StillHeld", {"1", 10, 0, 0, 400}, 7, 50, 7, 10.0f},
-                    HurtCase{"NoLongerHeld", {"1", 10, 0, 0, 400}, 0, 50, 1, 10.0f},
-                    HurtCase{
-                        "GainedThisSecondCountsOneSecond", {"1", 50, 0, 0, 80}, 1, 50, 1, 80.0f}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, WeaponHurtTest,
+                         testing::Values(HurtCase{"Removed", {"1", 10, 30, 5, 400}, 0, 100, 5, 20.0f},
+                                         HurtCase{"StillHeld", {"1", 10, 0, 0, 400}, 7, 50, 7, 10.0f},
+                                         HurtCase{"NoLongerHeld", {"1", 10, 0, 0, 400}, 0, 50, 1, 10.0f},
+                                         HurtCase{
+                                             "GainedThisSecondCountsOneSecond", {"1", 50, 0, 0, 80}, 1, 50, 1, 80.0f}),
+                         test::kCaseName);
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 namespace {
 
-using ::test::PrintTo;
 using test::BattleRunTest;
+using ::test::PrintTo;
 using wg::AdditionType;
 
 class BattleTakingsTest : public BattleRunTest {
@@ -45,25 +45,22 @@ TEST_P(AddExpTest, GainsAtMostOneLevelPerCall) {
     std::vector<int> heroHeard;
     const eng::Subscription heroListens =
         battle().PlayerData().OnLvUp.Subscribe([&](const int& lv) { heroHeard.push_back(lv); });
-    for (int add : c.adds)
-        battle().AddExp(add);
+    for (int add : c.adds) battle().AddExp(add);
     EXPECT_EQ(battle().PlayerData().lv, c.lv);
     EXPECT_EQ(battle().PlayerData().exp, c.exp);
     std::vector<int> raised;
-    for (const auto& [lv] : upgrades.calls)
-        raised.push_back(lv);
+    for (const auto& [lv] : upgrades.calls) raised.push_back(lv);
     EXPECT_EQ(raised, c.upgrades);
     EXPECT_EQ(heroHeard, c.upgrades);
     EXPECT_EQ(expChanges.calls.size(), c.adds.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AddExpTest,
-    testing::Values(ExpCase{"TwoLevelsWorthGiveOneLevel", 0.0f, {35}, 2, 25, {2}},
-                    ExpCase{"SurplusLevelsUpOnTheNextCall", 0.0f, {35, 0}, 3, 5, {2, 3}},
-                    ExpCase{"ExactNeedLevelsUpWithNothingLeft", 0.0f, {10}, 2, 0, {2}},
-                    ExpCase{"BonusRoundsUp", 0.5f, {3}, 1, 5, {}}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, AddExpTest,
+                         testing::Values(ExpCase{"TwoLevelsWorthGiveOneLevel", 0.0f, {35}, 2, 25, {2}},
+                                         ExpCase{"SurplusLevelsUpOnTheNextCall", 0.0f, {35, 0}, 3, 5, {2, 3}},
+                                         ExpCase{"ExactNeedLevelsUpWithNothingLeft", 0.0f, {10}, 2, 0, {2}},
+                                         ExpCase{"BonusRoundsUp", 0.5f, {3}, 1, 5, {}}),
+                         test::kCaseName);
 
 struct CoinCase {
     const char* name;
@@ -84,8 +81,7 @@ TEST_P(AddCoinTest, CoinBonusRoundsUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddCoinTest,
-                         testing::Values(CoinCase{"NoBonus", 0.0f, 3, 3},
-                                         CoinCase{"HalfMoreOfThree", 0.5f, 3, 5},
+                         testing::Values(CoinCase{"NoBonus", 0.0f, 3, 3}, CoinCase{"HalfMoreOfThree", 0.5f, 3, 5},
                                          CoinCase{"TenthMoreOfTenInSinglePrecision", 0.1f, 10, 11},
                                          CoinCase{"Nothing", 1.0f, 0, 0}),
                          test::kCaseName);
@@ -95,7 +91,7 @@ struct ItemCase {
     std::string itemId;
     int value;
     wg::BattleItemType type;
-    std::vector<std::string> calls;   // what the hero and the scene were asked
+    std::vector<std::string> calls;        // what the hero and the scene were asked
     std::vector<std::string> opened = {};  // panels
     int coin = 0;
     int exp = 0;
@@ -142,25 +138,12 @@ using T = wg::BattleItemType;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AddItemTest,
     testing::Values(
-        ItemCase{"Coin", "coin", 4, T::Coin2, {}, {}, 4},
-        ItemCase{"ExpWithAValue", "exp", 3, T::Exp2, {}, {}, 0, 3},
+        ItemCase{"Coin", "coin", 4, T::Coin2, {}, {}, 4}, ItemCase{"ExpWithAValue", "exp", 3, T::Exp2, {}, {}, 0, 3},
         ItemCase{"ExpWithoutAValueTakesTheTruncatedAddValue", "exp", 0, T::Exp2, {}, {}, 0, 2},
         ItemCase{"RecoveryHealsAndCountsTheHeal", "meat", 30, T::Recovery, {"heal 30 recorded"}},
-        ItemCase{"LuckAddsLuckAndShowsItsNumber",
-                 "luck",
-                 2,
-                 T::LuckyChicken,
-                 {"addition 14 2", "number 2 2 at 1,2"}},
-        ItemCase{"BoxPausesAndOpensTheChest",
-                 "box",
-                 0,
-                 T::Box,
-                 {},
-                 {"ChestUI_Panel"},
-                 0,
-                 0,
-                 0,
-                 wg::BattleStatus::Pause},
+        ItemCase{"LuckAddsLuckAndShowsItsNumber", "luck", 2, T::LuckyChicken, {"addition 14 2", "number 2 2 at 1,2"}},
+        ItemCase{
+            "BoxPausesAndOpensTheChest", "box", 0, T::Box, {}, {"ChestUI_Panel"}, 0, 0, 0, wg::BattleStatus::Pause},
         ItemCase{"LightingActsByItself", "light", 0, T::Lighting, {}},
         ItemCase{"AddSkillGivesItsSkill", "ring", 0, T::AddSkill, {"skill 6"}},
         ItemCase{"HeroFragmentCountsOne", "shard", 0, T::HeroFragment, {}, {}, 0, 0, 1},
@@ -243,10 +226,8 @@ class BattleFlowTest : public BattleTakingsTest, public testing::WithParamInterf
 
 TEST_P(BattleFlowTest, PauseOnlyFromPlayAndResumeOnlyFromPause) {
     const FlowCase& c = GetParam();
-    if (c.startFirst)
-        battle().StartBattle();
-    if (c.pauseFirst)
-        battle().PauseBattle();
+    if (c.startFirst) battle().StartBattle();
+    if (c.pauseFirst) battle().PauseBattle();
     test::EventSpy<> paused(wg::BattleEvent::OnBattlePause());
     test::EventSpy<> resumed(wg::BattleEvent::OnBattleResume());
     if (c.callPause) {
@@ -260,14 +241,13 @@ TEST_P(BattleFlowTest, PauseOnlyFromPlayAndResumeOnlyFromPause) {
 }
 
 using S = wg::BattleStatus;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BattleFlowTest,
-    testing::Values(FlowCase{"PauseInPlay", true, false, true, S::Pause, 1, 0},
-                    FlowCase{"PauseBeforeStart", false, false, true, S::Prepare, 0, 0},
-                    FlowCase{"PauseWhenPaused", true, true, true, S::Pause, 0, 0},
-                    FlowCase{"ResumePaused", true, true, false, S::InPlay, 0, 1},
-                    FlowCase{"ResumeInPlay", true, false, false, S::InPlay, 0, 0}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, BattleFlowTest,
+                         testing::Values(FlowCase{"PauseInPlay", true, false, true, S::Pause, 1, 0},
+                                         FlowCase{"PauseBeforeStart", false, false, true, S::Prepare, 0, 0},
+                                         FlowCase{"PauseWhenPaused", true, true, true, S::Pause, 0, 0},
+                                         FlowCase{"ResumePaused", true, true, false, S::InPlay, 0, 1},
+                                         FlowCase{"ResumeInPlay", true, false, false, S::InPlay, 0, 0}),
+                         test::kCaseName);
 
 TEST_F(BattleTakingsTest, WinWhilePausedStillOffersNoReviveAndShowsGameOver) {
     battle().StartBattle();

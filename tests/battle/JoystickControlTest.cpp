@@ -40,7 +40,8 @@ protected:
         wg::RegisterGameComponents(runtime().components());
         root = &eng::Instantiate(*eng::Template::Decode(kJoystick, "test/Joystick"), canvasNode);
         joystick = root->GetComponent<wg::JoystickControl>();
-        listening = wg::JoystickEvent::OnChangeVelocityDirection().Subscribe([this](Vec2 dir) { heard.push_back(dir); });
+        listening =
+            wg::JoystickEvent::OnChangeVelocityDirection().Subscribe([this](Vec2 dir) { heard.push_back(dir); });
         Layout();
     }
 
@@ -179,25 +180,32 @@ const Vec2 kUpLeft = Vec2{-1, 1}.Normalized();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JoystickKeyboardTest,
-    testing::Values(
-        KeyCase{"HeldKeysSendTheirHeadingOnce", {Keys(kUpLeft), kFrame, kFrame, kFrame}, {kUpLeft}, 45.0f},
-        KeyCase{"ReleasedKeysSendOneZeroAndLeaveTheArrow",
-                {Keys(kRight), kFrame, Keys({}), kFrame, kFrame}, {kRight, {}}, -90.0f},
-        KeyCase{"KeysAreIgnoredWhileAFingerHolds",
-                {Finger(Input::Down), Finger(Input::Drag, {500, 400}), kFrame, Keys(kRight), kFrame, kFrame},
-                {{}, kUp}, 0.0f},
-        KeyCase{"AFingerTakesOverFromHeldKeys",
-                {Keys(kRight), kFrame, Finger(Input::Down), Finger(Input::Drag, {500, 400}), kFrame},
-                {kRight, {}, kUp}, 0.0f},
-        KeyCase{"KeysStillHeldSteerAgainWhenTheFingerLifts",
-                {Keys(kRight), kFrame, Finger(Input::Down), kFrame, Finger(Input::Up), kFrame, kFrame},
-                {kRight, {}, {}, kRight}, -90.0f},
-        KeyCase{"KeysStillHeldSteerAgainAfterATapWithinOneFrame",
-                {Keys(kRight), kFrame, Finger(Input::Down), Finger(Input::Up), kFrame},
-                {kRight, {}, {}, kRight}, -90.0f},
-        KeyCase{"KeysReleasedUnderTheFingerSendNothingMoreWhenItLifts",
-                {Keys(kRight), kFrame, Finger(Input::Down), Keys({}), kFrame, Finger(Input::Up), kFrame},
-                {kRight, {}, {}}, -90.0f}),
+    testing::Values(KeyCase{"HeldKeysSendTheirHeadingOnce", {Keys(kUpLeft), kFrame, kFrame, kFrame}, {kUpLeft}, 45.0f},
+                    KeyCase{"ReleasedKeysSendOneZeroAndLeaveTheArrow",
+                            {Keys(kRight), kFrame, Keys({}), kFrame, kFrame},
+                            {kRight, {}},
+                            -90.0f},
+                    KeyCase{
+                        "KeysAreIgnoredWhileAFingerHolds",
+                        {Finger(Input::Down), Finger(Input::Drag, {500, 400}), kFrame, Keys(kRight), kFrame, kFrame},
+                        {{}, kUp},
+                        0.0f},
+                    KeyCase{"AFingerTakesOverFromHeldKeys",
+                            {Keys(kRight), kFrame, Finger(Input::Down), Finger(Input::Drag, {500, 400}), kFrame},
+                            {kRight, {}, kUp},
+                            0.0f},
+                    KeyCase{"KeysStillHeldSteerAgainWhenTheFingerLifts",
+                            {Keys(kRight), kFrame, Finger(Input::Down), kFrame, Finger(Input::Up), kFrame, kFrame},
+                            {kRight, {}, {}, kRight},
+                            -90.0f},
+                    KeyCase{"KeysStillHeldSteerAgainAfterATapWithinOneFrame",
+                            {Keys(kRight), kFrame, Finger(Input::Down), Finger(Input::Up), kFrame},
+                            {kRight, {}, {}, kRight},
+                            -90.0f},
+                    KeyCase{"KeysReleasedUnderTheFingerSendNothingMoreWhenItLifts",
+                            {Keys(kRight), kFrame, Finger(Input::Down), Keys({}), kFrame, Finger(Input::Up), kFrame},
+                            {kRight, {}, {}},
+                            -90.0f}),
     test::kCaseName);
 
 }  // namespace

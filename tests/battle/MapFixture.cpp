@@ -20,8 +20,7 @@ MapTest::MapTest() {
                 R"(", "components": [{"type": "MapItem", "objTransformPath": "Objects"}],)"
                 R"( "children": [{"name": "Objects", "children": [{"name": "Rock", "position": {"x": 3, "y": 2}}]}]})");
     };
-    for (const char* name : {"Plain", "Grass", "Camp", "Arena", "OldArena"})
-        cell(name);
+    for (const char* name : {"Plain", "Grass", "Camp", "Arena", "OldArena"}) cell(name);
     runtime().assets().AddVirtual("map/NoMapItem", R"({"name": "NoMapItem"})");
     configs = &scene().CreateObject("ConfigManager").AddComponent<wg::ConfigManager>();
     wg::AddGameConfigKinds(*configs);
@@ -34,8 +33,7 @@ MapTest::MapTest() {
 void MapTest::AddMap(const std::string& recordJson) {
     auto json = eng::json::Parse(recordJson);
     ASSERT_TRUE(json.has_value()) << recordJson;
-    if (!json->contains("cellSize"))
-        (*json)["cellSize"] = {{"x", 20}, {"y", 20}};
+    if (!json->contains("cellSize")) (*json)["cellSize"] = {{"x", 20}, {"y", 20}};
     configs->Dispatch("LevelMapConfig", *json, "test map");
 }
 
@@ -45,9 +43,7 @@ void MapTest::AddConfig(std::string_view kind, const std::string& recordJson) {
     configs->Dispatch(kind, *json, "test config");
 }
 
-void MapTest::Init(const std::string& id) {
-    map->InitLevelConfig(id);
-}
+void MapTest::Init(const std::string& id) { map->InitLevelConfig(id); }
 
 void MapTest::MoveHero(eng::Vec2 pos) {
     world.hero = pos;
@@ -58,8 +54,7 @@ std::vector<eng::Vec2Int> MapTest::LoadedCells() const {
     std::vector<eng::Vec2Int> cells;
     for (int y = -12; y <= 12; ++y) {
         for (int x = -12; x <= 12; ++x) {
-            if (map->GetMapItem({x, y}) != nullptr)
-                cells.push_back({x, y});
+            if (map->GetMapItem({x, y}) != nullptr) cells.push_back({x, y});
         }
     }
     return cells;
@@ -73,8 +68,7 @@ std::string MapTest::CellName(eng::Vec2Int cell) const {
 std::string CellList(const std::vector<eng::Vec2Int>& cells) {
     std::string out;
     for (const auto& c : cells)
-        out += (out.empty() ? "" : " ") + std::string("(") + std::to_string(c.x) + "," +
-               std::to_string(c.y) + ")";
+        out += (out.empty() ? "" : " ") + std::string("(") + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
     return out;
 }
 

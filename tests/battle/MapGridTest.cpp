@@ -20,8 +20,7 @@ TEST(MapGrid, PositionBelongsToTheCellWhoseRightOrTopEdgeItReaches) {
     };
     for (const auto& c : cases) {
         const eng::Vec2Int cell = grid.CellAt(c.pos);
-        EXPECT_EQ(cell, c.cell) << "(" << c.pos.x << ", " << c.pos.y << ") gave (" << cell.x << ", "
-                                << cell.y << ")";
+        EXPECT_EQ(cell, c.cell) << "(" << c.pos.x << ", " << c.pos.y << ") gave (" << cell.x << ", " << cell.y << ")";
     }
 }
 
@@ -45,8 +44,7 @@ TEST(MapGrid, CellCoversTheViewOnlyWhenAtLeastOneUnitLargerInEachAxis) {
         {{11.0f, 16.5f}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CellCoversCameraView(c.cellSize, view), c.covers)
-            << c.cellSize.x << " x " << c.cellSize.y;
+        EXPECT_EQ(CellCoversCameraView(c.cellSize, view), c.covers) << c.cellSize.x << " x " << c.cellSize.y;
     }
 }
 

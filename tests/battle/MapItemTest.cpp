@@ -27,8 +27,7 @@ protected:
 
     // Four far teleports: the fifth ordinary cell recycles cell (0, 0).
     void WalkAway() {
-        for (float x : {200.0f, 400.0f, 600.0f, 800.0f})
-            MoveHero({x, 0.0f});
+        for (float x : {200.0f, 400.0f, 600.0f, 800.0f}) MoveHero({x, 0.0f});
         Frames(1);
     }
 };

@@ -13,9 +13,9 @@
 namespace test {
 namespace {
 
-using ::test::PrintTo;
 using eng::Vec2;
 using eng::Vec2Int;
+using ::test::PrintTo;
 
 constexpr const char* kPlainMap = R"({"id": "1", "randomMapList": [{"mapPrefab": "map/Plain"}]})";
 
@@ -58,8 +58,7 @@ TEST_F(MapTest, CellsFollowTheHeroOnlyWhileTheRunIsInPlay) {
     world.inPlay = true;
     MoveHero({200.0f, 0.0f});
     ASSERT_NE(map->GetMapItem({10, 0}), nullptr);
-    EXPECT_EQ(map->GetMapItem({10, 0})->gameObject().transform().position(),
-              eng::Vec3(200.0f, 0.0f, 0.0f));
+    EXPECT_EQ(map->GetMapItem({10, 0})->gameObject().transform().position(), eng::Vec3(200.0f, 0.0f, 0.0f));
 }
 
 struct CornerCase {
@@ -78,14 +77,13 @@ TEST_P(MapCorners, EveryCellUnderACornerOfTheViewExists) {
     EXPECT_EQ(CellList(LoadedCells()), GetParam().cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    View, MapCorners,
-    testing::Values(CornerCase{"Centre", {0.0f, 0.0f}, "(0,0)"},
-                    CornerCase{"NearRightEdge", {4.6f, 0.0f}, "(0,0) (1,0)"},
-                    CornerCase{"JustShortOfRightEdge", {4.5f, 0.0f}, "(0,0)"},
-                    CornerCase{"NearTopRight", {5.0f, 2.0f}, "(0,0) (1,0) (0,1) (1,1)"},
-                    CornerCase{"NearBottomLeft", {-5.0f, -2.0f}, "(-1,-1) (0,-1) (-1,0) (0,0)"}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(View, MapCorners,
+                         testing::Values(CornerCase{"Centre", {0.0f, 0.0f}, "(0,0)"},
+                                         CornerCase{"NearRightEdge", {4.6f, 0.0f}, "(0,0) (1,0)"},
+                                         CornerCase{"JustShortOfRightEdge", {4.5f, 0.0f}, "(0,0)"},
+                                         CornerCase{"NearTopRight", {5.0f, 2.0f}, "(0,0) (1,0) (0,1) (1,1)"},
+                                         CornerCase{"NearBottomLeft", {-5.0f, -2.0f}, "(-1,-1) (0,-1) (-1,0) (0,0)"}),
+                         test::kCaseName);
 
 struct WalkCase {
     const char* name;
@@ -99,12 +97,10 @@ class MapWalk : public MapTest, public testing::WithParamInterface<WalkCase> {};
 TEST_P(MapWalk, CellsMoreThanOneCellBehindTheHeroAreRecycled) {
     AddMap(kPlainMap);
     Init();
-    for (int k = 1; k <= 100; ++k)
-        MoveHero(GetParam().step * static_cast<float>(k));
+    for (int k = 1; k <= 100; ++k) MoveHero(GetParam().step * static_cast<float>(k));
     const Vec2 d = GetParam().step;
     std::vector<Vec2Int> expected;
-    for (int i = 2; i <= 5; ++i)
-        expected.push_back({static_cast<int>(d.x) * i, static_cast<int>(d.y) * i});
+    for (int i = 2; i <= 5; ++i) expected.push_back({static_cast<int>(d.x) * i, static_cast<int>(d.y) * i});
     std::sort(expected.begin(), expected.end(),
               [](Vec2Int a, Vec2Int b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     EXPECT_EQ(CellList(LoadedCells()), CellList(expected));
@@ -112,17 +108,14 @@ TEST_P(MapWalk, CellsMoreThanOneCellBehindTheHeroAreRecycled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, MapWalk,
-                         testing::Values(WalkCase{"Right", {1.0f, 0.0f}},
-                                         WalkCase{"Left", {-1.0f, 0.0f}},
-                                         WalkCase{"Up", {0.0f, 1.0f}},
-                                         WalkCase{"Down", {0.0f, -1.0f}}),
+                         testing::Values(WalkCase{"Right", {1.0f, 0.0f}}, WalkCase{"Left", {-1.0f, 0.0f}},
+                                         WalkCase{"Up", {0.0f, 1.0f}}, WalkCase{"Down", {0.0f, -1.0f}}),
                          test::kCaseName);
 
 TEST_F(MapTest, FourOrdinaryCellsNeverRecycleAndTheFifthRemovesEveryFarOne) {
     AddMap(kPlainMap);
     Init();
-    for (float x : {200.0f, 400.0f, 600.0f})
-        MoveHero({x, 0.0f});
+    for (float x : {200.0f, 400.0f, 600.0f}) MoveHero({x, 0.0f});
     EXPECT_EQ(map->NormalMapCells(), (std::vector<Vec2Int>{{0, 0}, {10, 0}, {20, 0}, {30, 0}}));
 
     const eng::Handle<eng::GameObject> first(map->GetMapItem({0, 0})->gameObject());
@@ -154,8 +147,7 @@ class BrokenCellTemplate : public MapTest, public testing::WithParamInterface<Br
 
 // The cell stays reserved, so the failure is neither retried nor logged every frame.
 TEST_P(BrokenCellTemplate, IsLoggedOnceAndLeavesAHole) {
-    AddMap(std::string(R"({"id": "1", "randomMapList": [{"mapPrefab": ")") + GetParam().prefab +
-           R"("}]})");
+    AddMap(std::string(R"({"id": "1", "randomMapList": [{"mapPrefab": ")") + GetParam().prefab + R"("}]})");
     eng::LogCapture log;
     Init();
     Frames(5);
@@ -165,8 +157,7 @@ TEST_P(BrokenCellTemplate, IsLoggedOnceAndLeavesAHole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenCellTemplate,
-                         testing::Values(BrokenCellCase{"Missing", "map/Missing",
-                                                        "mapPrefab load fail map/Missing"},
+                         testing::Values(BrokenCellCase{"Missing", "map/Missing", "mapPrefab load fail map/Missing"},
                                          BrokenCellCase{"WithoutMapItem", "map/NoMapItem",
                                                         "地图格子模板缺少 MapItem map/NoMapItem"}),
                          test::kCaseName);
@@ -199,16 +190,14 @@ TEST_P(SmallCells, AreReportedAndOnlyCellsWithoutAreaMakeNoGround) {
     EXPECT_EQ(LoadedCells().empty(), !GetParam().ground);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SmallCells,
-    testing::Values(SmallCellCase{"NarrowerThanTheView", R"({"x": 10.5, "y": 30})", true},
-                    SmallCellCase{"Zero", R"({"x": 0, "y": 0})", false},
-                    SmallCellCase{"Negative", R"({"x": -20, "y": 20})", false}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallCells,
+                         testing::Values(SmallCellCase{"NarrowerThanTheView", R"({"x": 10.5, "y": 30})", true},
+                                         SmallCellCase{"Zero", R"({"x": 0, "y": 0})", false},
+                                         SmallCellCase{"Negative", R"({"x": -20, "y": 20})", false}),
+                         test::kCaseName);
 
 TEST_F(MapTest, RandomCellTemplateIsPickedUniformlyFromTheList) {
-    AddMap(
-        R"({"id": "1", "randomMapList": [{"mapPrefab": "map/Plain"}, {"mapPrefab": "map/Grass"}]})");
+    AddMap(R"({"id": "1", "randomMapList": [{"mapPrefab": "map/Plain"}, {"mapPrefab": "map/Grass"}]})");
     eng::Random::Shared().InjectValues({0.9f});
     Init();
     EXPECT_EQ(CellName({0, 0}), "Grass");
@@ -222,10 +211,8 @@ TEST_F(MapTest, StripLevelOnlyEverMakesCellsInRowZero) {
     EXPECT_FALSE(map->HasXBound());
     EXPECT_EQ(map->BoundSize(), Vec2(0.0f, 10.0f));
     EXPECT_EQ(map->BoundCellCount(), (Vec2Int{0, 1}));
-    for (int k = 0; k <= 60; ++k)
-        MoveHero({static_cast<float>(-k), k % 2 == 0 ? 10.0f : -10.0f});
-    for (const Vec2Int cell : LoadedCells())
-        EXPECT_EQ(cell.y, 0) << CellList({cell});
+    for (int k = 0; k <= 60; ++k) MoveHero({static_cast<float>(-k), k % 2 == 0 ? 10.0f : -10.0f});
+    for (const Vec2Int cell : LoadedCells()) EXPECT_EQ(cell.y, 0) << CellList({cell});
     EXPECT_EQ(CellList(LoadedCells()), "(-3,0) (-2,0) (-1,0) (0,0)");
 }
 
@@ -237,8 +224,7 @@ TEST_F(MapTest, FixedRuleCellSitsAtItsCellAndIsNeverRecycled) {
     EXPECT_EQ(CellName({0, 0}), "Camp") << "the coverage check keeps a rule cell";
     EXPECT_EQ(CellName({3, -2}), "Camp");
     EXPECT_TRUE(map->NormalMapCells().empty());
-    for (float x : {200.0f, 400.0f, 600.0f, 800.0f, 1000.0f, 1200.0f})
-        MoveHero({x, 0.0f});
+    for (float x : {200.0f, 400.0f, 600.0f, 800.0f, 1000.0f, 1200.0f}) MoveHero({x, 0.0f});
     EXPECT_EQ(CellName({0, 0}), "Camp");
     EXPECT_EQ(CellName({3, -2}), "Camp");
 }
@@ -304,14 +290,12 @@ TEST_F(MapTest, BossArenaReplacesTheGroundWithTheLastEntryOfItsId) {
     runtime().assets().SetLatencyFrames(1);
     AddMap(kBossMap);
     Init();
-    for (int k = 1; k <= 100; ++k)
-        MoveHero({static_cast<float>(k), 0.0f});
+    for (int k = 1; k <= 100; ++k) MoveHero({static_cast<float>(k), 0.0f});
     Frames(1);
     ASSERT_EQ(map->NormalMapCells().size(), 4u);
 
     EnterBossDoor(*map, world, "boss");
-    for (int k = 0; k < 5; ++k)
-        MoveHero({k % 2 == 0 ? 10.0f : -10.0f, k % 2 == 0 ? 10.0f : -10.0f});
+    for (int k = 0; k < 5; ++k) MoveHero({k % 2 == 0 ? 10.0f : -10.0f, k % 2 == 0 ? 10.0f : -10.0f});
     EXPECT_EQ(CellList(LoadedCells()), "(0,0)");
     EXPECT_EQ(CellName({0, 0}), "Arena");
     EXPECT_EQ(map->BoundSize(), Vec2(10.0f, 10.0f));
@@ -322,8 +306,7 @@ TEST_F(MapTest, BossArenaReplacesTheGroundWithTheLastEntryOfItsId) {
 TEST_F(MapTest, BossArenaWhoseTemplateIsAlreadyLoadedSurvivesTheDoor) {
     AddMap(kBossMap);
     Init();
-    for (int k = 1; k <= 100; ++k)
-        MoveHero({static_cast<float>(k), 0.0f});
+    for (int k = 1; k <= 100; ++k) MoveHero({static_cast<float>(k), 0.0f});
     EnterBossDoor(*map, world, "boss");
     MoveHero({0.0f, 0.0f});
     EXPECT_EQ(CellList(LoadedCells()), "(0,0)");

@@ -18,8 +18,7 @@ using ::test::PrintTo;
 using wg::MonsterOnceSpawnConfig;
 using wg::MonsterOnceSpawnType;
 
-MonsterOnceSpawnConfig OnceEntry(MonsterOnceSpawnType type,
-                                 std::vector<std::string> monsterIds = {"m"}) {
+MonsterOnceSpawnConfig OnceEntry(MonsterOnceSpawnType type, std::vector<std::string> monsterIds = {"m"}) {
     MonsterOnceSpawnConfig entry;
     entry.id = "1";
     entry.spawnType = type;
@@ -59,20 +58,14 @@ TEST_P(RingTest, RingAroundTheHeroRoundsTheCountUpButKeepsTheFractionalStep) {
     }
 }
 
-eng::Vec2 OnCircle(float radius, float degrees) {
-    return eng::RotateDegrees({radius, 0.0f}, degrees);
-}
+eng::Vec2 OnCircle(float radius, float degrees) { return eng::RotateDegrees({radius, 0.0f}, degrees); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RingTest,
     testing::Values(RingCase{"FourAtRightAngles", 4.0f, 5.0f, {{5, 0}, {0, 5}, {-5, 0}, {0, -5}}},
                     // 2.5 monsters: three of them, 144 degrees apart.
-                    RingCase{"FractionalCount",
-                             2.5f,
-                             2.0f,
-                             {OnCircle(2, 0), OnCircle(2, 144), OnCircle(2, 288)}},
-                    RingCase{"HalfAMonsterIsOne", 0.5f, 1.0f, {{1, 0}}},
-                    RingCase{"NoCountNoRing", 0.0f, 3.0f, {}}),
+                    RingCase{"FractionalCount", 2.5f, 2.0f, {OnCircle(2, 0), OnCircle(2, 144), OnCircle(2, 288)}},
+                    RingCase{"HalfAMonsterIsOne", 0.5f, 1.0f, {{1, 0}}}, RingCase{"NoCountNoRing", 0.0f, 3.0f, {}}),
     test::kCaseName);
 
 class FormationTest : public MonsterSpawnerTest, public testing::WithParamInterface<bool> {};
@@ -80,10 +73,9 @@ class FormationTest : public MonsterSpawnerTest, public testing::WithParamInterf
 TEST_P(FormationTest, MembersKeepTheirShapeAndShareOneDirectionTowardsTheHeroWhenAsked) {
     const bool sameMoveDir = GetParam();
     wg::RegisterGameComponents(runtime().components());
-    runtime().assets().AddVirtual(
-        "Prefabs/Formation/Line",
-        R"({"name":"Line","components":[{"type":"MonsterFormation","posList":[)"
-        R"({"x":0,"y":0,"z":0},{"x":1,"y":0,"z":0},{"x":2,"y":1,"z":0}]}]})");
+    runtime().assets().AddVirtual("Prefabs/Formation/Line",
+                                  R"({"name":"Line","components":[{"type":"MonsterFormation","posList":[)"
+                                  R"({"x":0,"y":0,"z":0},{"x":1,"y":0,"z":0},{"x":2,"y":1,"z":0}]}]})");
     world.hero = {0.0f, 0.0f, 0.0f};
     MonsterOnceSpawnConfig entry = OnceEntry(MonsterOnceSpawnType::Formation, {"w1", "w2"});
     entry.formationConfig = wg::TemplateReference("Prefabs/Formation/Line");
@@ -92,8 +84,7 @@ TEST_P(FormationTest, MembersKeepTheirShapeAndShareOneDirectionTowardsTheHeroWhe
     Frames(2);  // the formation template arrives
     ASSERT_EQ(world.monsters.size(), 3u);
     const eng::Vec3 anchor = world.monsters[0].pos;
-    EXPECT_TRUE(anchor.x >= 5.0f || anchor.y >= 8.0f)
-        << "outside the view in the quietest quadrant, 0";
+    EXPECT_TRUE(anchor.x >= 5.0f || anchor.y >= 8.0f) << "outside the view in the quietest quadrant, 0";
     const auto expectOffset = [&](std::size_t member, eng::Vec2 offset) {
         EXPECT_NEAR(world.monsters[member].pos.x - anchor.x, offset.x, 1e-4f) << member;
         EXPECT_NEAR(world.monsters[member].pos.y - anchor.y, offset.y, 1e-4f) << member;

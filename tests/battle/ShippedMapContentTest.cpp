@@ -42,12 +42,9 @@ const ConfigRegistry& ShippedMaps() {
 
 std::vector<const MapConfig*> EveryCellTemplate(const LevelMapConfig& map) {
     std::vector<const MapConfig*> cells;
-    for (const auto& cell : map.randomMapList)
-        cells.push_back(&cell);
-    for (const auto& cell : map.ruleMapList)
-        cells.push_back(&cell);
-    for (const auto& cell : map.bossMapList)
-        cells.push_back(&cell);
+    for (const auto& cell : map.randomMapList) cells.push_back(&cell);
+    for (const auto& cell : map.ruleMapList) cells.push_back(&cell);
+    for (const auto& cell : map.bossMapList) cells.push_back(&cell);
     return cells;
 }
 
@@ -86,12 +83,10 @@ TEST(ShippedMaps, EveryCellTemplateMakesACellWithItsObjects) {
 // A boss door may drop in any level, and the arena is looked up in the level's own map.
 TEST(ShippedMaps, EveryLevelMapHasTheArenaEveryBossDoorOpens) {
     for (const auto& item : ShippedMaps().Table<BattleItemConfig>().GetAll()) {
-        if (item->type != BattleItemType::BossDoor)
-            continue;
+        if (item->type != BattleItemType::BossDoor) continue;
         for (const auto& map : ShippedMaps().Table<LevelMapConfig>().GetAll()) {
             bool found = false;
-            for (const auto& arena : map->bossMapList)
-                found = found || arena.id == item->bossMapId;
+            for (const auto& arena : map->bossMapList) found = found || arena.id == item->bossMapId;
             EXPECT_TRUE(found) << "LevelMapConfig " << map->id << " lacks " << item->bossMapId;
         }
     }
@@ -100,8 +95,7 @@ TEST(ShippedMaps, EveryLevelMapHasTheArenaEveryBossDoorOpens) {
 TEST(ShippedMaps, StripLevelsKeepTheirRuleCellsOnTheStrip) {
     bool anyStrip = false;
     for (const auto& map : ShippedMaps().Table<LevelMapConfig>().GetAll()) {
-        if (!map->onlyHorizontal)
-            continue;
+        if (!map->onlyHorizontal) continue;
         anyStrip = true;
         for (const auto& rule : map->ruleMapList) {
             EXPECT_TRUE(rule.ruleType == RuleMapType::FixedCell && rule.cell.y == 0)

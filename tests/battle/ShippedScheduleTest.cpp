@@ -20,7 +20,6 @@
 #include "battle/SpawnIdRange.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "app/GameComponents.h"
 #include "meta/LevelConfig.h"
 #include "support/FakeBattleWorld.h"
 #include "support/FakeSpawnWorld.h"
@@ -36,13 +35,11 @@ constexpr int kRunSeconds = 1830;
 constexpr int kDoubleSpeedFrom = 900;
 
 template <class Entry>
-std::vector<const Entry*> RangeEntries(const wg::ConfigData<Entry>& table,
-                                       const std::string& rangeText) {
+std::vector<const Entry*> RangeEntries(const wg::ConfigData<Entry>& table, const std::string& rangeText) {
     std::vector<const Entry*> entries;
     const auto range = wg::ParseSpawnIdRange(rangeText, "test");
     for (int k = range->first; k <= range->last; ++k) {
-        if (const Entry* entry = table.Get(std::to_string(k)))
-            entries.push_back(entry);
+        if (const Entry* entry = table.Get(std::to_string(k))) entries.push_back(entry);
     }
     return entries;
 }
@@ -55,8 +52,7 @@ std::vector<int> CurrentFrom(const std::vector<const Entry*>& entries) {
     std::vector<int> seconds;
     for (const Entry* entry : entries) {
         const int earliest = seconds.empty() ? 0 : seconds.back() + 1;
-        seconds.push_back(
-            seconds.empty() && entry->spawnTime <= 0 ? 0 : std::max(entry->spawnTime, earliest));
+        seconds.push_back(seconds.empty() && entry->spawnTime <= 0 ? 0 : std::max(entry->spawnTime, earliest));
     }
     return seconds;
 }
@@ -73,8 +69,7 @@ struct ExpectedSecond {
 };
 
 // What each second should release, from the records.
-std::map<int, ExpectedSecond> ExpectedReleases(const wg::ConfigRegistry& r,
-                                               const wg::LevelConfig& level) {
+std::map<int, ExpectedSecond> ExpectedReleases(const wg::ConfigRegistry& r, const wg::LevelConfig& level) {
     std::map<int, ExpectedSecond> expected;
     const auto repeats = RangeEntries(r.Table<wg::MonsterRepeatSpawnConfig>(), level.repeatSpawnConfig);
     const auto repeatFrom = CurrentFrom(repeats);
@@ -82,28 +77,22 @@ std::map<int, ExpectedSecond> ExpectedReleases(const wg::ConfigRegistry& r,
         const int until = k + 1 < repeats.size() ? repeatFrom[k + 1] : kRunSeconds + 1;
         // The run opens with a wave; a later entry counts its first second towards its interval.
         const int first = k == 0 ? 0 : repeatFrom[k] + repeats[k]->interval - 1;
-        for (int t = first; t < until; t += repeats[k]->interval)
-            expected[t].wave = repeats[k];
+        for (int t = first; t < until; t += repeats[k]->interval) expected[t].wave = repeats[k];
     }
     const auto onces = RangeEntries(r.Table<wg::MonsterOnceSpawnConfig>(), level.onceSpawnConfig);
     const auto onceFrom = CurrentFrom(onces);
     for (std::size_t j = 0; j < onces.size(); ++j) {
-        if (onceFrom[j] == onces[j]->spawnTime && onceFrom[j] <= kRunSeconds)
-            expected[onceFrom[j]].once = onces[j];
+        if (onceFrom[j] == onces[j]->spawnTime && onceFrom[j] <= kRunSeconds) expected[onceFrom[j]].once = onces[j];
     }
     return expected;
 }
 
 int OnceMonsterCount(const MonsterOnceSpawnConfig& entry) {
-    if (entry.createType == wg::MonsterOnceCreateType::BattleItem)
-        return 0;
+    if (entry.createType == wg::MonsterOnceCreateType::BattleItem) return 0;
     switch (entry.spawnType) {
-        case wg::MonsterOnceSpawnType::Formation:
-            return FormationSize(entry.formationConfig.address());
-        case wg::MonsterOnceSpawnType::Radius:
-            return static_cast<int>(std::ceil(entry.count));
-        default:
-            return 1;
+        case wg::MonsterOnceSpawnType::Formation: return FormationSize(entry.formationConfig.address());
+        case wg::MonsterOnceSpawnType::Radius: return static_cast<int>(std::ceil(entry.count));
+        default: return 1;
     }
 }
 
@@ -116,8 +105,7 @@ protected:
     void SetUp() override {
         wg::RegisterGameComponents(runtime().components());
         StartGameWithShippedConfig();
-        runtime().assets().SetLatencyFrames(
-            0);  // formations land in the second that asked for them
+        runtime().assets().SetLatencyFrames(0);  // formations land in the second that asked for them
         battle().SetBattleWorld(&world);
         battle().SetAccount(std::make_unique<test::RecordingBattleAccount>(log));
         spawnWorld.liveEnemies = 0;  // the enemy cap is covered on its own
@@ -163,13 +151,11 @@ TEST_P(ShippedScheduleTest, ReleasesEveryWaveAndOneOffOfThirtyMinutesOnTime) {
 
     std::vector<int> itemSeconds;
     for (const auto& [t, release] : expected) {
-        if (release.once && release.once->createType == wg::MonsterOnceCreateType::BattleItem)
-            itemSeconds.push_back(t);
+        if (release.once && release.once->createType == wg::MonsterOnceCreateType::BattleItem) itemSeconds.push_back(t);
     }
     ASSERT_EQ(spawnWorld.items.size(), itemSeconds.size());
     for (std::size_t i = 0; i < spawnWorld.items.size(); ++i) {
-        EXPECT_TRUE(
-            Contains(expected.at(itemSeconds[i]).once->itemIds, spawnWorld.items[i].itemId));
+        EXPECT_TRUE(Contains(expected.at(itemSeconds[i]).once->itemIds, spawnWorld.items[i].itemId));
     }
 
     for (int t = 0; t <= kRunSeconds; ++t) {
@@ -184,15 +170,12 @@ TEST_P(ShippedScheduleTest, ReleasesEveryWaveAndOneOffOfThirtyMinutesOnTime) {
         if (release.wave) {
             const float ratio = level->repeatMonsterCountRatio;
             const auto& range = release.wave->perSpawnRange;
-            EXPECT_GE(waveCount, static_cast<int>(std::ceil(ratio * static_cast<float>(range[0]))))
-                << "second " << t;
-            EXPECT_LE(waveCount, static_cast<int>(std::ceil(ratio * static_cast<float>(range[1]))))
-                << "second " << t;
+            EXPECT_GE(waveCount, static_cast<int>(std::ceil(ratio * static_cast<float>(range[0])))) << "second " << t;
+            EXPECT_LE(waveCount, static_cast<int>(std::ceil(ratio * static_cast<float>(range[1])))) << "second " << t;
         } else {
             EXPECT_EQ(waveCount, 0) << "second " << t;
         }
-        if (waveCount < 0 || (waveCount > 0 && !release.wave))
-            continue;  // reported above
+        if (waveCount < 0 || (waveCount > 0 && !release.wave)) continue;  // reported above
         for (int i = 0; i < static_cast<int>(monsters.size()); ++i) {
             const auto& ids = i < waveCount ? release.wave->monsterIds : release.once->monsterIds;
             EXPECT_TRUE(Contains(ids, monsters[i])) << "second " << t << ": " << monsters[i];
@@ -207,14 +190,12 @@ TEST_P(ShippedScheduleTest, EveryOneOffEntryOfTheLevelGetsItsSecond) {
     ASSERT_NE(level, nullptr);
     const auto onces = RangeEntries(r.Table<wg::MonsterOnceSpawnConfig>(), level->onceSpawnConfig);
     const auto from = CurrentFrom(onces);
-    for (std::size_t j = 0; j < onces.size(); ++j)
-        EXPECT_EQ(from[j], onces[j]->spawnTime) << onces[j]->id;
+    for (std::size_t j = 0; j < onces.size(); ++j) EXPECT_EQ(from[j], onces[j]->spawnTime) << onces[j]->id;
     ASSERT_FALSE(onces.empty());
     EXPECT_EQ(onces.back()->spawnTime, 1800) << "the final boss (or its door) comes at 30:00";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedScheduleTest,
-                         testing::Values("1", "2", "3", "4", "5", "6"),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, ShippedScheduleTest, testing::Values("1", "2", "3", "4", "5", "6"),
                          [](const auto& info) { return "Level" + std::string(info.param); });
 
 class ShippedLevelsTest : public test::GameTest {};

@@ -19,8 +19,7 @@ struct MinZoneCase {
 TEST(SpawnZones, QuietestQuadrantWithTheLowestIndexOnTies) {
     for (const MinZoneCase& c : {MinZoneCase{{3, 1, 1, 2}, 1}, MinZoneCase{{0, 0, 0, 0}, 0},
                                  MinZoneCase{{2, 2, 2, 1}, 3}, MinZoneCase{{5, 4, 0, 0}, 2}})
-        EXPECT_EQ(wg::GetEnemyMinZone(c.counts), c.zone)
-            << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3];
+        EXPECT_EQ(wg::GetEnemyMinZone(c.counts), c.zone) << c.counts[0] << c.counts[1] << c.counts[2] << c.counts[3];
 }
 
 TEST(SpawnZones, EnemiesCountInTheQuadrantOfTheirOffsetFromTheHero) {
@@ -34,9 +33,7 @@ TEST(SpawnZones, EnemiesCountInTheQuadrantOfTheirOffsetFromTheHero) {
 // A 10 x 16 camera view centred on the origin.
 constexpr eng::Rect kCamera{-5.0f, -8.0f, 10.0f, 16.0f};
 
-bool InBand(float v, float lo, float hi) {
-    return v >= lo && v <= hi;
-}
+bool InBand(float v, float lo, float hi) { return v >= lo && v <= hi; }
 
 TEST(SpawnZones, OpenMapSpawnsJustOutsideTheViewOnTheZonesSide) {
     eng::Random random(7);
@@ -70,8 +67,7 @@ TEST(SpawnZones, StripMapsSpawnBesideTheViewWithinTheStrip) {
 
 TEST(SpawnZones, UnknownZoneGivesTheOrigin) {
     eng::Random random(7);
-    for (const int zone : {-1, 4})
-        EXPECT_EQ(GetZoneRandomPos(zone, kCamera, {}, random), eng::Vec3{});
+    for (const int zone : {-1, 4}) EXPECT_EQ(GetZoneRandomPos(zone, kCamera, {}, random), eng::Vec3{});
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ TEST_F(ColliderSceneTest, BulletAndMonsterEnterOnFirstFrameAndStayOnEveryFrameOf
     Box("monster", L::Enemy, {0.5f, 0.0f});
 
     Step();
-    EXPECT_EQ(Reported(), (Events{"bullet enter monster", "bullet stay monster",
-                                  "monster enter bullet", "monster stay bullet"}));
+    EXPECT_EQ(Reported(),
+              (Events{"bullet enter monster", "bullet stay monster", "monster enter bullet", "monster stay bullet"}));
     Step();
     EXPECT_EQ(Reported(), (Events{"bullet stay monster", "monster stay bullet"}));
 }
@@ -46,8 +46,7 @@ TEST_P(LayerPairTest, OverlappingBoxesTouchOnlyWhenTheMatrixLetsTheirLayersMeetA
     Box("a", GetParam().a, {0.0f, 0.0f});
     Box("b", GetParam().b, {0.2f, 0.2f});
     Step();
-    const Events once =
-        GetParam().meet ? Events{"a enter b", "a stay b", "b enter a", "b stay a"} : Events{};
+    const Events once = GetParam().meet ? Events{"a enter b", "a stay b", "b enter a", "b stay a"} : Events{};
     const Events reported = Reported();
     // Whichever side searches reports first.
     EXPECT_EQ(reported.size(), once.size());
@@ -102,8 +101,7 @@ TEST_F(ColliderSceneTest, MonsterLosingOneOfTwoBulletsExitsBothAndReentersTheSta
 
     MoveTo(q, {5.0f, 0.0f});
     Step();
-    EXPECT_EQ(Reported(),
-              (Events{"q exit monster", "monster exit q", "monster exit p", "p exit monster"}))
+    EXPECT_EQ(Reported(), (Events{"q exit monster", "monster exit q", "monster exit p", "p exit monster"}))
         << "the monster now occurs once instead of twice, so it ends every contact it has";
     Step();
     EXPECT_EQ(Reported(), (Events{"p enter monster", "monster enter p"}));
@@ -122,8 +120,7 @@ TEST_F(ColliderSceneTest, ContactsTradedAtEqualCountsReportNoExitAndNoNewEnter) 
     MoveTo(bullet, {1.0f, 0.0f});
     MoveTo(other, {-1.0f, 0.0f});
     Step();
-    EXPECT_EQ(Reported(),
-              (Events{"bullet enter y", "y enter bullet", "other enter x", "x enter other"}));
+    EXPECT_EQ(Reported(), (Events{"bullet enter y", "y enter bullet", "other enter x", "x enter other"}));
     EXPECT_EQ(bullet.InColliderBodies().size(), 2u);
 
     MoveTo(bullet, {-1.0f, 0.0f});
@@ -199,8 +196,8 @@ TEST_F(ColliderSceneTest, BoxShownDuringAStepTakesPartFromTheNextStep) {
     auto& monster = Box("monster", L::Enemy, {0.0f, 0.0f});
     auto& late = Box("late", L::Enemy, {0.0f, 0.0f});
     late.gameObject().SetActive(false);
-    monster.OnColliderEnterEvent.AddListener(
-        &monster, [&late](QuadTreeColliderBox*) { late.gameObject().SetActive(true); });
+    monster.OnColliderEnterEvent.AddListener(&monster,
+                                             [&late](QuadTreeColliderBox*) { late.gameObject().SetActive(true); });
 
     Step();
     EXPECT_EQ(Reported(), (Events{"bullet enter monster", "monster enter bullet"}));
@@ -226,8 +223,7 @@ TEST_F(ColliderSceneTest, MonsterKilledByOneBulletIsNotHitByTheNextInTheSameStep
     Box("second", L::PlayerEffect, {0.0f, 0.0f});
     auto& monster = Box("monster", L::Enemy, {0.0f, 0.0f});
     // A dying monster disables its box: its contacts end at once.
-    first.OnColliderEnterEvent.AddListener(
-        &monster, [&monster](QuadTreeColliderBox*) { monster.SetEnabled(false); });
+    first.OnColliderEnterEvent.AddListener(&monster, [&monster](QuadTreeColliderBox*) { monster.SetEnabled(false); });
 
     Step();
     EXPECT_EQ(Reported(), (Events{"first enter monster", "first exit monster"}));
@@ -240,13 +236,12 @@ TEST_F(ColliderSceneTest, BulletDestroyedInItsOwnEnterCallbackLeavesNoContactBeh
     auto& monster = Box("monster", L::Enemy, {0.0f, 0.0f});
     Box("next", L::Enemy, {0.2f, 0.0f});
     eng::Handle<QuadTreeColliderBox> handle(bullet);
-    bullet.OnColliderEnterEvent.AddListener(
-        &bullet, [&bullet](QuadTreeColliderBox*) { eng::Destroy(bullet.gameObject()); });
+    bullet.OnColliderEnterEvent.AddListener(&bullet,
+                                            [&bullet](QuadTreeColliderBox*) { eng::Destroy(bullet.gameObject()); });
 
     Step();
     EXPECT_FALSE(handle) << "its handle reports the bullet gone at once";
-    EXPECT_EQ(Reported(), (Events{"bullet enter monster"}))
-        << "the gone bullet searches no further";
+    EXPECT_EQ(Reported(), (Events{"bullet enter monster"})) << "the gone bullet searches no further";
     EXPECT_TRUE(monster.InColliderBodies().empty());
 
     Frames(1);  // frees the bullet
@@ -259,8 +254,8 @@ TEST_F(ColliderSceneTest, BulletDestroyedInItsOwnEnterCallbackLeavesNoContactBeh
 TEST_F(ColliderSceneTest, MonsterDestroyedByAHitEndsTheBulletsContactAtOnce) {
     auto& bullet = Box("bullet", L::PlayerEffect, {0.0f, 0.0f});
     auto& monster = Box("monster", L::Enemy, {0.0f, 0.0f});
-    bullet.OnColliderEnterEvent.AddListener(
-        &monster, [&monster](QuadTreeColliderBox*) { eng::Destroy(monster.gameObject()); });
+    bullet.OnColliderEnterEvent.AddListener(&monster,
+                                            [&monster](QuadTreeColliderBox*) { eng::Destroy(monster.gameObject()); });
 
     Step();
     EXPECT_EQ(Reported(), (Events{"bullet enter monster", "bullet exit monster"}));
@@ -274,8 +269,7 @@ TEST_F(ColliderSceneTest, WideEffectKeepsEachOfManyContactsOnceAndEndsOnlyTheLea
     auto& circle = Box("circle", L::PlayerEffect, {0.0f, 0.0f}, {14.0f, 2.0f});
     std::vector<QuadTreeColliderBox*> monsters;
     for (int i = 0; i < 12; ++i) {
-        monsters.push_back(
-            &Box("m" + std::to_string(i), L::Enemy, {-5.5f + static_cast<float>(i), 0.0f}));
+        monsters.push_back(&Box("m" + std::to_string(i), L::Enemy, {-5.5f + static_cast<float>(i), 0.0f}));
     }
     Step();
     EXPECT_EQ(Reported().size(), 24u);

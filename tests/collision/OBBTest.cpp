@@ -32,22 +32,17 @@ TEST_P(OBBOverlapTest, SeparatingAxesDecideOverlapAndTouchingCountsAsApart) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, OBBOverlapTest,
     ::testing::Values(
-        OverlapCase{"UnitBoxesExactlyOneApartAlongX", OBB({0, 0}, 1, 1, 0), OBB({1, 0}, 1, 1, 0),
-                    false},
-        OverlapCase{"UnitBoxesPointNineNineApartAlongX", OBB({0, 0}, 1, 1, 0),
-                    OBB({0.99f, 0}, 1, 1, 0), true},
-        OverlapCase{"UnitBoxesExactlyOneApartAlongY", OBB({0, 0}, 1, 1, 0), OBB({0, 1}, 1, 1, 0),
-                    false},
+        OverlapCase{"UnitBoxesExactlyOneApartAlongX", OBB({0, 0}, 1, 1, 0), OBB({1, 0}, 1, 1, 0), false},
+        OverlapCase{"UnitBoxesPointNineNineApartAlongX", OBB({0, 0}, 1, 1, 0), OBB({0.99f, 0}, 1, 1, 0), true},
+        OverlapCase{"UnitBoxesExactlyOneApartAlongY", OBB({0, 0}, 1, 1, 0), OBB({0, 1}, 1, 1, 0), false},
         // The AABBs of these two overlap, but an axis of the turned box separates them.
-        OverlapCase{"DiamondBesideCornerOnlyByItsBounds", OBB({0, 0}, 1, 1, 0),
-                    OBB({1.15f, 1.15f}, 1, 1, kEighthTurn), false},
-        OverlapCase{"DiamondReachingIntoBox", OBB({0, 0}, 1, 1, 0),
-                    OBB({1.1f, 0}, 1, 1, kEighthTurn), true},
+        OverlapCase{"DiamondBesideCornerOnlyByItsBounds", OBB({0, 0}, 1, 1, 0), OBB({1.15f, 1.15f}, 1, 1, kEighthTurn),
+                    false},
+        OverlapCase{"DiamondReachingIntoBox", OBB({0, 0}, 1, 1, 0), OBB({1.1f, 0}, 1, 1, kEighthTurn), true},
         // A 4 x 0.5 bar turned upright misses a box beside its unturned extent.
-        OverlapCase{"UprightBarMissesBoxBesideIt", OBB({0, 0}, 4, 0.5f, kQuarterTurn),
-                    OBB({1.5f, 0}, 1, 1, 0), false},
-        OverlapCase{"HalfSizeBoxTurnedUprightReachesBoxAbove",
-                    OBB({0, 0}, eng::Vec2{2, 0.25f}, kQuarterTurn), OBB({0, 2.4f}, 1, 1, 0), true}),
+        OverlapCase{"UprightBarMissesBoxBesideIt", OBB({0, 0}, 4, 0.5f, kQuarterTurn), OBB({1.5f, 0}, 1, 1, 0), false},
+        OverlapCase{"HalfSizeBoxTurnedUprightReachesBoxAbove", OBB({0, 0}, eng::Vec2{2, 0.25f}, kQuarterTurn),
+                    OBB({0, 2.4f}, 1, 1, 0), true}),
     test::kCaseName);
 
 TEST(OBB, ProjectionRadiusIsHalfTheShadowOfTheTurnedBox) {

@@ -25,10 +25,12 @@ struct Placement {
     bool useTransformRotation;
     bool isGlobalScale;
     float obbRotation;
-    eng::Rect aabb;           // with the node at (10, 20)
-    eng::Vec2 obbFirstAxis;   // checked for oriented boxes only
+    eng::Rect aabb;          // with the node at (10, 20)
+    eng::Vec2 obbFirstAxis;  // checked for oriented boxes only
 };
 
+// One row per case reads as a table.
+// clang-format off
 const std::vector<Placement> kPlacements = {
     {"OffsetMovesTheCentre", {1, 1, 1}, {1, 1, 1}, 0, {1, 2}, {2, 1},
      false, false, false, false, 0, {10, 21.5f, 2, 1}, {}},
@@ -50,6 +52,7 @@ const std::vector<Placement> kPlacements = {
      true, false, false, false, 45, {8.585786f, 18.585786f, 2.828427f, 2.828427f},
      {0.707107f, 0.707107f}},
 };
+// clang-format on
 
 class QuadTreeColliderBoxPlacement : public test::RuntimeTest {};
 

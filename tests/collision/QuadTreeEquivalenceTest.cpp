@@ -52,8 +52,7 @@ private:
 
     float Coordinate(float origin, float side) {
         if (Chance(0.5f)) {
-            return origin +
-                   side * static_cast<float>(rng_.Range(-kGrid / 3, kGrid + kGrid / 3)) / kGrid;
+            return origin + side * static_cast<float>(rng_.Range(-kGrid / 3, kGrid + kGrid / 3)) / kGrid;
         }
         return origin + side * rng_.Range(-0.3f, 1.3f);
     }
@@ -112,8 +111,7 @@ TEST_P(QuadTreeEquivalenceTest, FastTreeAnswersEveryQueryLikeTheDirectPort) {
             for (int q = 0; q < 20; ++q) {
                 const eng::Rect rect = gen.Box(bounds);
                 ASSERT_EQ(fast.GetBodies(rect), direct.GetBodies(rect)) << "query " << q;
-                std::vector<IQuadTreeBody*> held = {
-                    &bodies[static_cast<std::size_t>(gen.Range(0, 119))]};
+                std::vector<IQuadTreeBody*> held = {&bodies[static_cast<std::size_t>(gen.Range(0, 119))]};
                 std::vector<IQuadTreeBody*> heldDirect = held;
                 fast.GetBodies(rect, held);
                 direct.GetBodies(rect, heldDirect);
@@ -124,8 +122,8 @@ TEST_P(QuadTreeEquivalenceTest, FastTreeAnswersEveryQueryLikeTheDirectPort) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, QuadTreeEquivalenceTest,
-                         ::testing::Values(TreeLimits{6, 6}, TreeLimits{1, 5}, TreeLimits{3, 3},
-                                           TreeLimits{0, 4}, TreeLimits{2, 0}),
+                         ::testing::Values(TreeLimits{6, 6}, TreeLimits{1, 5}, TreeLimits{3, 3}, TreeLimits{0, 4},
+                                           TreeLimits{2, 0}),
                          [](const ::testing::TestParamInfo<TreeLimits>& info) {
                              return "Leaf" + std::to_string(info.param.maxBodiesPerNode) + "Depth" +
                                     std::to_string(info.param.maxLevel);

@@ -11,8 +11,8 @@
 namespace wg {
 namespace {
 
-using ::test::PrintTo;
 using test::FakeQuadTreeBody;
+using ::test::PrintTo;
 
 constexpr eng::Rect kRoot{0.0f, 0.0f, 8.0f, 8.0f};
 // Small rectangles inside each quadrant of kRoot, away from everything the tests place.
@@ -23,9 +23,8 @@ constexpr eng::Rect kInsideD{1.9f, 5.9f, 0.2f, 0.2f};
 // Two bodies in each of A, B and C and one in D: enough to split the root, too few
 // to split a quadrant.
 const std::vector<eng::Rect> kSplitRootFillers = {
-    {0.1f, 0.1f, 0.5f, 0.5f}, {0.1f, 1.0f, 0.5f, 0.5f}, {7.0f, 0.1f, 0.5f, 0.5f},
-    {7.0f, 1.0f, 0.5f, 0.5f}, {7.0f, 7.0f, 0.5f, 0.5f}, {7.0f, 6.0f, 0.5f, 0.5f},
-    {0.1f, 7.0f, 0.5f, 0.5f}};
+    {0.1f, 0.1f, 0.5f, 0.5f}, {0.1f, 1.0f, 0.5f, 0.5f}, {7.0f, 0.1f, 0.5f, 0.5f}, {7.0f, 1.0f, 0.5f, 0.5f},
+    {7.0f, 7.0f, 0.5f, 0.5f}, {7.0f, 6.0f, 0.5f, 0.5f}, {0.1f, 7.0f, 0.5f, 0.5f}};
 
 class QuadTreeTest : public ::testing::Test {
 protected:
@@ -143,23 +142,20 @@ TEST_P(QuadTreeEdgeTest, BodyIsStoredOnlyInQuadrantsItStrictlyOverlaps) {
     const std::vector<eng::Rect> quadrants = {kInsideA, kInsideB, kInsideC, kInsideD};
     for (std::size_t q = 0; q < quadrants.size(); ++q) {
         const std::vector<int> found = Query(quadrants[q]);
-        EXPECT_EQ(std::count(found.begin(), found.end(), body) == 1, GetParam().inABCD[q])
-            << "quadrant "
-            << "ABCD"[q];
+        EXPECT_EQ(std::count(found.begin(), found.end(), body) == 1, GetParam().inABCD[q]) << "quadrant "
+                                                                                           << "ABCD"[q];
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     QuadrantEdges, QuadTreeEdgeTest,
-    ::testing::Values(
-        EdgeCase{"EndsOnRightEdgeOfA", {3.0f, 1.0f, 1.0f, 1.0f}, {true, false, false, false}},
-        EdgeCase{"StartsOnLeftEdgeOfB", {4.0f, 1.0f, 1.0f, 1.0f}, {false, true, false, false}},
-        EdgeCase{"EndsOnBottomEdgeOfD", {1.0f, 3.0f, 1.0f, 1.0f}, {true, false, false, false}},
-        EdgeCase{"TouchesCentreCornerFromBelowLeft",
-                 {3.0f, 3.0f, 1.0f, 1.0f},
-                 {true, false, false, false}},
-        EdgeCase{"ZeroWidthOnEdge", {4.0f, 1.0f, 0.0f, 1.0f}, {false, false, false, false}},
-        EdgeCase{"CrossesEdgeOfAAndB", {3.5f, 1.0f, 1.0f, 1.0f}, {true, true, false, false}}),
+    ::testing::Values(EdgeCase{"EndsOnRightEdgeOfA", {3.0f, 1.0f, 1.0f, 1.0f}, {true, false, false, false}},
+                      EdgeCase{"StartsOnLeftEdgeOfB", {4.0f, 1.0f, 1.0f, 1.0f}, {false, true, false, false}},
+                      EdgeCase{"EndsOnBottomEdgeOfD", {1.0f, 3.0f, 1.0f, 1.0f}, {true, false, false, false}},
+                      EdgeCase{
+                          "TouchesCentreCornerFromBelowLeft", {3.0f, 3.0f, 1.0f, 1.0f}, {true, false, false, false}},
+                      EdgeCase{"ZeroWidthOnEdge", {4.0f, 1.0f, 0.0f, 1.0f}, {false, false, false, false}},
+                      EdgeCase{"CrossesEdgeOfAAndB", {3.5f, 1.0f, 1.0f, 1.0f}, {true, true, false, false}}),
     ::test::kCaseName);
 
 // Identical tiny bodies force splits down one branch until the depth limit.

@@ -18,8 +18,7 @@ MonsterConfig Monster(std::string id, int hp) {
 
 std::vector<std::string> IdsInOrder(const ConfigData<MonsterConfig>& data) {
     std::vector<std::string> ids;
-    for (const auto& record : data.GetAll())
-        ids.push_back(record->id);
+    for (const auto& record : data.GetAll()) ids.push_back(record->id);
     return ids;
 }
 

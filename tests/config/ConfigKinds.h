@@ -22,8 +22,6 @@ struct ConfigKind {
 
 const std::vector<ConfigKind>& AllConfigKinds();
 
-inline void PrintTo(const ConfigKind& kind, std::ostream* os) {
-    *os << kind.name;
-}
+inline void PrintTo(const ConfigKind& kind, std::ostream* os) { *os << kind.name; }
 
 }  // namespace wg::test

@@ -15,8 +15,8 @@
 namespace wg {
 namespace {
 
-using ::test::PrintTo;
 using eng::json::Json;
+using ::test::PrintTo;
 
 Json ParseOrDie(std::string_view text) {
     auto json = eng::json::Parse(text);
@@ -78,8 +78,7 @@ TEST_P(ConfigDispatchByKind, RecordLandsInItsOwnSlotOrTableOnly) {
     EXPECT_TRUE(log.Messages(eng::LogLevel::Warning).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, ConfigDispatchByKind, testing::ValuesIn(test::AllConfigKinds()),
-                         ::test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(AllKinds, ConfigDispatchByKind, testing::ValuesIn(test::AllConfigKinds()), ::test::kCaseName);
 
 // The registry knows only the kinds it was handed: a reader of any other kind
 // (or of a kind in the other shape) would silently see nothing.
@@ -98,8 +97,7 @@ TEST(ConfigKindsDeathTest, ReadingAKindNotHandedInIsAProgrammingError) {
 TEST(ConfigDispatch, TableRecordIsStoredUnderItsId) {
     ConfigRegistry registry;
     AddGameConfigKinds(registry);
-    registry.Dispatch("MonsterConfig", ParseOrDie(R"({"id":"3","monsterName":"铁甲巨蜥","hp":60})"),
-                      "test");
+    registry.Dispatch("MonsterConfig", ParseOrDie(R"({"id":"3","monsterName":"铁甲巨蜥","hp":60})"), "test");
     const auto* monster = registry.Table<MonsterConfig>().Get("3");
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->monsterName, "铁甲巨蜥");
@@ -118,8 +116,7 @@ TEST(ConfigDispatch, LaterSingleRecordReplacesTheSlot) {
 TEST(ConfigDispatch, AdditionDescriptionsAreLookedUpRightAfterLoading) {
     ConfigRegistry registry;
     AddGameConfigKinds(registry);
-    registry.Dispatch("AdditionDescConfig",
-                      ParseOrDie(R"({"typeDescList":[{"type":2,"desc":"攻击力倍率+{0}"}]})"),
+    registry.Dispatch("AdditionDescConfig", ParseOrDie(R"({"typeDescList":[{"type":2,"desc":"攻击力倍率+{0}"}]})"),
                       "test");
     ASSERT_NE(registry.Single<AdditionDescConfig>(), nullptr);
     const AdditionCount addition{1, AdditionType::AtkUpPercent, 0.1f};
@@ -139,16 +136,14 @@ TEST_P(ConfigDispatchSkips, WithoutStoringOrLogging) {
     ConfigRegistry registry;
     AddGameConfigKinds(registry);
     registry.Dispatch(GetParam().kind, ParseOrDie(GetParam().record), "test");
-    for (const auto& kind : test::AllConfigKinds())
-        EXPECT_EQ(kind.stored(registry), 0u) << kind.name;
+    for (const auto& kind : test::AllConfigKinds()) EXPECT_EQ(kind.stored(registry), 0u) << kind.name;
     EXPECT_TRUE(log.Messages().empty()) << testing::PrintToString(log.Messages());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigDispatchSkips,
                          testing::Values(SkippedRecordCase{"NullRecord", "MonsterConfig", "null"},
                                          SkippedRecordCase{"EmptyObject", "BattleConfig", "{}"},
-                                         SkippedRecordCase{"UnlistedKind", "HpColorConfig",
-                                                           R"({"id":"1"})"}),
+                                         SkippedRecordCase{"UnlistedKind", "HpColorConfig", R"({"id":"1"})"}),
                          ::test::kCaseName);
 
 TEST(ConfigDispatch, RecordThatIsNotAnObjectIsReportedAndNotStored) {
@@ -165,12 +160,10 @@ TEST(ConfigDispatch, RecordThatIsNotAnObjectIsReportedAndNotStored) {
 TEST(ConfigDocument, RecordsAreDispatchedInDocumentOrder) {
     ConfigRegistry registry;
     AddGameConfigKinds(registry);
-    registry.DispatchDocument(
-        ParseOrDie(R"({"kind":"MonsterConfig","records":[{"id":"2"},{"id":"10"},{"id":"1"}]})"),
-        "MonsterConfig.json");
+    registry.DispatchDocument(ParseOrDie(R"({"kind":"MonsterConfig","records":[{"id":"2"},{"id":"10"},{"id":"1"}]})"),
+                              "MonsterConfig.json");
     std::vector<std::string> ids;
-    for (const auto& monster : registry.Table<MonsterConfig>().GetAll())
-        ids.push_back(monster->id);
+    for (const auto& monster : registry.Table<MonsterConfig>().GetAll()) ids.push_back(monster->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"2", "10", "1"}));
 }
 
@@ -178,11 +171,9 @@ TEST(ConfigDocument, FieldErrorNamesTheFileRecordAndField) {
     eng::LogCapture log;
     ConfigRegistry registry;
     AddGameConfigKinds(registry);
-    registry.DispatchDocument(
-        ParseOrDie(R"({"kind":"MonsterConfig","records":[{"id":"1"},{"id":"2","hp":"many"}]})"),
-        "MonsterConfig.json");
-    EXPECT_TRUE(log.Contains("MonsterConfig.json records[1] hp"))
-        << testing::PrintToString(log.Messages());
+    registry.DispatchDocument(ParseOrDie(R"({"kind":"MonsterConfig","records":[{"id":"1"},{"id":"2","hp":"many"}]})"),
+                              "MonsterConfig.json");
+    EXPECT_TRUE(log.Contains("MonsterConfig.json records[1] hp")) << testing::PrintToString(log.Messages());
     ASSERT_NE(registry.Table<MonsterConfig>().Get("2"), nullptr);
     EXPECT_EQ(registry.Table<MonsterConfig>().Get("2")->hp, 0);
 }
@@ -211,10 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "配置文件不是有效的 JSON Monster.json"},
         BadDocumentCase{"NotAnObject", R"([{"id":"1"}])", "配置文件缺少 kind Monster.json"},
         BadDocumentCase{"NoKind", R"({"records":[{"id":"1"}]})", "配置文件缺少 kind Monster.json"},
-        BadDocumentCase{"KindNotText", R"({"kind":12,"records":[{"id":"1"}]})",
-                        "配置文件缺少 kind Monster.json"},
-        BadDocumentCase{"NoRecords", R"({"kind":"MonsterConfig"})",
-                        "配置文件缺少 records 数组 Monster.json"},
+        BadDocumentCase{"KindNotText", R"({"kind":12,"records":[{"id":"1"}]})", "配置文件缺少 kind Monster.json"},
+        BadDocumentCase{"NoRecords", R"({"kind":"MonsterConfig"})", "配置文件缺少 records 数组 Monster.json"},
         BadDocumentCase{"RecordsNotAList", R"({"kind":"MonsterConfig","records":{"id":"1"}})",
                         "配置文件缺少 records 数组 Monster.json"},
         BadDocumentCase{"UnknownKind", R"({"kind":"MonstreConfig","records":[{"id":"1"}]})",

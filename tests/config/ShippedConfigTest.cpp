@@ -22,8 +22,8 @@
 namespace wg {
 namespace {
 
-using ::test::PrintTo;
 using eng::json::Json;
+using ::test::PrintTo;
 
 struct ShippedDocument {
     std::string fileName;
@@ -41,10 +41,8 @@ const ShippedConfig& Shipped() {
         ShippedConfig loaded;
         AddGameConfigKinds(loaded.registry);
         std::vector<std::filesystem::path> paths;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(WG_ASSETS_DIR) / "config")) {
-            if (entry.path().extension() == ".json")
-                paths.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(WG_ASSETS_DIR) / "config")) {
+            if (entry.path().extension() == ".json") paths.push_back(entry.path());
         }
         std::sort(paths.begin(), paths.end());
         eng::LogCapture log;
@@ -70,17 +68,13 @@ std::vector<Json> AuthoredRecords(const std::string& kind) {
     for (const auto& document : Shipped().documents) {
         // Malformed documents are reported by the load itself; here they hold nothing.
         const auto& json = document.json;
-        if (!json.is_object() || json.value("kind", Json()) != Json(kind))
-            continue;
-        for (const auto& record : json.value("records", Json::array()))
-            records.push_back(record);
+        if (!json.is_object() || json.value("kind", Json()) != Json(kind)) continue;
+        for (const auto& record : json.value("records", Json::array())) records.push_back(record);
     }
     return records;
 }
 
-TEST(ShippedConfig, LoadsWithoutProblems) {
-    EXPECT_EQ(Shipped().problems, std::vector<std::string>{});
-}
+TEST(ShippedConfig, LoadsWithoutProblems) { EXPECT_EQ(Shipped().problems, std::vector<std::string>{}); }
 
 class ShippedConfigKind : public testing::TestWithParam<test::ConfigKind> {};
 
@@ -116,8 +110,7 @@ void CollectUnknownKeys(const Json& authored, const Json& written, const std::st
         }
     } else if (authored.is_array() && written.is_array() && authored.size() == written.size()) {
         for (std::size_t i = 0; i < authored.size(); ++i) {
-            CollectUnknownKeys(authored[i], written[i], path + "[" + std::to_string(i) + "]",
-                               unknown);
+            CollectUnknownKeys(authored[i], written[i], path + "[" + std::to_string(i) + "]", unknown);
         }
     }
 }
@@ -126,14 +119,12 @@ TEST_P(ShippedConfigKind, UsesOnlyKnownFieldNames) {
     std::vector<std::string> unknown;
     const auto records = AuthoredRecords(GetParam().name);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        CollectUnknownKeys(records[i], GetParam().roundTrip(records[i]),
-                           "records[" + std::to_string(i) + "]", unknown);
+        CollectUnknownKeys(records[i], GetParam().roundTrip(records[i]), "records[" + std::to_string(i) + "]", unknown);
     }
     EXPECT_EQ(unknown, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, ShippedConfigKind, testing::ValuesIn(test::AllConfigKinds()),
-                         ::test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(AllKinds, ShippedConfigKind, testing::ValuesIn(test::AllConfigKinds()), ::test::kCaseName);
 
 // The probability-up offer raises the weight of legendary attributes only; with a
 // single one in the pool it would always hand out the same attribute.
@@ -144,8 +135,7 @@ TEST(ShippedConfig, WakeUpPoolHoldsSeveralLegendaryAttributes) {
     int legendary = 0;
     for (const auto& element : wakeUp->randomAdditionCountConfig.randomList) {
         const auto* attribute = r.Table<AttributeAdditionCountConfig>().Get(element.attributeAdditionId);
-        if (attribute != nullptr && element.weight > 0 && attribute->isSuper)
-            ++legendary;
+        if (attribute != nullptr && element.weight > 0 && attribute->isSuper) ++legendary;
     }
     EXPECT_GE(legendary, 2);
 }
@@ -157,11 +147,9 @@ TEST(ShippedConfig, ExchangeCodesAreUpperCaseLettersAndDigits) {
     ASSERT_NE(codes, nullptr);
     std::vector<std::string> untypeable;
     for (const auto& entry : codes->codeList) {
-        const bool plain = std::all_of(entry.code.begin(), entry.code.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        });
-        if (!plain)
-            untypeable.push_back(entry.code);
+        const bool plain = std::all_of(entry.code.begin(), entry.code.end(),
+                                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+        if (!plain) untypeable.push_back(entry.code);
     }
     EXPECT_EQ(untypeable, std::vector<std::string>{});
 }

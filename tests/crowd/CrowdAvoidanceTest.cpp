@@ -44,10 +44,8 @@ TEST(CrowdAvoidance, TwoCrowdsMeetingDoNotPassThroughEachOther) {
     }
     float across = 1.0e9f, within = 1.0e9f;
     world.Run(8.0f, [&] {
-        for (const auto& id : west)
-            world.crowd.Move(id, {1.5f, 0.0f});
-        for (const auto& id : east)
-            world.crowd.Move(id, {-1.5f, 0.0f});
+        for (const auto& id : west) world.crowd.Move(id, {1.5f, 0.0f});
+        for (const auto& id : east) world.crowd.Move(id, {-1.5f, 0.0f});
         across = std::min(across, world.ClosestPair(west, east));
         within = std::min({within, world.ClosestPair(west, west), world.ClosestPair(east, east)});
     });
@@ -63,20 +61,17 @@ TEST(CrowdAvoidance, LockedAgentStaysPutWhileOthersFlowAroundIt) {
     std::vector<AgentId> walkers;
     for (int i = 0; i < 6; ++i) {
         walkers.push_back(
-            world.Add({-3.0f - static_cast<float>(i) * 0.9f, 0.02f * static_cast<float>(i % 3 - 1)},
-                      0.4f, 1.0f));
+            world.Add({-3.0f - static_cast<float>(i) * 0.9f, 0.02f * static_cast<float>(i % 3 - 1)}, 0.4f, 1.0f));
     }
     float closest = 1.0e9f;
     world.Run(10.0f, [&] {
-        for (const auto& id : walkers)
-            world.crowd.SetTarget(id, {6.0f, 0.0f}, 2.0f, 4.0f);
+        for (const auto& id : walkers) world.crowd.SetTarget(id, {6.0f, 0.0f}, 2.0f, 4.0f);
         closest = std::min(closest, world.ClosestPair({frozen}, walkers));
     });
     EXPECT_EQ(world.crowd.Position(frozen), (Vec2{0.0f, 0.0f}));
     EXPECT_EQ(world.crowd.MovementDelta(frozen), (Vec2{0.0f, 0.0f}));
     EXPECT_GT(closest, 0.8f * 0.8f) << "a walker went through the frozen monster";
-    for (const auto& id : walkers)
-        EXPECT_GT(world.crowd.Position(id).x, 3.0f) << "a walker got stuck behind it";
+    for (const auto& id : walkers) EXPECT_GT(world.crowd.Position(id).x, 3.0f) << "a walker got stuck behind it";
 }
 
 TEST(CrowdAvoidance, UnlockedAgentWalksOnWithItsWish) {
@@ -120,25 +115,21 @@ TEST(CrowdAvoidance, DenseCrowdChasingOnePointSpreadsOut) {
         }
     }
     world.Run(12.0f, [&] {
-        for (const auto& id : monsters)
-            world.crowd.SetTarget(id, {0.0f, 0.0f}, 1.5f, 5.0f);
+        for (const auto& id : monsters) world.crowd.SetTarget(id, {0.0f, 0.0f}, 1.5f, 5.0f);
     });
     const float closest = world.ClosestPair(monsters, monsters);
     EXPECT_GT(closest, 0.7f * 0.7f) << "monsters piled into one point";
     float nearestToHero = 1.0e9f;
-    for (const auto& id : monsters)
-        nearestToHero = std::min(nearestToHero, Distance(world.crowd.Position(id), {}));
+    for (const auto& id : monsters) nearestToHero = std::min(nearestToHero, Distance(world.crowd.Position(id), {}));
     EXPECT_LT(nearestToHero, 0.5f) << "the crowd never closed in";
 }
 
 TEST(CrowdAvoidance, MonstersSpawnedOnOnePointMoveApart) {
     CrowdWorld world;
     std::vector<AgentId> pile;
-    for (int i = 0; i < 20; ++i)
-        pile.push_back(world.Add({3.0f, -2.0f}, 0.4f));
+    for (int i = 0; i < 20; ++i) pile.push_back(world.Add({3.0f, -2.0f}, 0.4f));
     world.Run(3.0f);
-    EXPECT_GT(world.ClosestPair(pile, pile), 0.5f * 0.8f)
-        << "a pile spawned on one point never came apart";
+    EXPECT_GT(world.ClosestPair(pile, pile), 0.5f * 0.8f) << "a pile spawned on one point never came apart";
 }
 
 TEST(CrowdAvoidance, SameInputsGiveBitIdenticalPositions) {
@@ -148,8 +139,8 @@ TEST(CrowdAvoidance, SameInputsGiveBitIdenticalPositions) {
         for (int i = 0; i < 300; ++i) {
             const float x = static_cast<float>((i * 37) % 41) * 0.37f - 7.0f;
             const float y = static_cast<float>((i * 53) % 43) * 0.31f - 6.0f;
-            ids.push_back(world.Add({x, y}, 0.3f + static_cast<float>(i % 5) * 0.05f,
-                                    static_cast<float>(i % 3) * 0.5f));
+            ids.push_back(
+                world.Add({x, y}, 0.3f + static_cast<float>(i % 5) * 0.05f, static_cast<float>(i % 3) * 0.5f));
         }
         world.crowd.AddObstacle({1.0f, 1.0f, 2.5f, 3.0f});
         world.crowd.SetLocked(ids[7], true);

@@ -34,8 +34,7 @@ TEST(CrowdHandles, FreedSlotIsReusedWithANewGeneration) {
     EXPECT_NE(fresh.generation, old.generation);
     EXPECT_FALSE(world.crowd.Contains(old));
     world.crowd.SetPosition(old, {0.0f, 0.0f});
-    EXPECT_EQ(world.crowd.Position(fresh), (Vec2{7.0f, 8.0f}))
-        << "a stale id reached the new agent";
+    EXPECT_EQ(world.crowd.Position(fresh), (Vec2{7.0f, 8.0f})) << "a stale id reached the new agent";
 }
 
 TEST(CrowdHandles, SurvivorsKeepTheirStateWhenAnotherIsRemoved) {
@@ -69,8 +68,7 @@ TEST(CrowdHandles, RemovedObstacleReadsAsGoneAndItsSlotIsReused) {
 
 TEST(CrowdHandles, AgentViewReadsAsGoneOnceRemoved) {
     CrowdWorld world;
-    crowd::CrowdAgent agent =
-        crowd::CrowdAgent::Create(world.crowd, {{0.0f, 0.0f}, 0.4f, 2.0f, 5.0f});
+    crowd::CrowdAgent agent = crowd::CrowdAgent::Create(world.crowd, {{0.0f, 0.0f}, 0.4f, 2.0f, 5.0f});
     EXPECT_TRUE(agent.IsValid());
     EXPECT_FLOAT_EQ(agent.priority(), 1.0f) << "priority is clamped into 0..1";
     crowd::CrowdAgent copy = agent;
@@ -83,14 +81,12 @@ TEST(CrowdHandles, AgentViewReadsAsGoneOnceRemoved) {
 
 TEST(CrowdHandles, MovementDeltaScalesToTheCallersFrameTime) {
     CrowdWorld world;
-    crowd::CrowdAgent agent =
-        crowd::CrowdAgent::Create(world.crowd, {{0.0f, 0.0f}, 0.4f, 0.5f, 5.0f});
+    crowd::CrowdAgent agent = crowd::CrowdAgent::Create(world.crowd, {{0.0f, 0.0f}, 0.4f, 0.5f, 5.0f});
     agent.Move({3.0f, 0.0f});
     world.crowd.Step(crowdtest::kDt);
     const Vec2 sameFrame = agent.CalculateMovementDelta(crowdtest::kDt);
     EXPECT_EQ(sameFrame, world.crowd.MovementDelta(agent.Id()));
-    EXPECT_EQ(world.crowd.Position(agent.Id()), sameFrame)
-        << "the step moves the agent by its delta";
+    EXPECT_EQ(world.crowd.Position(agent.Id()), sameFrame) << "the step moves the agent by its delta";
     EXPECT_NEAR(agent.CalculateMovementDelta(2.0f * crowdtest::kDt).x, 2.0f * sameFrame.x, 1.0e-6f);
 }
 

@@ -45,16 +45,11 @@ TEST_P(CrowdDetour, AgentGoesRoundTheObstacleWithoutEnteringIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, CrowdDetour,
-    ::testing::Values(
-        DetourCase{
-            "StraightAtAFace", {-3.0f, 0.0f}, {3.0f, 0.0f}, {-1.0f, -1.0f, 1.0f, 1.0f}, 6.0f},
-        DetourCase{"StraightDown", {0.0f, 4.0f}, {0.0f, -4.0f}, {-1.0f, -0.5f, 1.0f, 0.5f}, 8.0f},
-        DetourCase{
-            "DiagonalAtACorner", {-3.0f, -3.0f}, {3.0f, 3.0f}, {-1.0f, -1.0f, 1.0f, 1.0f}, 6.0f},
-        DetourCase{
-            "AlongALongWall", {-1.0f, -2.0f}, {0.0f, 2.0f}, {-5.0f, -0.5f, 5.0f, 0.5f}, 10.0f},
-        DetourCase{
-            "FlippedCorners", {-3.0f, 0.2f}, {3.0f, 0.2f}, {1.0f, 1.0f, -1.0f, -1.0f}, 6.0f}),
+    ::testing::Values(DetourCase{"StraightAtAFace", {-3.0f, 0.0f}, {3.0f, 0.0f}, {-1.0f, -1.0f, 1.0f, 1.0f}, 6.0f},
+                      DetourCase{"StraightDown", {0.0f, 4.0f}, {0.0f, -4.0f}, {-1.0f, -0.5f, 1.0f, 0.5f}, 8.0f},
+                      DetourCase{"DiagonalAtACorner", {-3.0f, -3.0f}, {3.0f, 3.0f}, {-1.0f, -1.0f, 1.0f, 1.0f}, 6.0f},
+                      DetourCase{"AlongALongWall", {-1.0f, -2.0f}, {0.0f, 2.0f}, {-5.0f, -0.5f, 5.0f, 0.5f}, 10.0f},
+                      DetourCase{"FlippedCorners", {-3.0f, 0.2f}, {3.0f, 0.2f}, {1.0f, 1.0f, -1.0f, -1.0f}, 6.0f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CrowdObstacle, AgentPlacedInsideLeavesByTheNearestFace) {
@@ -84,17 +79,14 @@ TEST(CrowdObstacle, CrowdPressedAgainstAWallStaysOutOfIt) {
     std::vector<AgentId> ids;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 10; ++col) {
-            ids.push_back(world.Add(
-                {static_cast<float>(col) * 0.8f - 3.6f, -1.0f - static_cast<float>(row) * 0.8f},
-                kRadius, static_cast<float>(row) * 0.3f));
+            ids.push_back(world.Add({static_cast<float>(col) * 0.8f - 3.6f, -1.0f - static_cast<float>(row) * 0.8f},
+                                    kRadius, static_cast<float>(row) * 0.3f));
         }
     }
     float deepest = 1.0e9f;
     world.Run(3.0f, [&] {
-        for (const auto& id : ids)
-            world.crowd.Move(id, {0.0f, 3.0f});
-        for (const auto& id : ids)
-            deepest = std::min(deepest, DistanceToRect(world.crowd.Position(id), wall));
+        for (const auto& id : ids) world.crowd.Move(id, {0.0f, 3.0f});
+        for (const auto& id : ids) deepest = std::min(deepest, DistanceToRect(world.crowd.Position(id), wall));
     });
     EXPECT_GE(deepest, kRadius - kTouchSlack);
 }

@@ -16,9 +16,7 @@ namespace crowdtest {
 
 inline constexpr float kDt = 1.0f / 60.0f;
 
-inline float Distance(crowd::Vec2 a, crowd::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+inline float Distance(crowd::Vec2 a, crowd::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Distance from a point to a rectangle (0 inside).
 inline float DistanceToRect(crowd::Vec2 p, const crowd::Rect& r) {
@@ -37,19 +35,16 @@ struct CrowdWorld {
     void Run(float seconds, const std::function<void()>& eachFrame = {}) {
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
         for (int f = 0; f < frames; ++f) {
-            if (eachFrame)
-                eachFrame();
+            if (eachFrame) eachFrame();
             crowd.Step(kDt);
         }
     }
     // Smallest centre distance over all pairs of `a` x `b` (a pair with itself excluded).
-    float ClosestPair(const std::vector<crowd::AgentId>& a,
-                      const std::vector<crowd::AgentId>& b) const {
+    float ClosestPair(const std::vector<crowd::AgentId>& a, const std::vector<crowd::AgentId>& b) const {
         float best = 1.0e9f;
         for (const auto& x : a) {
             for (const auto& y : b) {
-                if (!(x == y))
-                    best = std::min(best, Distance(crowd.Position(x), crowd.Position(y)));
+                if (!(x == y)) best = std::min(best, Distance(crowd.Position(x), crowd.Position(y)));
             }
         }
         return best;

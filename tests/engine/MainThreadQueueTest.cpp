@@ -49,17 +49,13 @@ TEST(MainThreadQueue, PostsFromSeveralThreadsKeepEachThreadsOrder) {
         });
     }
     // Drain while the threads still post, as the frame loop would.
-    for (int frame = 0; frame < 100; ++frame)
-        queue.Drain();
-    for (std::thread& thread : threads)
-        thread.join();
+    for (int frame = 0; frame < 100; ++frame) queue.Drain();
+    for (std::thread& thread : threads) thread.join();
     queue.Drain();
 
     std::vector<int> expected(kPosts);
-    for (int i = 0; i < kPosts; ++i)
-        expected[static_cast<std::size_t>(i)] = i;
-    for (const std::vector<int>& order : seen)
-        EXPECT_EQ(order, expected);
+    for (int i = 0; i < kPosts; ++i) expected[static_cast<std::size_t>(i)] = i;
+    for (const std::vector<int>& order : seen) EXPECT_EQ(order, expected);
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ TYPED_TEST(Saturating, ResultsInRangeAreExact) {
     EXPECT_EQ(eng::SaturatingAdd<T>(40, -2), 38);
     EXPECT_EQ(eng::SaturatingSub<T>(-40, 2), -42);
     EXPECT_EQ(eng::SaturatingMul<T>(-6, 7), -42);
-    EXPECT_EQ(eng::SaturatingAdd<T>(std::numeric_limits<T>::max() - 1, 1),
-              std::numeric_limits<T>::max());
+    EXPECT_EQ(eng::SaturatingAdd<T>(std::numeric_limits<T>::max() - 1, 1), std::numeric_limits<T>::max());
 }
 
 TYPED_TEST(Saturating, OverflowStopsAtTheLimitOfTheResultSign) {

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "battle/BattleManager.h"
+#include "battle/MonsterConfig.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "engine/assets/Template.h"
 #include "engine/render/SpriteRenderer.h"
-#include "battle/MonsterConfig.h"
 #include "entity/Enemy.h"
 #include "entity/EnemyAnim.h"
-#include "app/GameComponents.h"
 #include "support/CombatFixture.h"
 
 namespace test {
@@ -48,15 +48,16 @@ protected:
     // The run's level "T", which spawns nothing by itself.
     void AddLevel(float monsterHpRatio, float dropRatio) {
         DispatchConfig("LevelConfig", fmt::format(R"({{"id": "T", "repeatSpawnConfig": "900-900",
-            "onceSpawnConfig": "900-900", "monsterHpRatio": {}, "dropRatio": {}}})", monsterHpRatio, dropRatio));
+            "onceSpawnConfig": "900-900", "monsterHpRatio": {}, "dropRatio": {}}})",
+                                                  monsterHpRatio, dropRatio));
         battle().LevelData().InitLevelId("T");
     }
 
     // A monster record: `fields` besides the id, as JSON text.
     void AddMonster(std::string_view id, std::string_view fields = "") {
         DispatchConfig("MonsterConfig",
-                       fmt::format(R"({{"id": "{}", "hp": 10, "speed": 1, "damage": 5, "damageInterval": 1{}{}}})",
-                                   id, fields.empty() ? "" : ", ", fields));
+                       fmt::format(R"({{"id": "{}", "hp": 10, "speed": 1, "damage": 5, "damageInterval": 1{}{}}})", id,
+                                   fields.empty() ? "" : ", ", fields));
     }
     void AddItem(std::string_view id, std::string_view fields) {
         DispatchConfig("BattleItemConfig", fmt::format(R"({{"id": "{}", {}}})", id, fields));

@@ -2,8 +2,8 @@
 // silent removal, hits, death and loot.
 #include <gtest/gtest.h>
 
-#include "entity/EnemyFixture.h"
 #include "battle/BattleEvent.h"
+#include "entity/EnemyFixture.h"
 
 namespace test {
 namespace {
@@ -97,7 +97,9 @@ TEST_F(EnemyTest, ContactHitComesEveryIntervalWhileTouching) {
 }
 
 TEST_F(EnemyTest, OutOfViewMonsterLeavesSilentlyAfterItsGraceTimes) {
-    AddMonster("m", R"("recoveryOutCamera": true, "speed": 0, "exp": 3, "dropList": [{"dropId": "gem", "countRateList": [{"count": 1, "weight": 1}]}])");
+    AddMonster(
+        "m",
+        R"("recoveryOutCamera": true, "speed": 0, "exp": 3, "dropList": [{"dropId": "gem", "countRateList": [{"count": 1, "weight": 1}]}])");
     AddItem("gem", R"("type": 4)");
     wg::Enemy& enemy = Spawn("m", {50, 0, 0});
     Step(enemy, 0.5f, 11);
@@ -185,7 +187,8 @@ TEST_F(EnemyTest, FinalBossReportsItsHpOnEveryHit) {
 }
 
 TEST_F(EnemyTest, DeathCountsAKillDissolvesDropsThenRemoves) {
-    AddMonster("m", R"("hp": 5, "exp": 3, "dropList": [{"dropId": "gem", "countRateList": [{"count": 2, "weight": 1}]}])");
+    AddMonster("m",
+               R"("hp": 5, "exp": 3, "dropList": [{"dropId": "gem", "countRateList": [{"count": 2, "weight": 1}]}])");
     AddItem("gem", R"("type": 4, "useEnemyExp": true)");
     wg::Enemy& enemy = Spawn("m", {2, 0, 0});
     wg::HitResult hit;
@@ -219,9 +222,10 @@ TEST_F(EnemyTest, CoinsAreWorthTheValueOfTheBattleTimeReached) {
         int expected;
     };
     battle().StartBattle();
-    for (const Case c : {Case{R"([{"time": 60, "addValue": 5}])", 30, 0},
-                         Case{R"([{"time": 60, "addValue": 5}])", 60, 5},
-                         Case{R"([{"time": 0, "addValue": 1}, {"time": 300, "addValue": 2}, {"time": 600, "addValue": 3}])", 450, 2}}) {
+    for (const Case c :
+         {Case{R"([{"time": 60, "addValue": 5}])", 30, 0}, Case{R"([{"time": 60, "addValue": 5}])", 60, 5},
+          Case{R"([{"time": 0, "addValue": 1}, {"time": 300, "addValue": 2}, {"time": 600, "addValue": 3}])", 450,
+               2}}) {
         AddItem("coin", fmt::format(R"("type": 1, "addValue": 9, "timeAddValue": {})", c.timeAddValue));
         AddMonster("m", R"("dropList": [{"dropId": "coin", "countRateList": [{"count": 1, "weight": 1}]}])");
         BattleSeconds(c.battleSeconds - battle().BattleTime());

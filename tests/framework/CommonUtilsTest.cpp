@@ -29,21 +29,17 @@ TEST_P(SortIdOrder, ComparesIds) {
     EXPECT_EQ(SortId(GetParam().b, GetParam().a), -GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommonUtils, SortIdOrder,
-                         testing::Values(SortIdCase{"NumericNotTextOrder", "10", "9", 1},
-                                         SortIdCase{"EqualIds", "1001", "1001", 0},
-                                         SortIdCase{"LeadingZerosKeepTheValue", "007", "7", 0},
-                                         SortIdCase{"NegativeBeforePositive", "-5", "3", -1},
-                                         SortIdCase{"LargerNegativeFirst", "-10", "-9", -1},
-                                         SortIdCase{"MinusZeroIsZero", "-0", "0", 0},
-                                         SortIdCase{"LongerThan64BitsByValue",
-                                                    "123456789012345678901234567890",
-                                                    "123456789012345678901234567889", 1},
-                                         SortIdCase{"NumericBeforeText", "99", "boss", -1},
-                                         SortIdCase{"EmptyIsText", "", "1", 1},
-                                         SortIdCase{"SpacesMakeItText", " 1", "2", 1},
-                                         SortIdCase{"TextByText", "hero_10", "hero_9", -1}),
-                         test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    CommonUtils, SortIdOrder,
+    testing::Values(SortIdCase{"NumericNotTextOrder", "10", "9", 1}, SortIdCase{"EqualIds", "1001", "1001", 0},
+                    SortIdCase{"LeadingZerosKeepTheValue", "007", "7", 0},
+                    SortIdCase{"NegativeBeforePositive", "-5", "3", -1},
+                    SortIdCase{"LargerNegativeFirst", "-10", "-9", -1}, SortIdCase{"MinusZeroIsZero", "-0", "0", 0},
+                    SortIdCase{"LongerThan64BitsByValue", "123456789012345678901234567890",
+                               "123456789012345678901234567889", 1},
+                    SortIdCase{"NumericBeforeText", "99", "boss", -1}, SortIdCase{"EmptyIsText", "", "1", 1},
+                    SortIdCase{"SpacesMakeItText", " 1", "2", 1}, SortIdCase{"TextByText", "hero_10", "hero_9", -1}),
+    test::kCaseName);
 
 TEST(CommonUtils, SortNumberOrdersIntsAndFloats) {
     EXPECT_EQ(SortNumber(1, 2), -1);
@@ -56,8 +52,7 @@ TEST(CommonUtils, SortNumberOrdersIntsAndFloats) {
 
 TEST(CommonUtils, SpriteTextTagsEachCharacter) {
     EXPECT_EQ(GetSpriteTextStr("+12"), R"(<sprite name="+"><sprite name="1"><sprite name="2">)");
-    EXPECT_EQ(GetSpriteTextStrWithTint("-3"),
-              R"(<sprite name="-" tint=1><sprite name="3" tint=1>)");
+    EXPECT_EQ(GetSpriteTextStrWithTint("-3"), R"(<sprite name="-" tint=1><sprite name="3" tint=1>)");
     EXPECT_EQ(GetSpriteTextStr(""), "");
 }
 
@@ -68,7 +63,7 @@ TEST(CommonUtils, SpriteTextKeepsMultiByteCharactersWhole) {
 TEST(CommonUtils, SpriteTextReadsBackAsOneImagePerCharacter) {
     const std::vector<eng::TextElement> elements =
         eng::ParseRichText(GetSpriteTextStrWithTint("-3.5万") + GetSpriteTextStr("%"));
-    const std::vector<eng::TextElement> expected{{0, "-", true}, {0, "3", true}, {0, ".", true},
+    const std::vector<eng::TextElement> expected{{0, "-", true}, {0, "3", true},  {0, ".", true},
                                                  {0, "5", true}, {0, "万", true}, {0, "%", false}};
     EXPECT_EQ(elements, expected);
 }
@@ -84,18 +79,16 @@ struct CaptureSizeCase {
 class CaptureSize : public testing::TestWithParam<CaptureSizeCase> {};
 
 TEST_P(CaptureSize, FitsTheNarrowerSideToTheReference) {
-    EXPECT_EQ(GetScreenRenderTextureWidthHeight(GetParam().width, GetParam().height),
-              GetParam().expected);
+    EXPECT_EQ(GetScreenRenderTextureWidthHeight(GetParam().width, GetParam().height), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommonUtils, CaptureSize,
-    testing::Values(CaptureSizeCase{"ReferenceShape", 1080, 1920, {720, 1280}},
-                    CaptureSizeCase{"TallPhoneKeepsWidth", 1080, 2340, {720, 1560}},
-                    CaptureSizeCase{"TallerRoundsUp", 1170, 2532, {720, 1559}},
-                    CaptureSizeCase{"WideScreenKeepsHeight", 1536, 2048, {960, 1280}},
-                    CaptureSizeCase{"LandscapeRoundsUp", 2001, 1000, {2562, 1280}}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(CommonUtils, CaptureSize,
+                         testing::Values(CaptureSizeCase{"ReferenceShape", 1080, 1920, {720, 1280}},
+                                         CaptureSizeCase{"TallPhoneKeepsWidth", 1080, 2340, {720, 1560}},
+                                         CaptureSizeCase{"TallerRoundsUp", 1170, 2532, {720, 1559}},
+                                         CaptureSizeCase{"WideScreenKeepsHeight", 1536, 2048, {960, 1280}},
+                                         CaptureSizeCase{"LandscapeRoundsUp", 2001, 1000, {2562, 1280}}),
+                         test::kCaseName);
 
 TEST(CommonUtils, ScreenWithoutAreaLogsAndUsesTheReferenceSize) {
     eng::LogCapture log;

@@ -240,8 +240,7 @@ TEST_P(ListenerEndsWithItsOwner, IsNotCalledWhenAnEarlierListenerMadeItsOwnerLea
 INSTANTIATE_TEST_SUITE_P(Ways, ListenerEndsWithItsOwner,
                          testing::Values(LeaveCase{"Destroyed", Way::Destroy},
                                          LeaveCase{"ParentDestroyed", Way::DestroyParent},
-                                         LeaveCase{"Disabled", Way::Disable},
-                                         LeaveCase{"Deactivated", Way::Deactivate},
+                                         LeaveCase{"Disabled", Way::Disable}, LeaveCase{"Deactivated", Way::Deactivate},
                                          LeaveCase{"ParentDeactivated", Way::DeactivateParent}),
                          test::kCaseName);
 

@@ -16,8 +16,7 @@ struct Owner : eng::Component {
     bool diskFull = false;  // every write fails while set
     wg::DelayedSave save{*this, "OwnerData", [this] {
                              ++writes;
-                             if (diskFull)
-                                 return false;
+                             if (diskFull) return false;
                              written = value;
                              g_lastWritten = value;
                              return true;
@@ -72,7 +71,7 @@ TEST_F(DelayedSaveTest, PendingWriteHappensWhenOwnerIsDestroyed) {
 TEST_F(DelayedSaveTest, DeactivatedOwnerStillSaves) {
     owner.Change(1);
     owner.gameObject().SetActive(false);  // stops the pending step
-    owner.Change(2);                       // must not be swallowed by the stale flag
+    owner.Change(2);                      // must not be swallowed by the stale flag
     EXPECT_EQ(owner.writes, 1);
     EXPECT_EQ(owner.written, 2);
 }

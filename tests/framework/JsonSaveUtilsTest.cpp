@@ -20,9 +20,9 @@
 
 namespace {
 
-using ::test::PrintTo;
 using eng::test::TempDirectory;
 using eng::test::WriteText;
+using ::test::PrintTo;
 using wg::JsonSaveUtils;
 namespace fs = eng::FileSystem;
 
@@ -36,9 +36,7 @@ struct SampleStore {
 
 constexpr std::string_view kStore = "SampleStore";
 
-std::string Text(const SampleStore& store) {
-    return eng::json::Dump(eng::json::ToJson(store));
-}
+std::string Text(const SampleStore& store) { return eng::json::Dump(eng::json::ToJson(store)); }
 
 SampleStore Store(int coin, std::string lastHeroId = "hero1") {
     SampleStore store;
@@ -60,9 +58,8 @@ protected:
 TEST_F(JsonSaveUtilsTest, SaveWritesCompactJsonInDeclarationOrder) {
     ASSERT_TRUE(JsonSaveUtils::SaveJson(kStore, Store(40, "hero2")));
 
-    EXPECT_EQ(
-        fs::ReadFile(File(kStore)),
-        R"({"firstInit":false,"coin":40,"lastHeroId":"hero2","dataList":[{"type":2,"count":20}]})");
+    EXPECT_EQ(fs::ReadFile(File(kStore)),
+              R"({"firstInit":false,"coin":40,"lastHeroId":"hero2","dataList":[{"type":2,"count":20}]})");
 }
 
 TEST_F(JsonSaveUtilsTest, SaveKeepsThePreviousFileAsBackup) {
@@ -82,18 +79,14 @@ struct LoadCase {
     bool reportsCorruption;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class LoadJsonCase : public JsonSaveUtilsTest, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadJsonCase, GivesTheBestRecordOnDisk) {
     const LoadCase& c = GetParam();
-    if (c.main)
-        WriteText(File(kStore), *c.main);
-    if (c.backup)
-        WriteText(File(std::string(kStore) + ".bak"), *c.backup);
+    if (c.main) WriteText(File(kStore), *c.main);
+    if (c.backup) WriteText(File(std::string(kStore) + ".bak"), *c.backup);
     const eng::LogCapture log;
 
     const auto loaded = JsonSaveUtils::LoadJson<SampleStore>(kStore);
@@ -131,12 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"SampleStore"},
                  false},
         LoadCase{"Empty", "", std::nullopt, SampleStore{}, {"SampleStore.corrupt"}, true},
-        LoadCase{"HalfObject",
-                 R"({"firstInit":false,"coin":)",
-                 std::nullopt,
-                 SampleStore{},
-                 {"SampleStore.corrupt"},
-                 true},
+        LoadCase{
+            "HalfObject", R"({"firstInit":false,"coin":)", std::nullopt, SampleStore{}, {"SampleStore.corrupt"}, true},
         LoadCase{"WholeListOfTheWrongType",
                  R"({"firstInit":false,"coin":7,"dataList":"x"})",
                  kValid,
@@ -155,20 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                  SampleStore{},
                  {"SampleStore.corrupt"},
                  true},
+        LoadCase{"ArrayNotObject", "[1,2]", std::nullopt, SampleStore{}, {"SampleStore.corrupt"}, true},
         LoadCase{
-            "ArrayNotObject", "[1,2]", std::nullopt, SampleStore{}, {"SampleStore.corrupt"}, true},
-        LoadCase{"CorruptWithGoodBackup",
-                 "{",
-                 kValid,
-                 Store(7, "hero3"),
-                 {"SampleStore.bak", "SampleStore.corrupt"},
-                 true},
-        LoadCase{"MissingWithBackup",
-                 std::nullopt,
-                 kValid,
-                 Store(7, "hero3"),
-                 {"SampleStore.bak"},
-                 false},
+            "CorruptWithGoodBackup", "{", kValid, Store(7, "hero3"), {"SampleStore.bak", "SampleStore.corrupt"}, true},
+        LoadCase{"MissingWithBackup", std::nullopt, kValid, Store(7, "hero3"), {"SampleStore.bak"}, false},
         LoadCase{"CorruptWithCorruptBackup",
                  "{",
                  "nul",
@@ -209,19 +188,15 @@ struct BadNameCase {
     std::string_view storeName;
 };
 
-void PrintTo(const BadNameCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const BadNameCase& c, std::ostream* out) { *out << c.name; }
 
-class StoreNameDeathTest : public JsonSaveUtilsTest,
-                           public testing::WithParamInterface<BadNameCase> {};
+class StoreNameDeathTest : public JsonSaveUtilsTest, public testing::WithParamInterface<BadNameCase> {};
 
 TEST_P(StoreNameDeathTest, NameThatIsNotAPlainFileNameIsAProgrammingError) {
 #ifdef NDEBUG
     GTEST_SKIP() << "assertions are compiled out";
 #else
-    EXPECT_DEATH(JsonSaveUtils::SaveJson(GetParam().storeName, SampleStore{}),
-                 "store-key constant");
+    EXPECT_DEATH(JsonSaveUtils::SaveJson(GetParam().storeName, SampleStore{}), "store-key constant");
 #endif
 }
 
@@ -229,8 +204,7 @@ using namespace std::string_view_literals;
 INSTANTIATE_TEST_SUITE_P(Cases, StoreNameDeathTest,
                          testing::Values(BadNameCase{"ParentDirectory", "../InventoryData"sv},
                                          BadNameCase{"Subdirectory", "save/InventoryData"sv},
-                                         BadNameCase{"EmbeddedNul", "Inventory\0Data"sv},
-                                         BadNameCase{"Empty", ""sv},
+                                         BadNameCase{"EmbeddedNul", "Inventory\0Data"sv}, BadNameCase{"Empty", ""sv},
                                          BadNameCase{"CurrentDirectory", "."sv}),
                          test::kCaseName);
 
@@ -251,24 +225,19 @@ CrashStore CrashRecord(int serial) {
 
 // The serial of the complete record held by `text`; empty when it is not one.
 std::optional<int> CompleteSerial(const std::optional<std::string>& text) {
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     const auto document = eng::json::Parse(*text);
-    if (!document)
-        return std::nullopt;
+    if (!document) return std::nullopt;
     CrashStore record;
     eng::json::ReadContext context("CrashStore");
-    if (!eng::json::FromJson(*document, record, context))
-        return std::nullopt;
-    if (*text != eng::json::Dump(eng::json::ToJson(CrashRecord(record.serial))))
-        return std::nullopt;
+    if (!eng::json::FromJson(*document, record, context)) return std::nullopt;
+    if (*text != eng::json::Dump(eng::json::ToJson(CrashRecord(record.serial)))) return std::nullopt;
     return record.serial;
 }
 
 [[noreturn]] void SaveForever(int firstSerial) {
     for (int serial = firstSerial;; ++serial) {
-        if (!JsonSaveUtils::SaveJson("CrashStore", CrashRecord(serial)))
-            _exit(1);
+        if (!JsonSaveUtils::SaveJson("CrashStore", CrashRecord(serial))) _exit(1);
     }
 }
 
@@ -281,8 +250,7 @@ TEST_F(JsonSaveUtilsTest, WriterKilledAtAnyMomentLeavesOneCompleteRecord) {
         const int firstSerial = round * 100000;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
-            SaveForever(firstSerial);
+        if (child == 0) SaveForever(firstSerial);
 
         // Kill only once the child is saving, at a random moment of its loop.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -297,8 +265,7 @@ TEST_F(JsonSaveUtilsTest, WriterKilledAtAnyMomentLeavesOneCompleteRecord) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself in round " << round;
 
         const auto main = fs::ReadFile(path);
-        const auto serial =
-            main ? CompleteSerial(main) : CompleteSerial(fs::ReadFile(path + ".bak"));
+        const auto serial = main ? CompleteSerial(main) : CompleteSerial(fs::ReadFile(path + ".bak"));
         ASSERT_TRUE(serial) << "round " << round << " left: " << main.value_or("(no file)");
         EXPECT_GE(*serial, firstSerial) << "round " << round;
     }

@@ -26,8 +26,7 @@ protected:
 
     void Fill(const std::vector<std::string>& names) {
         wg::CommonUtils::InitListItem<std::string, eng::ui::Text>(
-            names, rows, *rowTemplate, *list,
-            [](const std::string& name, eng::ui::Text& text) { text.SetText(name); });
+            names, rows, *rowTemplate, *list, [](const std::string& name, eng::ui::Text& text) { text.SetText(name); });
     }
 
     std::vector<std::string> ShownTexts() const {

@@ -39,8 +39,7 @@ TEST_P(ChestCountPick, DrawSelectsTheEntryWhoseRunningSumReachesTheTarget) {
 INSTANTIATE_TEST_SUITE_P(RandomWeight, ChestCountPick,
                          testing::Values(PickCase{"ZeroGoesToFirst", 0.0f, 1},
                                          PickCase{"TieAtBoundaryGoesToEarlier", 0.75f, 1},
-                                         PickCase{"JustPastBoundary", 0.7501f, 3},
-                                         PickCase{"InsideSecond", 0.9f, 3},
+                                         PickCase{"JustPastBoundary", 0.7501f, 3}, PickCase{"InsideSecond", 0.9f, 3},
                                          PickCase{"OneGoesToLast", 1.0f, 5}),
                          test::kCaseName);
 

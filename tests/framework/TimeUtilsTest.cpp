@@ -20,17 +20,14 @@ TEST(TimeUtils, NowComesFromTheInstalledClock) {
 
 TEST(TimeUtils, LocalDateTimeUsesTheDeviceZone) {
     testsupport::ScopedFakeWallClock clock(0, kUtc8);
-    EXPECT_EQ(TimeUtils::TimeStampToLocalDateTime(kSixAmInBeijing),
-              (DateTime{2024, 5, 2, 6, 0, 0}));
-    EXPECT_EQ(TimeUtils::TimeStampToLocalDateTime(kSixAmInBeijing - 1),
-              (DateTime{2024, 5, 2, 5, 59, 59}));
+    EXPECT_EQ(TimeUtils::TimeStampToLocalDateTime(kSixAmInBeijing), (DateTime{2024, 5, 2, 6, 0, 0}));
+    EXPECT_EQ(TimeUtils::TimeStampToLocalDateTime(kSixAmInBeijing - 1), (DateTime{2024, 5, 2, 5, 59, 59}));
     EXPECT_EQ(TimeUtils::DateTimeToTimeStamp(DateTime{2024, 5, 2, 6, 0, 0}), kSixAmInBeijing);
 }
 
 TEST(TimeUtils, ExplicitOffsetIgnoresTheDeviceZone) {
     testsupport::ScopedFakeWallClock clock(0, -5 * 3600);
-    EXPECT_EQ(TimeUtils::DateTimeToTimeStamp(DateTime{2024, 5, 2, 6, 0, 0}, kUtc8),
-              kSixAmInBeijing);
+    EXPECT_EQ(TimeUtils::DateTimeToTimeStamp(DateTime{2024, 5, 2, 6, 0, 0}, kUtc8), kSixAmInBeijing);
     EXPECT_EQ(TimeUtils::DateTimeToTimeStamp(DateTime{2024, 5, 1, 22, 0, 0}, 0), kSixAmInBeijing);
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-using ::test::PrintTo;
 using eng::Vec2;
 using eng::Vec3;
+using ::test::PrintTo;
 using wg::VectorRotateUtil::RotateRound;
 
 constexpr float kTolerance = 1e-5f;
@@ -40,14 +40,13 @@ TEST_P(Rotate2d, TurnsCounterClockwiseKeepingLength) {
     ExpectNear(RotateRound(GetParam().vec, GetParam().angle), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VectorRotateUtil, Rotate2d,
-    testing::Values(Rotate2dCase{"QuarterTurn", {1, 0}, 90, {0, 1}},
-                    Rotate2dCase{"ClockwiseQuarter", {1, 0}, -90, {0, -1}},
-                    Rotate2dCase{"HalfTurnOfLongerVector", {0, 2}, 180, {0, -2}},
-                    Rotate2dCase{"NegativeFullTurnsAreDropped", {1, 0}, -450, {0, -1}},
-                    Rotate2dCase{"ZeroVectorStaysZero", {0, 0}, 30, {0, 0}}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(VectorRotateUtil, Rotate2d,
+                         testing::Values(Rotate2dCase{"QuarterTurn", {1, 0}, 90, {0, 1}},
+                                         Rotate2dCase{"ClockwiseQuarter", {1, 0}, -90, {0, -1}},
+                                         Rotate2dCase{"HalfTurnOfLongerVector", {0, 2}, 180, {0, -2}},
+                                         Rotate2dCase{"NegativeFullTurnsAreDropped", {1, 0}, -450, {0, -1}},
+                                         Rotate2dCase{"ZeroVectorStaysZero", {0, 0}, 30, {0, 0}}),
+                         test::kCaseName);
 
 TEST(VectorRotateUtil, ZeroAngleReturnsTheVectorExactly) {
     const Vec2 v{0.1234567f, -7.654321f};
@@ -78,14 +77,13 @@ TEST_P(Rotate3d, TurnsAboutTheAxis) {
     ExpectNear(RotateRound(GetParam().vec, GetParam().axis, GetParam().angle), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VectorRotateUtil, Rotate3d,
-    testing::Values(Rotate3dCase{"ViewAxisMatches2d", {1, 0, 0}, {0, 0, 1}, 90, {0, 1, 0}},
-                    Rotate3dCase{"AxisLengthDoesNotMatter", {1, 0, 0}, {0, 0, 5}, 90, {0, 1, 0}},
-                    Rotate3dCase{"AboutYAxis", {1, 0, 0}, {0, 1, 0}, 90, {0, 0, -1}},
-                    Rotate3dCase{"ComponentAlongAxisKept", {1, 0, 2}, {0, 0, 1}, 180, {-1, 0, 2}},
-                    Rotate3dCase{"ZeroAxisLeavesVector", {1, 2, 3}, {0, 0, 0}, 90, {1, 2, 3}}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(VectorRotateUtil, Rotate3d,
+                         testing::Values(Rotate3dCase{"ViewAxisMatches2d", {1, 0, 0}, {0, 0, 1}, 90, {0, 1, 0}},
+                                         Rotate3dCase{"AxisLengthDoesNotMatter", {1, 0, 0}, {0, 0, 5}, 90, {0, 1, 0}},
+                                         Rotate3dCase{"AboutYAxis", {1, 0, 0}, {0, 1, 0}, 90, {0, 0, -1}},
+                                         Rotate3dCase{"ComponentAlongAxisKept", {1, 0, 2}, {0, 0, 1}, 180, {-1, 0, 2}},
+                                         Rotate3dCase{"ZeroAxisLeavesVector", {1, 2, 3}, {0, 0, 0}, 90, {1, 2, 3}}),
+                         test::kCaseName);
 
 TEST(VectorRotateUtil, Rotation3dAboutACenterTurnsTheOffset) {
     ExpectNear(RotateRound(Vec3{3, 2, 1}, Vec3{2, 2, 1}, Vec3{0, 0, 1}, 90.0f), Vec3{2, 3, 1});

@@ -23,9 +23,7 @@ class CommonDataManagerTest : public test::GameTest {
 protected:
     CommonDataManager& common() { return *CommonDataManager::Instance(); }
     const wg::CommonData& data() { return common().GetCommonData(); }
-    eng::json::Json SavedFile() {
-        return eng::json::Parse(ReadDataFile("CommonData")).value_or(eng::json::Json());
-    }
+    eng::json::Json SavedFile() { return eng::json::Parse(ReadDataFile("CommonData")).value_or(eng::json::Json()); }
 
     testsupport::ScopedFakeWallClock clock_{kMay2At7Beijing, kUtc8};
 };
@@ -42,8 +40,7 @@ TEST_F(CommonDataManagerTest, OutdatedClaimCountReadsZeroWithoutASaveAndTheNextC
     clock_->SetNowLocal(DateTime{2024, 5, 2, 6, 0, 1});
     EXPECT_EQ(common().GetShareCount(CurrencyType::Coin), 0);
     Frames(1);
-    EXPECT_FALSE(std::filesystem::exists(DataFile("CommonData")))
-        << "reading clears in memory only";
+    EXPECT_FALSE(std::filesystem::exists(DataFile("CommonData"))) << "reading clears in memory only";
 
     common().AddShareCount(CurrencyType::Coin);
     Frames(1);
@@ -66,8 +63,7 @@ struct RecordCase {
     std::string savedJson;  // the key's value in the file afterwards
 };
 
-class CommonDataRecordTest : public CommonDataManagerTest,
-                             public ::testing::WithParamInterface<RecordCase> {};
+class CommonDataRecordTest : public CommonDataManagerTest, public ::testing::WithParamInterface<RecordCase> {};
 
 TEST_P(CommonDataRecordTest, RecordingChangesTheFieldAndSavesIt) {
     StartGame();
@@ -87,26 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
                        c.RecordBattleCount();
                    },
                    "battleCount", "2"},
-        RecordCase{"BattleCountNeedsCheck", [](auto& c) { c.RecordBattleCount(); },
-                   "needCheckBattleCount", "true"},
+        RecordCase{"BattleCountNeedsCheck", [](auto& c) { c.RecordBattleCount(); }, "needCheckBattleCount", "true"},
         RecordCase{"CheckBattleEnd",
                    [](auto& c) {
                        c.RecordBattleCount();
                        c.RecordCheckBattleEnd();
                    },
                    "needCheckBattleCount", "false"},
-        RecordCase{"CouponShowSlot3", [](auto& c) { c.RecordCouponShow(3); }, "couponShowTime3",
-                   kNow},
-        RecordCase{"CouponShowSetsOnShow", [](auto& c) { c.RecordCouponShow(2); },
-                   "couponCanReceive2", "true"},
+        RecordCase{"CouponShowSlot3", [](auto& c) { c.RecordCouponShow(3); }, "couponShowTime3", kNow},
+        RecordCase{"CouponShowSetsOnShow", [](auto& c) { c.RecordCouponShow(2); }, "couponCanReceive2", "true"},
         RecordCase{"CouponReceiveClearsOnShow",
                    [](auto& c) {
                        c.RecordCouponShow(1);
                        c.RecordCouponReceiveTime(1);
                    },
                    "couponCanReceive", "false"},
-        RecordCase{"CouponReceiveTime", [](auto& c) { c.RecordCouponReceiveTime(2); },
-                   "couponReceiveTime2", kNow},
+        RecordCase{"CouponReceiveTime", [](auto& c) { c.RecordCouponReceiveTime(2); }, "couponReceiveTime2", kNow},
         RecordCase{"WakeUpShow", [](auto& c) { c.RecordWakeUpShow(); }, "wakeUpHeroShowTime", kNow},
         RecordCase{"CoinShow", [](auto& c) { c.RecordCoinShow(); }, "coinCanReceive", "true"},
         RecordCase{"CoinReceive",
@@ -115,24 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                        c.RecordCoinReceiveTime();
                    },
                    "coinReceiveTime", kNow},
-        RecordCase{"RingFreeShow", [](auto& c) { c.RecordRingFreeShow(); }, "ringFreeShowTime",
-                   kNow},
-        RecordCase{"RingFreeReceive", [](auto& c) { c.RecordRingFreeReceive(); }, "ringFreeReceive",
-                   "true"},
-        RecordCase{"DesktopReward", [](auto& c) { c.RecordSaveDesktopReward(); },
-                   "saveDesktopReward", "true"},
-        RecordCase{"DoubleSpeed", [](auto& c) { c.RecordUseDoubleSpeed(); }, "useDoubleSpeedTip",
-                   "true"},
-        RecordCase{"MergeTip", [](auto& c) { c.RecordSuperWeaponMergeTip(); },
-                   "superWeaponMergeTip", "true"},
+        RecordCase{"RingFreeShow", [](auto& c) { c.RecordRingFreeShow(); }, "ringFreeShowTime", kNow},
+        RecordCase{"RingFreeReceive", [](auto& c) { c.RecordRingFreeReceive(); }, "ringFreeReceive", "true"},
+        RecordCase{"DesktopReward", [](auto& c) { c.RecordSaveDesktopReward(); }, "saveDesktopReward", "true"},
+        RecordCase{"DoubleSpeed", [](auto& c) { c.RecordUseDoubleSpeed(); }, "useDoubleSpeedTip", "true"},
+        RecordCase{"MergeTip", [](auto& c) { c.RecordSuperWeaponMergeTip(); }, "superWeaponMergeTip", "true"},
         RecordCase{"WakeUpFragmentTip",
                    [](auto& c) {
                        c.RecordWakeUpFragmentTipCount();
                        c.RecordWakeUpFragmentTipCount();
                    },
                    "wakeUpFragmentTipCount", "2"},
-        RecordCase{"SuperRelife", [](auto& c) { c.RecordSuperRelifeCount(); },
-                   "useSuperRelifeCount", "1"},
+        RecordCase{"SuperRelife", [](auto& c) { c.RecordSuperRelifeCount(); }, "useSuperRelifeCount", "1"},
         RecordCase{"IdleReward", [](auto& c) { c.RecordIdleRewardTime(); }, "idleRewardTime", kNow},
         RecordCase{"FragmentClaim", [](auto& c) { c.AddShareCount(CurrencyType::Fragment); },
                    "fragmentLimitRewardTimeCount", R"({"time":)" + kNow + R"(,"count":1})"}),
@@ -188,8 +174,7 @@ TEST_F(CommonDataManagerTest, NewAccountMayBeShownEveryOfferAndTheFreeHeroWindow
 TEST_F(CommonDataManagerTest, ClaimedCouponSlotReturnsAfterItsCoolDown) {
     StartGame();
     const auto timers = Timers();
-    for (int idx : {1, 2, 3})
-        common().RecordCouponShow(idx);
+    for (int idx : {1, 2, 3}) common().RecordCouponShow(idx);
     common().RecordCouponReceiveTime(2);
     clock_->Advance(3599);
     EXPECT_FALSE(data().CanShowCoupon(2, timers));
@@ -235,8 +220,7 @@ struct HostileCase {
     std::function<void(const wg::CommonData&)> check;
 };
 
-class CommonDataHostileFileTest : public CommonDataManagerTest,
-                                  public ::testing::WithParamInterface<HostileCase> {};
+class CommonDataHostileFileTest : public CommonDataManagerTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(CommonDataHostileFileTest, LoadsASoundRecord) {
     eng::test::WriteText(DataFile("CommonData"), GetParam().file);
@@ -271,14 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(d.coinLimitRewardTimeCount.time, 0);
                         EXPECT_EQ(d.coinLimitRewardTimeCount.count, 2);
                     }},
-        HostileCase{"WrongTypesKeepDefaults",
-                    R"({"battleCount":"many","wakeUpHeroShowTime":1.5,"coinCanReceive":1})",
+        HostileCase{"WrongTypesKeepDefaults", R"({"battleCount":"many","wakeUpHeroShowTime":1.5,"coinCanReceive":1})",
                     [](const auto& d) {
                         EXPECT_EQ(d.battleCount, 0);
                         EXPECT_FALSE(d.coinCanReceive);
                     }},
-        HostileCase{"NotJson", "{\"battleCount\":3,",
-                    [](const auto& d) { EXPECT_EQ(d.battleCount, 0); }}),
+        HostileCase{"NotJson", "{\"battleCount\":3,", [](const auto& d) { EXPECT_EQ(d.battleCount, 0); }}),
     test::kCaseName);
 
 }  // namespace

@@ -47,26 +47,21 @@ struct TypedCase {
     bool redeems;
 };
 
-class ExchangeCodeTypedTest : public ExchangeCodeManagerTest,
-                              public ::testing::WithParamInterface<TypedCase> {};
+class ExchangeCodeTypedTest : public ExchangeCodeManagerTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(ExchangeCodeTypedTest, TypedTextIsTrimmedAndUpperCasedBeforeTheLookup) {
     Launch();
     const bool closes = codes().Redeem(GetParam().typed);
     EXPECT_EQ(closes, GetParam().redeems);
     EXPECT_EQ(coins(), GetParam().redeems ? 1000 : 0);
-    EXPECT_EQ(panels.MessageTexts(),
-              std::vector<std::string>{GetParam().redeems ? "获得金币x1000" : "兑换码不存在"});
+    EXPECT_EQ(panels.MessageTexts(), std::vector<std::string>{GetParam().redeems ? "获得金币x1000" : "兑换码不存在"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExchangeCodeTypedTest,
-    ::testing::Values(TypedCase{"Exact", "HUANGYUAN", true},
-                      TypedCase{"LowerCaseWithSpaces", "  huangYuan \t", true},
-                      TypedCase{"IdeographicAndNoBreakSpaces", "\xE3\x80\x80huangyuan\xC2\xA0\r\n",
-                                true},
-                      TypedCase{"InnerSpace", "HUANG YUAN", false},
-                      TypedCase{"Unknown", "NOSUCHCODE", false},
+    ::testing::Values(TypedCase{"Exact", "HUANGYUAN", true}, TypedCase{"LowerCaseWithSpaces", "  huangYuan \t", true},
+                      TypedCase{"IdeographicAndNoBreakSpaces", "\xE3\x80\x80huangyuan\xC2\xA0\r\n", true},
+                      TypedCase{"InnerSpace", "HUANG YUAN", false}, TypedCase{"Unknown", "NOSUCHCODE", false},
                       TypedCase{"ChineseText", "荒原守卫", false},
                       TypedCase{"EmbeddedNul", std::string("HUANGYUAN\0X", 11), false},
                       TypedCase{"InvalidUtf8AndControlBytes", "\xFF\xFE\x01%s%n../../etc", false},
@@ -88,8 +83,7 @@ TEST_F(ExchangeCodeManagerTest, ACodeRedeemsOncePerAccountAcrossRestarts) {
     Launch(/*restart=*/true);
     EXPECT_FALSE(codes().Redeem(" HuangYuan"));
     EXPECT_EQ(coins(), 1000);
-    EXPECT_EQ(panels.MessageTexts(),
-              (std::vector<std::string>{"获得金币x1000", "兑换码使用过了", "兑换码使用过了"}));
+    EXPECT_EQ(panels.MessageTexts(), (std::vector<std::string>{"获得金币x1000", "兑换码使用过了", "兑换码使用过了"}));
     EXPECT_EQ(ReadDataFile("ExchangeCodeData"), R"({"usedCodeList":["HUANGYUAN"]})");
 }
 
@@ -99,8 +93,7 @@ struct HiddenHeroCase {
     bool opensThePanel;
 };
 
-class HiddenHeroCodeTest : public ExchangeCodeManagerTest,
-                           public ::testing::WithParamInterface<HiddenHeroCase> {};
+class HiddenHeroCodeTest : public ExchangeCodeManagerTest, public ::testing::WithParamInterface<HiddenHeroCase> {};
 
 TEST_P(HiddenHeroCodeTest, FindsAndShowsAHeroNotYetOwnedAndIsUsedUpEitherWay) {
     WriteHiddenHeroState(GetParam().heroState);
@@ -125,10 +118,8 @@ TEST_P(HiddenHeroCodeTest, FindsAndShowsAHeroNotYetOwnedAndIsUsedUpEitherWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HiddenHeroCodeTest,
-                         ::testing::Values(HiddenHeroCase{"UnFind", 0, true},
-                                           HiddenHeroCase{"NeedUnlock", 1, true},
-                                           HiddenHeroCase{"Unlock", 2, false},
-                                           HiddenHeroCase{"WakeUp", 3, false}),
+                         ::testing::Values(HiddenHeroCase{"UnFind", 0, true}, HiddenHeroCase{"NeedUnlock", 1, true},
+                                           HiddenHeroCase{"Unlock", 2, false}, HiddenHeroCase{"WakeUp", 3, false}),
                          test::kCaseName);
 
 TEST_F(ExchangeCodeManagerTest, HiddenHeroCodeMakesTheHeroFoundForTheAccount) {
@@ -147,9 +138,8 @@ TEST_F(ExchangeCodeManagerTest, UnknownRewardKindIsUsedUpAndPaysNothing) {
 }
 
 TEST_F(ExchangeCodeManagerTest, HostileUsedListLoadsAndStillRefusesItsCodes) {
-    eng::test::WriteText(
-        DataFile("ExchangeCodeData"),
-        R"({"usedCodeList":["HUANGYUAN","HUANGYUAN",7,")" + std::string(100000, 'Z') + R"("]})");
+    eng::test::WriteText(DataFile("ExchangeCodeData"),
+                         R"({"usedCodeList":["HUANGYUAN","HUANGYUAN",7,")" + std::string(100000, 'Z') + R"("]})");
     eng::LogCapture quiet;
     Launch();
     EXPECT_FALSE(codes().Redeem("huangyuan"));

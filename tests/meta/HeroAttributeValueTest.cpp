@@ -33,18 +33,26 @@ TEST_P(LobbyAttributeValueTest, LineShowsThePropTotalInItsForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LobbyAttributeValueTest,
-    testing::Values(SheetCase{"MaxHpWithoutProps", HeroAttributeType::MaxHp, {}, "150"},
-                    SheetCase{"MaxHpFloatNoiseDoesNotAddAPoint", HeroAttributeType::MaxHp, {{AdditionType::MaxHpUpPercent, 0.1f}}, "165"},
-                    SheetCase{"MaxHpRoundsUp", HeroAttributeType::MaxHp, {{AdditionType::MaxHpUpPercent, 0.105f}}, "166"},
-                    SheetCase{"HpRecoveryRoundsUp", HeroAttributeType::HpRecovery,
-                              {{AdditionType::HpRecoveryUp, 3}, {AdditionType::HpRecoveryUpPercent, 0.5f}}, "5"},
-                    SheetCase{"PercentWithOneDecimal", HeroAttributeType::Atk, {{AdditionType::AtkUpPercent, 0.125f}}, "12.5%"},
-                    SheetCase{"PercentOfNothing", HeroAttributeType::CD, {}, "0.0%"},
-                    SheetCase{"MoveSpeedIsAPercent", HeroAttributeType::MoveSpeed, {{AdditionType::HeroMoveSpeedUpPercent, 0.05f}}, "5.0%"},
-                    SheetCase{"NumberInShortestForm", HeroAttributeType::DamageDown, {{AdditionType::DamageDown, 2.5f}}, "2.5"},
-                    SheetCase{"WholeNumberWithoutDecimals", HeroAttributeType::ReviveCount, {{AdditionType::ReviveCountUp, 1}}, "1"},
-                    SheetCase{"NoneReadsZero", HeroAttributeType::None, {{AdditionType::AtkUpPercent, 1}}, "0"},
-                    SheetCase{"UnknownTypeReadsZero", static_cast<HeroAttributeType>(42), {}, "0"}),
+    testing::Values(
+        SheetCase{"MaxHpWithoutProps", HeroAttributeType::MaxHp, {}, "150"},
+        SheetCase{
+            "MaxHpFloatNoiseDoesNotAddAPoint", HeroAttributeType::MaxHp, {{AdditionType::MaxHpUpPercent, 0.1f}}, "165"},
+        SheetCase{"MaxHpRoundsUp", HeroAttributeType::MaxHp, {{AdditionType::MaxHpUpPercent, 0.105f}}, "166"},
+        SheetCase{"HpRecoveryRoundsUp",
+                  HeroAttributeType::HpRecovery,
+                  {{AdditionType::HpRecoveryUp, 3}, {AdditionType::HpRecoveryUpPercent, 0.5f}},
+                  "5"},
+        SheetCase{"PercentWithOneDecimal", HeroAttributeType::Atk, {{AdditionType::AtkUpPercent, 0.125f}}, "12.5%"},
+        SheetCase{"PercentOfNothing", HeroAttributeType::CD, {}, "0.0%"},
+        SheetCase{"MoveSpeedIsAPercent",
+                  HeroAttributeType::MoveSpeed,
+                  {{AdditionType::HeroMoveSpeedUpPercent, 0.05f}},
+                  "5.0%"},
+        SheetCase{"NumberInShortestForm", HeroAttributeType::DamageDown, {{AdditionType::DamageDown, 2.5f}}, "2.5"},
+        SheetCase{
+            "WholeNumberWithoutDecimals", HeroAttributeType::ReviveCount, {{AdditionType::ReviveCountUp, 1}}, "1"},
+        SheetCase{"NoneReadsZero", HeroAttributeType::None, {{AdditionType::AtkUpPercent, 1}}, "0"},
+        SheetCase{"UnknownTypeReadsZero", static_cast<HeroAttributeType>(42), {}, "0"}),
     test::kCaseName);
 
 }  // namespace

@@ -22,16 +22,12 @@ TEST_P(HeroNeedExp, IsTheEntryOfTheLevelClampedToTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeroNeedExp,
-                         testing::Values(NeedExpCase{"FirstLevel", 1, 5},
-                                         NeedExpCase{"LastEntry", 3, 12},
+                         testing::Values(NeedExpCase{"FirstLevel", 1, 5}, NeedExpCase{"LastEntry", 3, 12},
                                          NeedExpCase{"PastTheEndRepeatsLast", 40, 12},
-                                         NeedExpCase{"BelowOneUsesFirst", 0, 5},
-                                         NeedExpCase{"Negative", -3, 5}),
+                                         NeedExpCase{"BelowOneUsesFirst", 0, 5}, NeedExpCase{"Negative", -3, 5}),
                          test::kCaseName);
 
-TEST(HeroNeedExp, EmptyListNeedsNothing) {
-    EXPECT_EQ(HeroExpConfig{}.GetHeroNeedExpByLv(2), 0);
-}
+TEST(HeroNeedExp, EmptyListNeedsNothing) { EXPECT_EQ(HeroExpConfig{}.GetHeroNeedExpByLv(2), 0); }
 
 }  // namespace
 }  // namespace wg

@@ -25,11 +25,15 @@ protected:
         AddConfig("HeroConfig", R"({"id":"3","initHeroState":0,"unlockType":2,"shareNeedTime":3600})");
         AddConfig("HeroConfig", R"({"id":"4","initHeroState":0,"unlockType":2,"shareNeedTime":7200})");
         AddConfig("HeroConfig", R"({"id":"5","initHeroState":1,"unlockType":2,"shareNeedTime":600})");
-        AddConfig("AttributeAdditionCountConfig", R"({"id":"a1","additionCountList":[{"lv":5,"type":2,"count":0.05}]})");
-        AddConfig("AttributeAdditionCountConfig", R"({"id":"a2","additionCountList":[{"lv":0,"type":16,"count":0.1}]})");
-        AddConfig("AttributeAdditionCountConfig", R"({"id":"a3","additionCountList":[{"lv":0,"type":18,"count":0.05}]})");
         AddConfig("AttributeAdditionCountConfig",
-                  R"({"id":"s1","isSuper":true,"additionCountList":[{"lv":20,"type":7,"count":1},{"lv":0,"type":2,"count":0.15}]})");
+                  R"({"id":"a1","additionCountList":[{"lv":5,"type":2,"count":0.05}]})");
+        AddConfig("AttributeAdditionCountConfig",
+                  R"({"id":"a2","additionCountList":[{"lv":0,"type":16,"count":0.1}]})");
+        AddConfig("AttributeAdditionCountConfig",
+                  R"({"id":"a3","additionCountList":[{"lv":0,"type":18,"count":0.05}]})");
+        AddConfig(
+            "AttributeAdditionCountConfig",
+            R"({"id":"s1","isSuper":true,"additionCountList":[{"lv":20,"type":7,"count":1},{"lv":0,"type":2,"count":0.15}]})");
         AddConfig("HeroRandomWakeUpAttributeCommonConfig", test::kWakeUpCommonConfig);
     }
     HeroManager& heroes() { return *HeroManager::Instance(); }
@@ -37,14 +41,15 @@ protected:
     // A save holding hero "3" in `state` with the given wake-up attributes.
     void SaveHeroThree(HeroState state, const std::string& attributes = "[]", std::int64_t findTime = 100) {
         WriteSave("HeroData", R"({"dataList":[{"id":"3","state":)" + std::to_string(static_cast<int>(state)) +
-                                  R"(,"findHeroTime":)" + std::to_string(findTime) +
-                                  R"(,"wakeUpAttributeList":)" + attributes + "}]}");
+                                  R"(,"findHeroTime":)" + std::to_string(findTime) + R"(,"wakeUpAttributeList":)" +
+                                  attributes + "}]}");
     }
 };
 
 TEST_F(HeroManagerTest, NewAccountGivesEveryHeroItsInitialStateAndHeroOneAsLastHero) {
     std::vector<std::string> announced;
-    eng::Subscription listening = wg::LobbyEvent::OnHeroStateChange().Subscribe([&](const std::string& id) { announced.push_back(id); });
+    eng::Subscription listening =
+        wg::LobbyEvent::OnHeroStateChange().Subscribe([&](const std::string& id) { announced.push_back(id); });
     Start();
     listening.End();
     EXPECT_EQ(StateOf("1"), HeroState::Unlock);
@@ -193,7 +198,8 @@ TEST_P(WakeUpRollTest, RollDrawsAnAttributeTheHeroDoesNotHold) {
     SaveHeroThree(HeroState::WakeUp, JsonList(c.held));
     Start();
     int announced = 0;
-    eng::Subscription listening = wg::LobbyEvent::OnHeroRandomWakeUpAttribute().Subscribe([&](const std::string&) { ++announced; });
+    eng::Subscription listening =
+        wg::LobbyEvent::OnHeroRandomWakeUpAttribute().Subscribe([&](const std::string&) { ++announced; });
     eng::Random::Shared().InjectValues({c.r});
     heroes().RandomWakeUpAttribute("3", c.slot, c.ratio);
     listening.End();
@@ -218,7 +224,8 @@ TEST_F(HeroManagerTest, RollWithEveryCandidateHeldChangesNothing) {
     SaveHeroThree(HeroState::WakeUp, R"(["a1","a2","a3","s1"])");
     Start();
     int announced = 0;
-    eng::Subscription listening = wg::LobbyEvent::OnHeroRandomWakeUpAttribute().Subscribe([&](const std::string&) { ++announced; });
+    eng::Subscription listening =
+        wg::LobbyEvent::OnHeroRandomWakeUpAttribute().Subscribe([&](const std::string&) { ++announced; });
     EXPECT_FALSE(heroes().CanRandomWakeUpAttribute("3", 1.0f));
     heroes().RandomWakeUpAttribute("3", 1, 1.0f);
     listening.End();
@@ -305,24 +312,50 @@ const std::string kLongId(100000, '9');
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileHeroSaveTest,
     testing::Values(
-        HostileCase{"OlderBuildWithoutNewKeys", R"({"dataList":[{"id":"3","state":1}]})", "3", HeroState::NeedUnlock, 0, {}},
-        HostileCase{"StateAboveTheRangeReadsAsWakeUp", R"({"dataList":[{"id":"3","state":9}]})", "3", HeroState::WakeUp, 0, {}},
-        HostileCase{"NegativeStateReadsAsUnFind", R"({"dataList":[{"id":"3","state":-4}]})", "3", HeroState::UnFind, 0, {}},
+        HostileCase{
+            "OlderBuildWithoutNewKeys", R"({"dataList":[{"id":"3","state":1}]})", "3", HeroState::NeedUnlock, 0, {}},
+        HostileCase{
+            "StateAboveTheRangeReadsAsWakeUp", R"({"dataList":[{"id":"3","state":9}]})", "3", HeroState::WakeUp, 0, {}},
+        HostileCase{
+            "NegativeStateReadsAsUnFind", R"({"dataList":[{"id":"3","state":-4}]})", "3", HeroState::UnFind, 0, {}},
         HostileCase{"FindTimeFromTheFutureRestartsNow",
-                    R"({"dataList":[{"id":"3","state":1,"findHeroTime":9223372036854775807}]})", "3",
-                    HeroState::NeedUnlock, test::kNoon, {}},
+                    R"({"dataList":[{"id":"3","state":1,"findHeroTime":9223372036854775807}]})",
+                    "3",
+                    HeroState::NeedUnlock,
+                    test::kNoon,
+                    {}},
         HostileCase{"NegativeFindTimeReadsAsLongAgo",
-                    R"({"dataList":[{"id":"3","state":1,"findHeroTime":-9223372036854775807}]})", "3",
-                    HeroState::NeedUnlock, 0, {}},
-        HostileCase{"DuplicateIdFirstWins", R"({"dataList":[{"id":"3","state":2},{"id":"3","state":3}]})", "3",
-                    HeroState::Unlock, 0, {}},
-        HostileCase{"RepeatedEmptyAndSurplusAttributesDropped",
-                    R"({"dataList":[{"id":"3","state":3,"wakeUpAttributeList":["a1","a1","","a2","x3","x4","x5","x6","x7"]}]})",
-                    "3", HeroState::WakeUp, 0, {"a1", "a2", "x3", "x4", "x5", "x6"}},
-        HostileCase{"WrongTypesKeepDefaults", R"({"dataList":[{"id":"3","state":"high","findHeroTime":"x"}],"randomCount":-5,"probabilityUpCount":-3})",
-                    "3", HeroState::UnFind, 0, {}},
-        HostileCase{"VeryLongIdIsJustAnotherHero", R"({"dataList":[{"id":")" + kLongId + R"(","state":2}]})", kLongId,
-                    HeroState::Unlock, 0, {}}),
+                    R"({"dataList":[{"id":"3","state":1,"findHeroTime":-9223372036854775807}]})",
+                    "3",
+                    HeroState::NeedUnlock,
+                    0,
+                    {}},
+        HostileCase{"DuplicateIdFirstWins",
+                    R"({"dataList":[{"id":"3","state":2},{"id":"3","state":3}]})",
+                    "3",
+                    HeroState::Unlock,
+                    0,
+                    {}},
+        HostileCase{
+            "RepeatedEmptyAndSurplusAttributesDropped",
+            R"({"dataList":[{"id":"3","state":3,"wakeUpAttributeList":["a1","a1","","a2","x3","x4","x5","x6","x7"]}]})",
+            "3",
+            HeroState::WakeUp,
+            0,
+            {"a1", "a2", "x3", "x4", "x5", "x6"}},
+        HostileCase{
+            "WrongTypesKeepDefaults",
+            R"({"dataList":[{"id":"3","state":"high","findHeroTime":"x"}],"randomCount":-5,"probabilityUpCount":-3})",
+            "3",
+            HeroState::UnFind,
+            0,
+            {}},
+        HostileCase{"VeryLongIdIsJustAnotherHero",
+                    R"({"dataList":[{"id":")" + kLongId + R"(","state":2}]})",
+                    kLongId,
+                    HeroState::Unlock,
+                    0,
+                    {}}),
     test::kCaseName);
 
 TEST_F(HeroManagerTest, RepairedSaveIsWrittenBack) {

@@ -40,8 +40,8 @@ protected:
     void SaveHero(const std::string& id, HeroState state, const std::string& attributes = "[]",
                   int probabilityUpCount = 0) {
         WriteSave("HeroData", R"({"dataList":[{"id":")" + id + R"(","state":)" +
-                                  std::to_string(static_cast<int>(state)) + R"(,"wakeUpAttributeList":)" +
-                                  attributes + R"(}],"probabilityUpCount":)" + std::to_string(probabilityUpCount) + "}");
+                                  std::to_string(static_cast<int>(state)) + R"(,"wakeUpAttributeList":)" + attributes +
+                                  R"(}],"probabilityUpCount":)" + std::to_string(probabilityUpCount) + "}");
     }
     HeroManager& heroes() { return *HeroManager::Instance(); }
     int Balance(CurrencyType type) { return wg::InventoryManager::Instance()->GetCurrencyCount(type); }
@@ -88,14 +88,18 @@ TEST_P(WrongStatePurchaseTest, ActionThatCannotApplyTakesNoPrice) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WrongStatePurchaseTest,
     testing::Values(
-        WrongStateCase{"UnlockAnUnlockedHero", "2", HeroState::Unlock, "[]", [] { return HeroPurchase::UnlockByCurrency("2"); }},
+        WrongStateCase{"UnlockAnUnlockedHero", "2", HeroState::Unlock, "[]",
+                       [] { return HeroPurchase::UnlockByCurrency("2"); }},
         WrongStateCase{"CurrencyUnlockOfAShareHero", "3", HeroState::NeedUnlock, "[]",
                        [] { return HeroPurchase::UnlockByCurrency("3"); }},
         WrongStateCase{"WakeUpAFoundHero", "2", HeroState::NeedUnlock, "[]", [] { return HeroPurchase::WakeUp("2"); }},
         WrongStateCase{"WakeUpAWokenUpHero", "2", HeroState::WakeUp, "[]", [] { return HeroPurchase::WakeUp("2"); }},
-        WrongStateCase{"AppraiseBeforeWakeUp", "2", HeroState::Unlock, "[]", [] { return HeroPurchase::Appraise("2", 0); }},
-        WrongStateCase{"AppraiseAFilledSlot", "2", HeroState::WakeUp, R"(["a1"])", [] { return HeroPurchase::Appraise("2", 0); }},
-        WrongStateCase{"RerollAnEmptySlot", "2", HeroState::WakeUp, R"(["a1"])", [] { return HeroPurchase::ResetByCoin("2", 1); }},
+        WrongStateCase{"AppraiseBeforeWakeUp", "2", HeroState::Unlock, "[]",
+                       [] { return HeroPurchase::Appraise("2", 0); }},
+        WrongStateCase{"AppraiseAFilledSlot", "2", HeroState::WakeUp, R"(["a1"])",
+                       [] { return HeroPurchase::Appraise("2", 0); }},
+        WrongStateCase{"RerollAnEmptySlot", "2", HeroState::WakeUp, R"(["a1"])",
+                       [] { return HeroPurchase::ResetByCoin("2", 1); }},
         WrongStateCase{"RerollWithNothingLeftToDraw", "2", HeroState::WakeUp, R"(["a1","a2","a3","s1"])",
                        [] { return HeroPurchase::ResetByFragment("2", 0); }},
         WrongStateCase{"SlotOutOfRange", "2", HeroState::WakeUp, "[]", [] { return HeroPurchase::Appraise("2", 6); }}),
@@ -174,12 +178,13 @@ TEST_P(RerollRatioTest, ProbabilityUpRollUsesTheRaisedRatioOnce) {
     EXPECT_EQ(heroes().storeData().randomCount, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RerollRatioTest,
-    testing::Values(RerollRatioCase{"Coin", [] { return HeroPurchase::ResetByCoin("1", 0); }, CurrencyType::Coin, 500, "3", "1"},
-                    RerollRatioCase{"Fragment", [] { return HeroPurchase::ResetByFragment("1", 0); }, CurrencyType::Fragment,
-                                    3, "4", "2"}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, RerollRatioTest,
+                         testing::Values(RerollRatioCase{"Coin", [] { return HeroPurchase::ResetByCoin("1", 0); },
+                                                         CurrencyType::Coin, 500, "3", "1"},
+                                         RerollRatioCase{"Fragment",
+                                                         [] { return HeroPurchase::ResetByFragment("1", 0); },
+                                                         CurrencyType::Fragment, 3, "4", "2"}),
+                         test::kCaseName);
 
 TEST_F(HeroPurchaseTest, AppraiseFillsTheFirstEmptySlotForTenFragments) {
     SaveBalances(0, 10);
@@ -195,7 +200,8 @@ TEST_F(HeroPurchaseTest, ProbabilityUpAdGrantsRollsAndHidesTheOffer) {
     WriteSave("HeroData", R"({"randomCount":7,"useFirstProbabilityUp":true,"showProbabilityUpBtn":true})");
     Start();
     std::vector<std::string> watched;
-    eng::Subscription listening = wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { watched.push_back(desc); });
+    eng::Subscription listening =
+        wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { watched.push_back(desc); });
     HeroPurchase::GainProbabilityUp();
     listening.End();
     EXPECT_EQ(heroes().GetProbabilityUpCount(), 3);

@@ -30,7 +30,8 @@ constexpr const char* kCurrencyConfig =
 class InventoryManagerTest : public test::GameTest {
 protected:
     void SetUp() override {
-        listening = wg::LobbyEvent::OnCurrencyUpdate().Subscribe([this](CurrencyType type) { updates.push_back(type); });
+        listening =
+            wg::LobbyEvent::OnCurrencyUpdate().Subscribe([this](CurrencyType type) { updates.push_back(type); });
     }
 
     // A launch up to the end of config loading.
@@ -142,14 +143,12 @@ struct SumCase {
     int expected;
 };
 
-class InventorySumTest : public InventoryManagerTest,
-                         public ::testing::WithParamInterface<SumCase> {};
+class InventorySumTest : public InventoryManagerTest, public ::testing::WithParamInterface<SumCase> {};
 
 TEST_P(InventorySumTest, SumsSaturateInsteadOfOverflowing) {
     const auto& c = GetParam();
-    eng::test::WriteText(
-        DataFile("InventoryData"),
-        R"({"firstInit":true,"dataList":[{"type":1,"count":)" + std::to_string(c.balance) + "}]}");
+    eng::test::WriteText(DataFile("InventoryData"),
+                         R"({"firstInit":true,"dataList":[{"type":1,"count":)" + std::to_string(c.balance) + "}]}");
     Launch();
     if (c.add >= 0) {
         inventory().AddCurrencyCount(CurrencyType::Coin, c.add);
@@ -160,8 +159,7 @@ TEST_P(InventorySumTest, SumsSaturateInsteadOfOverflowing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InventorySumTest,
-                         ::testing::Values(SumCase{"Plain", 100, 50, 150},
-                                           SumCase{"ToTheLimit", kMax - 10, 10, kMax},
+                         ::testing::Values(SumCase{"Plain", 100, 50, 150}, SumCase{"ToTheLimit", kMax - 10, 10, kMax},
                                            SumCase{"BeyondTheLimit", kMax - 10, 11, kMax},
                                            SumCase{"HugeAddToHuge", kMax, kMax, kMax},
                                            SumCase{"SpendAll", 300, -300, 0}),
@@ -175,8 +173,7 @@ struct FileCase {
     std::size_t entriesKept;
 };
 
-class InventoryFileTest : public InventoryManagerTest,
-                          public ::testing::WithParamInterface<FileCase> {};
+class InventoryFileTest : public InventoryManagerTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(InventoryFileTest, LoadsASoundBalance) {
     const auto& c = GetParam();
@@ -191,23 +188,18 @@ TEST_P(InventoryFileTest, LoadsASoundBalance) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InventoryFileTest,
     ::testing::Values(
-        FileCase{"MissingFirstInitWithBalancesIsNotGrantedAgain",
-                 R"({"dataList":[{"type":1,"count":20}]})", 20, 0, 1},
+        FileCase{"MissingFirstInitWithBalancesIsNotGrantedAgain", R"({"dataList":[{"type":1,"count":20}]})", 20, 0, 1},
         FileCase{"FirstInitOfTheWrongTypeWithBalancesIsNotGrantedAgain",
                  R"({"firstInit":"x","dataList":[{"type":1,"count":800}]})", 800, 0, 1},
         FileCase{"MissingFirstInitWithoutBalancesIsGranted", R"({"dataList":[]})", 500, 0, 2},
-        FileCase{"NegativeBalanceReadsZero",
-                 R"({"firstInit":true,"dataList":[{"type":2,"count":-40}]})", 0, 0, 1},
-        FileCase{
-            "UnknownTypeIsKeptButNeverRead",
-            R"({"firstInit":true,"dataList":[{"type":9,"count":7},{"type":0,"count":7},{"type":2,"count":1}]})",
-            0, 1, 3},
-        FileCase{
-            "FirstEntryOfATypeWins",
-            R"({"firstInit":true,"dataList":[{"type":1,"count":10},{"type":1,"count":99999}]})", 10,
-            0, 2},
-        FileCase{"CountOfTheWrongTypeReadsZero",
-                 R"({"firstInit":true,"dataList":[{"type":1,"count":"lots"}]})", 0, 0, 1},
+        FileCase{"NegativeBalanceReadsZero", R"({"firstInit":true,"dataList":[{"type":2,"count":-40}]})", 0, 0, 1},
+        FileCase{"UnknownTypeIsKeptButNeverRead",
+                 R"({"firstInit":true,"dataList":[{"type":9,"count":7},{"type":0,"count":7},{"type":2,"count":1}]})", 0,
+                 1, 3},
+        FileCase{"FirstEntryOfATypeWins",
+                 R"({"firstInit":true,"dataList":[{"type":1,"count":10},{"type":1,"count":99999}]})", 10, 0, 2},
+        FileCase{"CountOfTheWrongTypeReadsZero", R"({"firstInit":true,"dataList":[{"type":1,"count":"lots"}]})", 0, 0,
+                 1},
         FileCase{"CorruptFileIsAFreshAccount", "\x01garbage", 500, 0, 2}),
     test::kCaseName);
 
@@ -227,14 +219,12 @@ struct ShortageCase {
     std::string watchAdDesc;
 };
 
-class CurrencyShortageTest : public InventoryManagerTest,
-                             public ::testing::WithParamInterface<ShortageCase> {};
+class CurrencyShortageTest : public InventoryManagerTest, public ::testing::WithParamInterface<ShortageCase> {};
 
 TEST_P(CurrencyShortageTest, ShowsTheMessageOrOffersTheDailyFreeClaim) {
     const auto& c = GetParam();
     Launch();
-    for (int i = 0; i < c.claimsToday; ++i)
-        wg::CommonDataManager::Instance()->AddShareCount(c.type);
+    for (int i = 0; i < c.claimsToday; ++i) wg::CommonDataManager::Instance()->AddShareCount(c.type);
     inventory().ShowCurrencyCountNotEnough(c.type, c.onlyShowTip);
     if (!c.message.empty()) {
         EXPECT_EQ(panels.MessageTexts(), std::vector<std::string>{c.message});
@@ -250,7 +240,8 @@ TEST_P(CurrencyShortageTest, ShowsTheMessageOrOffersTheDailyFreeClaim) {
     EXPECT_TRUE(offer->customWatchBtnStr.empty());
 
     std::vector<std::string> reported;
-    eng::Subscription listening = wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { reported.push_back(desc); });
+    eng::Subscription listening =
+        wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { reported.push_back(desc); });
     offer->receiveCb();
     listening.End();
     EXPECT_EQ(reported, std::vector<std::string>{c.watchAdDesc});
@@ -259,15 +250,9 @@ TEST_P(CurrencyShortageTest, ShowsTheMessageOrOffersTheDailyFreeClaim) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurrencyShortageTest,
     ::testing::Values(
+        ShortageCase{"DiceAlwaysAMessage", CurrencyType::RandomCoupon, false, 0, "骰子不足", {}, ""},
         ShortageCase{
-            "DiceAlwaysAMessage", CurrencyType::RandomCoupon, false, 0, "骰子不足", {}, ""},
-        ShortageCase{"CoinsOfferedBelowTheMaximum",
-                     CurrencyType::Coin,
-                     false,
-                     2,
-                     "",
-                     {CurrencyType::Coin, 500},
-                     "金币不足领取"},
+            "CoinsOfferedBelowTheMaximum", CurrencyType::Coin, false, 2, "", {CurrencyType::Coin, 500}, "金币不足领取"},
         ShortageCase{"CoinsAtTheMaximum", CurrencyType::Coin, false, 3, "金币不足", {}, ""},
         ShortageCase{"CoinsTipOnly", CurrencyType::Coin, true, 0, "金币不足", {}, ""},
         ShortageCase{"FragmentsOfferedEvenWhenTipOnly",
@@ -277,8 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {CurrencyType::Fragment, 3},
                      "碎片不足领取"},
-        ShortageCase{
-            "FragmentsAtTheMaximum", CurrencyType::Fragment, false, 3, "碎片不足", {}, ""}),
+        ShortageCase{"FragmentsAtTheMaximum", CurrencyType::Fragment, false, 3, "碎片不足", {}, ""}),
     test::kCaseName);
 
 TEST_F(InventoryManagerTest, SpendingChecksTheBalanceFirst) {
@@ -297,31 +281,26 @@ struct ClaimCase {
     bool paid;
 };
 
-class FreeClaimTest : public InventoryManagerTest,
-                      public ::testing::WithParamInterface<ClaimCase> {};
+class FreeClaimTest : public InventoryManagerTest, public ::testing::WithParamInterface<ClaimCase> {};
 
 TEST_P(FreeClaimTest, ClaimPaysAndCountsTowardTodayUnlessTheDailyLimitIsReached) {
     const auto& c = GetParam();
     Launch();
     auto& common = *wg::CommonDataManager::Instance();
-    for (int i = 0; i < c.claimsToday; ++i)
-        common.AddShareCount(CurrencyType::Coin);
+    for (int i = 0; i < c.claimsToday; ++i) common.AddShareCount(CurrencyType::Coin);
     int callbacks = 0;
-    wg::UILimit_UIData offer{
-        {CurrencyType::Coin, 1500}, false, c.noLimitCount, "", [&] { ++callbacks; }};
+    wg::UILimit_UIData offer{{CurrencyType::Coin, 1500}, false, c.noLimitCount, "", [&] { ++callbacks; }};
     EXPECT_EQ(inventory().ClaimFreeCurrency(offer), c.paid);
     EXPECT_EQ(inventory().GetCurrencyCount(CurrencyType::Coin), c.paid ? 2000 : 500);
     EXPECT_EQ(common.GetShareCount(CurrencyType::Coin), c.claimsToday + (c.paid ? 1 : 0));
     EXPECT_EQ(callbacks, c.paid ? 1 : 0);
-    EXPECT_EQ(panels.MessageTexts(),
-              c.paid ? std::vector<std::string>{"获得金币x1500"} : std::vector<std::string>{});
+    EXPECT_EQ(panels.MessageTexts(), c.paid ? std::vector<std::string>{"获得金币x1500"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreeClaimTest,
                          ::testing::Values(ClaimCase{"BelowTheLimit", 2, false, true},
                                            ClaimCase{"AtTheLimit", 3, false, false},
-                                           ClaimCase{"OfferWithoutLimitStillCounts", 3, true,
-                                                     true}),
+                                           ClaimCase{"OfferWithoutLimitStillCounts", 3, true, true}),
                          test::kCaseName);
 
 }  // namespace

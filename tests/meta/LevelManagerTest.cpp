@@ -20,8 +20,9 @@ protected:
         StartGame();
         Frames(1);
         auto& config = *wg::ConfigManager::Instance();
-        for (const auto* record : {R"({"id":"1","level":1,"difficultyLevel":1})", R"({"id":"2","level":1,"difficultyLevel":2})",
-                                   R"({"id":"3","level":2,"difficultyLevel":1})", R"({"id":"4","level":2,"difficultyLevel":2})"})
+        for (const auto* record :
+             {R"({"id":"1","level":1,"difficultyLevel":1})", R"({"id":"2","level":1,"difficultyLevel":2})",
+              R"({"id":"3","level":2,"difficultyLevel":1})", R"({"id":"4","level":2,"difficultyLevel":2})"})
             config.Dispatch("LevelConfig", *eng::json::Parse(record), "test");
     }
     LevelManager& levels() { return *LevelManager::Instance(); }
@@ -64,13 +65,14 @@ TEST_P(LevelUnlockTest, SurvivalTimeOpensTheNextStepAndHardMode) {
     EXPECT_EQ(unlocked, c.unlocked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LevelUnlockTest,
-    ::testing::Values(UnlockCase{"Normal1499", "1", 1499, {}}, UnlockCase{"Normal1500", "1", 1500, {"3"}},
-                      UnlockCase{"Normal1800", "1", 1800, {"2", "3"}}, UnlockCase{"Hard1800", "2", 1800, {"3"}},
-                      UnlockCase{"LastStepOpensOnlyItsHardMode", "3", 1800, {"4"}},
-                      UnlockCase{"UnknownLevel", "no-such-level", 1800, {}}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, LevelUnlockTest,
+                         ::testing::Values(UnlockCase{"Normal1499", "1", 1499, {}},
+                                           UnlockCase{"Normal1500", "1", 1500, {"3"}},
+                                           UnlockCase{"Normal1800", "1", 1800, {"2", "3"}},
+                                           UnlockCase{"Hard1800", "2", 1800, {"3"}},
+                                           UnlockCase{"LastStepOpensOnlyItsHardMode", "3", 1800, {"4"}},
+                                           UnlockCase{"UnknownLevel", "no-such-level", 1800, {}}),
+                         test::kCaseName);
 
 TEST_F(LevelManagerTest, LifeTimeOnlyGrowsAndAnEqualTimeWritesNothing) {
     StartGame();

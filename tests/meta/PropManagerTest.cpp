@@ -26,15 +26,13 @@ protected:
     void Launch() {
         StartGame();
         Frames(1);
-        DispatchConfig(
-            "CurrencyConfig",
-            R"({"initCurrency":[{"type":1,"count":1000}],"coinName":"金币","shareMaxCount":3})");
+        DispatchConfig("CurrencyConfig",
+                       R"({"initCurrency":[{"type":1,"count":1000}],"coinName":"金币","shareMaxCount":3})");
         DispatchConfig("PropConfig", R"({"id":"1","costList":[100,200,300],"additionCountList":[)"
                                      R"({"lv":1,"type":1,"count":5},{"lv":1,"type":2,"count":0.1},)"
                                      R"({"lv":2,"type":1,"count":12}]})");
-        DispatchConfig(
-            "PropConfig",
-            R"({"id":"2","costList":[100],"additionCountList":[{"lv":1,"type":11,"count":2}]})");
+        DispatchConfig("PropConfig",
+                       R"({"id":"2","costList":[100],"additionCountList":[{"lv":1,"type":11,"count":2}]})");
         FinishConfigLoading();
     }
     PropManager& props() { return *PropManager::Instance(); }
@@ -53,8 +51,7 @@ struct PriceCase {
 class PropPriceTest : public PropManagerTest, public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(PropPriceTest, EveryUpgradeSinceTheResetRaisesThePriceByATenthOfItsBase) {
-    WriteProps(R"({"dataList":[],"totalCoin":0,"upgradeCounts":)" +
-               std::to_string(GetParam().upgradeCounts) + "}");
+    WriteProps(R"({"dataList":[],"totalCoin":0,"upgradeCounts":)" + std::to_string(GetParam().upgradeCounts) + "}");
     Launch();
     EXPECT_EQ(props().GetPropUpgradeCost("1"), GetParam().price);
 }
@@ -63,15 +60,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropPriceTest,
                          ::testing::Values(PriceCase{"None", 0, 100}, PriceCase{"One", 1, 110},
                                            PriceCase{"TwoRoundsUpTheSinglePrecisionSum", 2, 121},
                                            PriceCase{"Three", 3, 130}, PriceCase{"Ten", 10, 200},
-                                           PriceCase{"AbsurdCountSaturates",
-                                                     std::numeric_limits<int>::max(),
+                                           PriceCase{"AbsurdCountSaturates", std::numeric_limits<int>::max(),
                                                      std::numeric_limits<int>::max()}),
                          test::kCaseName);
 
 TEST_F(PropManagerTest, BuyingPaysThePriceRecordsItAndRaisesTheLevel) {
     Launch();
     std::vector<std::string> upgraded;
-    eng::Subscription listening = wg::LobbyEvent::OnPropUpgrade().Subscribe([&](const std::string& id) { upgraded.push_back(id); });
+    eng::Subscription listening =
+        wg::LobbyEvent::OnPropUpgrade().Subscribe([&](const std::string& id) { upgraded.push_back(id); });
     EXPECT_TRUE(props().BuyUpgrade("1"));
     EXPECT_TRUE(props().BuyUpgrade("2"));
     listening.End();
@@ -119,8 +116,7 @@ TEST_F(PropManagerTest, TooFewCoinsShowsTheCoinReactionAndBuysNothing) {
     EXPECT_FALSE(props().BuyUpgrade("1"));
     EXPECT_EQ(coins(), 1000);
     EXPECT_EQ(props().GetPropData("1").lv, 0);
-    ASSERT_NE(panels.LastData<wg::UILimit_UIData>(wg::kLimitPanel), nullptr)
-        << "the free coin claim is offered";
+    ASSERT_NE(panels.LastData<wg::UILimit_UIData>(wg::kLimitPanel), nullptr) << "the free coin claim is offered";
 }
 
 TEST_F(PropManagerTest, ResetRefundsTheRecordedCoinsAndRestoresBasePrices) {
@@ -165,9 +161,8 @@ TEST_F(PropManagerTest, LevelsSurviveARestartAndTheTotalsAreRebuilt) {
     props().BuyUpgrade("1");
     Frames(1);
     RestartGame();
-    DispatchConfig(
-        "PropConfig",
-        R"({"id":"1","costList":[100,200],"additionCountList":[{"lv":1,"type":1,"count":5}]})");
+    DispatchConfig("PropConfig",
+                   R"({"id":"1","costList":[100,200],"additionCountList":[{"lv":1,"type":1,"count":5}]})");
     FinishConfigLoading();
     EXPECT_EQ(props().GetPropData("1").lv, 1);
     EXPECT_FLOAT_EQ(props().GetTotalAdditionCount(AdditionType::AtkUp), 5.0f);
@@ -199,19 +194,15 @@ TEST_P(PropFileTest, LoadsASoundRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropFileTest,
     ::testing::Values(
-        PropFileCase{"OlderBuildWithoutCounters", R"({"dataList":[{"id":"1","lv":1}]})", 1, 5.0f,
-                     200, 0},
-        PropFileCase{
-            "DuplicateIdCountsOnce",
-            R"({"dataList":[{"id":"1","lv":1},{"id":"1","lv":2}],"totalCoin":100,"upgradeCounts":0})",
-            1, 5.0f, 200, 100},
+        PropFileCase{"OlderBuildWithoutCounters", R"({"dataList":[{"id":"1","lv":1}]})", 1, 5.0f, 200, 0},
+        PropFileCase{"DuplicateIdCountsOnce",
+                     R"({"dataList":[{"id":"1","lv":1},{"id":"1","lv":2}],"totalCoin":100,"upgradeCounts":0})", 1, 5.0f,
+                     200, 100},
         PropFileCase{"NegativeValuesReadZero",
-                     R"({"dataList":[{"id":"1","lv":-3}],"totalCoin":-500,"upgradeCounts":-20})", 0,
-                     0.0f, 100, 0},
-        PropFileCase{"LevelAboveTheTopContributesNothing", R"({"dataList":[{"id":"1","lv":9}]})", 9,
-                     0.0f, 0, 0},
-        PropFileCase{"UnknownPropIsKeptAndIgnored",
-                     R"({"dataList":[{"id":"x","lv":4},{"id":"","lv":1}]})", 0, 0.0f, 100, 0}),
+                     R"({"dataList":[{"id":"1","lv":-3}],"totalCoin":-500,"upgradeCounts":-20})", 0, 0.0f, 100, 0},
+        PropFileCase{"LevelAboveTheTopContributesNothing", R"({"dataList":[{"id":"1","lv":9}]})", 9, 0.0f, 0, 0},
+        PropFileCase{"UnknownPropIsKeptAndIgnored", R"({"dataList":[{"id":"x","lv":4},{"id":"","lv":1}]})", 0, 0.0f,
+                     100, 0}),
     test::kCaseName);
 
 }  // namespace

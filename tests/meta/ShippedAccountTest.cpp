@@ -21,7 +21,8 @@ TEST_F(ShippedAccountTest, NewAccountGetsEveryHeroAndTaskOfTheShippedContent) {
     EXPECT_EQ(heroes.GetHeroData(heroes.LastHeroId()).state, wg::HeroState::Unlock) << "the default hero is playable";
     const auto& tasks = *wg::TaskManager::Instance();
     EXPECT_EQ(tasks.TaskDataList().size(), config.Table<wg::TaskConfig>().GetAll().size());
-    for (const auto type : {wg::TaskType::Achievement, wg::TaskType::Daily, wg::TaskType::Cumulative, wg::TaskType::ShareAct})
+    for (const auto type :
+         {wg::TaskType::Achievement, wg::TaskType::Daily, wg::TaskType::Cumulative, wg::TaskType::ShareAct})
         EXPECT_FALSE(tasks.GetTaskDataListByType(type).empty()) << "list " << static_cast<int>(type);
 }
 

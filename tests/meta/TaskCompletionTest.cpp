@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CompletionCase{"HeroLvBelow", R"({"condition":1,"lv":10})", 0, Lv(9), false},
         CompletionCase{"HeroLvReached", R"({"condition":1,"lv":10})", 0, Lv(10), true},
-        CompletionCase{"LifeTimeAnyHeroOneSecondShort", R"({"condition":2,"heroId":"0","time":600})", 0, Life("2", 599), false},
+        CompletionCase{"LifeTimeAnyHeroOneSecondShort", R"({"condition":2,"heroId":"0","time":600})", 0, Life("2", 599),
+                       false},
         CompletionCase{"LifeTimeAnyHeroReached", R"({"condition":2,"heroId":"0","time":600})", 0, Life("2", 600), true},
         CompletionCase{"LifeTimeOtherHero", R"({"condition":2,"heroId":"2","time":600})", 0, Life("1", 900), false},
         CompletionCase{"LifeTimeThatHero", R"({"condition":2,"heroId":"2","time":600})", 0, Life("2", 900), true},
@@ -81,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"SkillLvOtherSkill", R"({"condition":5,"skillId":"2","lv":8})", 0, Skill("1", 8), false},
         CompletionCase{"NormalSkillsAtEnd", R"({"condition":6,"count":4})", 0, Count(4), true},
         CompletionCase{"SuperSkillsAtEndShort", R"({"condition":7,"count":2})", 0, Count(1), false},
-        CompletionCase{"CurrencyBelowAmount", R"({"condition":9,"count":1,"currencyCount":{"type":2,"count":50}})", 49, {}, false},
-        CompletionCase{"CurrencyAmountReached", R"({"condition":9,"currencyCount":{"type":2,"count":50}})", 50, {}, true},
+        CompletionCase{
+            "CurrencyBelowAmount", R"({"condition":9,"count":1,"currencyCount":{"type":2,"count":50}})", 49, {}, false},
+        CompletionCase{
+            "CurrencyAmountReached", R"({"condition":9,"currencyCount":{"type":2,"count":50}})", 50, {}, true},
         CompletionCase{"KillThatBoss", R"({"condition":11,"bossId":"8"})", 0, Boss("8"), true},
         CompletionCase{"KillOtherBoss", R"({"condition":11,"bossId":"8"})", 0, Boss("7"), false},
         CompletionCase{"CountedBelow", R"({"condition":10,"count":100})", 99, {}, false},
@@ -110,14 +113,13 @@ TEST_P(FirstSpecialRewardTest, SpecialRewardIsDueUntilTheFirstClaimIsDone) {
     EXPECT_EQ(data.NeedShowFirstSpecialReward(config), c.special);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FirstSpecialRewardTest,
-    testing::Values(SpecialRewardCase{"NoSpecialReward", false, wg::TaskState::Complete, 0, false},
-                    SpecialRewardCase{"InProgress", true, wg::TaskState::UnComplete, 3, true},
-                    SpecialRewardCase{"FirstCompletion", true, wg::TaskState::Complete, 0, true},
-                    SpecialRewardCase{"LaterCompletion", true, wg::TaskState::Complete, 1, false},
-                    SpecialRewardCase{"JustClaimedFirst", true, wg::TaskState::Received, 1, true},
-                    SpecialRewardCase{"ClaimedLater", true, wg::TaskState::Received, 2, false}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FirstSpecialRewardTest,
+                         testing::Values(SpecialRewardCase{"NoSpecialReward", false, wg::TaskState::Complete, 0, false},
+                                         SpecialRewardCase{"InProgress", true, wg::TaskState::UnComplete, 3, true},
+                                         SpecialRewardCase{"FirstCompletion", true, wg::TaskState::Complete, 0, true},
+                                         SpecialRewardCase{"LaterCompletion", true, wg::TaskState::Complete, 1, false},
+                                         SpecialRewardCase{"JustClaimedFirst", true, wg::TaskState::Received, 1, true},
+                                         SpecialRewardCase{"ClaimedLater", true, wg::TaskState::Received, 2, false}),
+                         test::kCaseName);
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "meta/LobbyEvent.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/LobbyEvent.h"
 #include "meta/MetaGameTest.h"
 #include "meta/TaskClaims.h"
 #include "meta/TaskManager.h"
@@ -37,22 +37,43 @@ protected:
     TaskManagerTest() {
         AddConfig("HeroConfig", R"({"id":"3","initHeroState":0,"unlockType":2,"shareNeedTime":3600})");
         // Achievements.
-        AddConfig("TaskConfig", R"({"id":"1","taskType":0,"condition":1,"lv":10,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":300}})");
-        AddConfig("TaskConfig", R"({"id":"2","taskType":0,"condition":2,"heroId":"0","time":600,"rewardType":2,"rewardHeroId":"3"})");
-        AddConfig("TaskConfig", R"({"id":"6","taskType":0,"condition":9,"currencyCount":{"type":2,"count":50},"rewardType":3,"rewardCurrencyCount":{"type":1,"count":1}})");
-        AddConfig("TaskConfig", R"({"id":"7","taskType":0,"condition":4,"skillId":"0","canRepeat":true,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":10}})");
-        AddConfig("TaskConfig", R"({"id":"8","taskType":0,"condition":11,"bossId":"8","rewardType":1,"rewardSkillId":"6"})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"1","taskType":0,"condition":1,"lv":10,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":300}})");
+        AddConfig("TaskConfig",
+                  R"({"id":"2","taskType":0,"condition":2,"heroId":"0","time":600,"rewardType":2,"rewardHeroId":"3"})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"6","taskType":0,"condition":9,"currencyCount":{"type":2,"count":50},"rewardType":3,"rewardCurrencyCount":{"type":1,"count":1}})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"7","taskType":0,"condition":4,"skillId":"0","canRepeat":true,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":10}})");
+        AddConfig("TaskConfig",
+                  R"({"id":"8","taskType":0,"condition":11,"bossId":"8","rewardType":1,"rewardSkillId":"6"})");
         // Daily.
-        AddConfig("TaskConfig", R"({"id":"10","taskType":1,"condition":8,"count":100,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":50}})");
-        AddConfig("TaskConfig", R"({"id":"3","taskType":1,"condition":14,"count":3,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":100}})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"10","taskType":1,"condition":8,"count":100,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":50}})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"3","taskType":1,"condition":14,"count":3,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":100}})");
         // Cumulative.
-        AddConfig("TaskConfig", R"({"id":"4","taskType":2,"condition":10,"count":1000,"rewardType":3,"rewardCurrencyCount":{"type":2,"count":5},
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"4","taskType":2,"condition":10,"count":1000,"rewardType":3,"rewardCurrencyCount":{"type":2,"count":5},
                                    "hasFirstSpecialReward":true,"firstSpecialRewardType":1,"specialRewardSkillId":"7"})");
-        AddConfig("TaskConfig", R"({"id":"9","taskType":2,"condition":10,"count":10,"rewardType":2,"rewardHeroId":"3"})");
-        AddConfig("TaskConfig", R"({"id":"40","taskType":2,"condition":3,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":70}})");
+        AddConfig("TaskConfig",
+                  R"({"id":"9","taskType":2,"condition":10,"count":10,"rewardType":2,"rewardHeroId":"3"})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"40","taskType":2,"condition":3,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":70}})");
         // Share / activity.
-        AddConfig("TaskConfig", R"({"id":"5","taskType":3,"condition":15,"count":1,"extraOperation":3,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":500}})");
-        AddConfig("TaskConfig", R"({"id":"11","taskType":3,"condition":12,"count":1,"canDouble":true,"rewardType":3,"rewardCurrencyCount":{"type":3,"count":2}})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"5","taskType":3,"condition":15,"count":1,"extraOperation":3,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":500}})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"11","taskType":3,"condition":12,"count":1,"canDouble":true,"rewardType":3,"rewardCurrencyCount":{"type":3,"count":2}})");
     }
     wg::TaskManager& tasks() { return *wg::TaskManager::Instance(); }
     TaskState StateOf(const std::string& id) { return tasks().GetTaskData(id)->state; }
@@ -114,7 +135,9 @@ TEST_F(TaskManagerTest, EveryRewardedVideoCountsForTheWatchedAdTasks) {
 }
 
 TEST_F(TaskManagerTest, SharedMessagesAndRecordingsCountForTheShareTasks) {
-    AddConfig("TaskConfig", R"({"id":"12","taskType":3,"condition":13,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":5}})");
+    AddConfig(
+        "TaskConfig",
+        R"({"id":"12","taskType":3,"condition":13,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":5}})");
     Start();
     auto& share = *wg::PlatformShareManager::Instance();
     share.ShareMsgByTemplateId("", {}, {}, {});
@@ -185,17 +208,18 @@ TEST_P(DailyResetTest, DailyTasksResetAtTheFirstCheckOfANewGameDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DailyResetTest,
-    testing::Values(DailyResetCase{"FiveAmThenFiveFiftyNine", kFiveAm, kFiveAm + 59 * 60, false, false},
-                    DailyResetCase{"FiveAmThenSixSameDateWaitsForTheNextDate", kFiveAm, kFiveAm + kHour + 60, false, false},
-                    DailyResetCase{"FiveAmThenNextDateFiveFiftyNine", kFiveAm, kFiveAm + kDay + 59 * 60, false, false},
-                    DailyResetCase{"FiveAmThenNextDateSixSharp", kFiveAm, kFiveAm + kDay + kHour, true, true},
-                    DailyResetCase{"SevenAmThenNextDayFiveFiftyNine", kSevenAm, kSevenAm + kDay - 61 * 60, false, false},
-                    DailyResetCase{"SevenAmThenNextDaySixSharp", kSevenAm, kSevenAm + kDay - kHour, true, true},
-                    DailyResetCase{"NewStore", 0, test::kNoon, true, true},
-                    // A reset time later than now (the clock was set back) grants nothing.
-                    DailyResetCase{"ClockSetBackOneSecond", test::kNoon + 1, test::kNoon, false, true},
-                    DailyResetCase{"ClockSetBackADay", test::kNoon + kDay, test::kNoon, false, true},
-                    DailyResetCase{"AbsurdFutureReset", 9223372036854775807, test::kNoon, false, true}),
+    testing::Values(
+        DailyResetCase{"FiveAmThenFiveFiftyNine", kFiveAm, kFiveAm + 59 * 60, false, false},
+        DailyResetCase{"FiveAmThenSixSameDateWaitsForTheNextDate", kFiveAm, kFiveAm + kHour + 60, false, false},
+        DailyResetCase{"FiveAmThenNextDateFiveFiftyNine", kFiveAm, kFiveAm + kDay + 59 * 60, false, false},
+        DailyResetCase{"FiveAmThenNextDateSixSharp", kFiveAm, kFiveAm + kDay + kHour, true, true},
+        DailyResetCase{"SevenAmThenNextDayFiveFiftyNine", kSevenAm, kSevenAm + kDay - 61 * 60, false, false},
+        DailyResetCase{"SevenAmThenNextDaySixSharp", kSevenAm, kSevenAm + kDay - kHour, true, true},
+        DailyResetCase{"NewStore", 0, test::kNoon, true, true},
+        // A reset time later than now (the clock was set back) grants nothing.
+        DailyResetCase{"ClockSetBackOneSecond", test::kNoon + 1, test::kNoon, false, true},
+        DailyResetCase{"ClockSetBackADay", test::kNoon + kDay, test::kNoon, false, true},
+        DailyResetCase{"AbsurdFutureReset", 9223372036854775807, test::kNoon, false, true}),
     test::kCaseName);
 
 TEST_F(TaskManagerTest, DailyResetFollowsTheDeviceTimeZone) {
@@ -290,15 +314,14 @@ TEST_P(ClaimOnceTest, ClaimPaysOnceAcrossARestart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClaimOnceTest,
-    testing::Values(
-        ClaimCase{"Achievement", [](auto& t) { t.RecordTask(TaskCondition::HeroLv, HeroLevel(10)); },
-                  [] { return TaskClaims::ClaimAchievement("1"); }, "1", CurrencyType::Coin, 300},
-        ClaimCase{"Activity", [](auto& t) { t.RecordTask(TaskCondition::InviteCount, 1); },
-                  [] { return TaskClaims::ClaimActivity("5"); }, "5", CurrencyType::Coin, 500},
-        ClaimCase{"Daily", [](auto& t) { t.RecordTask(TaskCondition::WatchAdCount, 3); },
-                  [] { return TaskClaims::ClaimActivity("3"); }, "3", CurrencyType::Coin, 100},
-        ClaimCase{"Cumulative", [](auto& t) { t.RecordTask(TaskCondition::AnySuperSkillCount, 1); },
-                  [] { return TaskClaims::ClaimCumulative("40"); }, "40", CurrencyType::Coin, 70}),
+    testing::Values(ClaimCase{"Achievement", [](auto& t) { t.RecordTask(TaskCondition::HeroLv, HeroLevel(10)); },
+                              [] { return TaskClaims::ClaimAchievement("1"); }, "1", CurrencyType::Coin, 300},
+                    ClaimCase{"Activity", [](auto& t) { t.RecordTask(TaskCondition::InviteCount, 1); },
+                              [] { return TaskClaims::ClaimActivity("5"); }, "5", CurrencyType::Coin, 500},
+                    ClaimCase{"Daily", [](auto& t) { t.RecordTask(TaskCondition::WatchAdCount, 3); },
+                              [] { return TaskClaims::ClaimActivity("3"); }, "3", CurrencyType::Coin, 100},
+                    ClaimCase{"Cumulative", [](auto& t) { t.RecordTask(TaskCondition::AnySuperSkillCount, 1); },
+                              [] { return TaskClaims::ClaimCumulative("40"); }, "40", CurrencyType::Coin, 70}),
     test::kCaseName);
 
 // A screen refreshed by the payment's currency notice may tap claim again at
@@ -342,7 +365,8 @@ TEST_P(DoubleRewardClaimTest, DoubleRewardTaskIsClaimedThroughTheRewardPanel) {
     EXPECT_TRUE(offer->needChangeIcon);
     EXPECT_TRUE(offer->autoClose);
     std::vector<std::string> watched;
-    eng::Subscription listening = wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { watched.push_back(desc); });
+    eng::Subscription listening =
+        wg::WatchAdChannel::OnWatchAd().Subscribe([&](const std::string& desc) { watched.push_back(desc); });
     offer->onBtnClick(GetParam().byAd);
     listening.End();
     EXPECT_EQ(StateOf("11"), TaskState::Received);
@@ -397,7 +421,8 @@ TEST_P(CumulativeRewardTest, FirstClaimPaysTheSpecialRewardAndLaterClaimsTheNorm
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CumulativeRewardTest,
-                         testing::Values(CumulativeCase{"FirstClaim", 0, true, 0}, CumulativeCase{"LaterClaim", 1, false, 5}),
+                         testing::Values(CumulativeCase{"FirstClaim", 0, true, 0},
+                                         CumulativeCase{"LaterClaim", 1, false, 5}),
                          test::kCaseName);
 
 struct HostileTaskCase {
@@ -429,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileTaskSaveTest,
     testing::Values(
         HostileTaskCase{"OlderBuildWithoutNewKeys", R"([{"id":"9","count":4}])", "9", TaskState::UnComplete, 4, 0},
-        HostileTaskCase{"NegativeCounts", R"([{"id":"9","count":-40,"receiveCount":-2}])", "9", TaskState::UnComplete, 0, 0},
+        HostileTaskCase{"NegativeCounts", R"([{"id":"9","count":-40,"receiveCount":-2}])", "9", TaskState::UnComplete,
+                        0, 0},
         HostileTaskCase{"UnknownStateAfterAClaimReadsAsClaimed", R"([{"id":"1","state":7,"receiveCount":1}])", "1",
                         TaskState::Received, 0, 1},
         HostileTaskCase{"UnknownStateBeforeAnyClaimReadsAsInProgress", R"([{"id":"9","state":-1,"count":3}])", "9",

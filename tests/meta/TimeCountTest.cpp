@@ -32,40 +32,34 @@ TEST_P(TimeCountDayTest, NewGameDayStartsAtSixInTheMorningLocalTime) {
     const auto& c = GetParam();
     testsupport::ScopedFakeWallClock clock(0, c.utcOffset);
     TimeCount counter;
-    if (c.lastClaimLocal)
-        counter.AddCount(*c.lastClaimLocal, 1);
+    if (c.lastClaimLocal) counter.AddCount(*c.lastClaimLocal, 1);
     clock->SetNowLocal(c.nowLocal);
     EXPECT_EQ(counter.IsPassNextDay(clock->NowUnixSeconds()), c.newDay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeCountDayTest,
-    ::testing::Values(DayCase{"ClaimsAt0559And0601OfOneDateAreTwoDays", kUtc8,
-                              DateTime{2024, 5, 2, 5, 59, 0}, DateTime{2024, 5, 2, 6, 1, 0}, true},
-                      DayCase{"ClaimsAt0601And0559OfTheNextDateAreOneDay", kUtc8,
-                              DateTime{2024, 5, 2, 6, 1, 0}, DateTime{2024, 5, 3, 5, 59, 0}, false},
-                      DayCase{"ResetAt0500OnDayDEndsAt0600OfDayD", kUtc8,
-                              DateTime{2024, 5, 2, 5, 0, 0}, DateTime{2024, 5, 2, 6, 0, 0}, true},
-                      DayCase{"ResetAt0500OnDayDStillCountsAt0559", kUtc8,
-                              DateTime{2024, 5, 2, 5, 0, 0}, DateTime{2024, 5, 2, 5, 59, 59},
-                              false},
-                      DayCase{"YesterdaySevenAmIsOldFrom0600Today", kUtc8,
-                              DateTime{2024, 5, 1, 7, 0, 0}, DateTime{2024, 5, 2, 6, 0, 1}, true},
-                      DayCase{"YesterdaySevenAmStillCountsAt0559Today", kUtc8,
-                              DateTime{2024, 5, 1, 7, 0, 0}, DateTime{2024, 5, 2, 5, 59, 59},
-                              false},
-                      DayCase{"ADaySkipped", kUtc8, DateTime{2024, 5, 1, 7, 0, 0},
-                              DateTime{2024, 5, 3, 12, 0, 0}, true},
-                      DayCase{"ClockMovedBackwardsKeepsTheCount", kUtc8,
-                              DateTime{2024, 5, 3, 7, 0, 0}, DateTime{2024, 5, 2, 7, 0, 0}, false},
-                      DayCase{"AcrossTheYearEnd", kUtc8, DateTime{2024, 12, 31, 23, 0, 0},
-                              DateTime{2025, 1, 1, 6, 0, 0}, true},
-                      DayCase{"AcrossTheYearEndBeforeSix", kUtc8, DateTime{2024, 12, 31, 23, 0, 0},
-                              DateTime{2025, 1, 1, 5, 59, 59}, false},
-                      DayCase{"LocalTimeNotUtc", kUtcMinus5, DateTime{2024, 5, 2, 5, 59, 0},
-                              DateTime{2024, 5, 2, 6, 1, 0}, true},
-                      DayCase{"ClearedCounterIsAlwaysOld", kUtc8, std::nullopt,
-                              DateTime{2024, 5, 2, 6, 1, 0}, true}),
+    ::testing::Values(
+        DayCase{"ClaimsAt0559And0601OfOneDateAreTwoDays", kUtc8, DateTime{2024, 5, 2, 5, 59, 0},
+                DateTime{2024, 5, 2, 6, 1, 0}, true},
+        DayCase{"ClaimsAt0601And0559OfTheNextDateAreOneDay", kUtc8, DateTime{2024, 5, 2, 6, 1, 0},
+                DateTime{2024, 5, 3, 5, 59, 0}, false},
+        DayCase{"ResetAt0500OnDayDEndsAt0600OfDayD", kUtc8, DateTime{2024, 5, 2, 5, 0, 0},
+                DateTime{2024, 5, 2, 6, 0, 0}, true},
+        DayCase{"ResetAt0500OnDayDStillCountsAt0559", kUtc8, DateTime{2024, 5, 2, 5, 0, 0},
+                DateTime{2024, 5, 2, 5, 59, 59}, false},
+        DayCase{"YesterdaySevenAmIsOldFrom0600Today", kUtc8, DateTime{2024, 5, 1, 7, 0, 0},
+                DateTime{2024, 5, 2, 6, 0, 1}, true},
+        DayCase{"YesterdaySevenAmStillCountsAt0559Today", kUtc8, DateTime{2024, 5, 1, 7, 0, 0},
+                DateTime{2024, 5, 2, 5, 59, 59}, false},
+        DayCase{"ADaySkipped", kUtc8, DateTime{2024, 5, 1, 7, 0, 0}, DateTime{2024, 5, 3, 12, 0, 0}, true},
+        DayCase{"ClockMovedBackwardsKeepsTheCount", kUtc8, DateTime{2024, 5, 3, 7, 0, 0}, DateTime{2024, 5, 2, 7, 0, 0},
+                false},
+        DayCase{"AcrossTheYearEnd", kUtc8, DateTime{2024, 12, 31, 23, 0, 0}, DateTime{2025, 1, 1, 6, 0, 0}, true},
+        DayCase{"AcrossTheYearEndBeforeSix", kUtc8, DateTime{2024, 12, 31, 23, 0, 0}, DateTime{2025, 1, 1, 5, 59, 59},
+                false},
+        DayCase{"LocalTimeNotUtc", kUtcMinus5, DateTime{2024, 5, 2, 5, 59, 0}, DateTime{2024, 5, 2, 6, 1, 0}, true},
+        DayCase{"ClearedCounterIsAlwaysOld", kUtc8, std::nullopt, DateTime{2024, 5, 2, 6, 1, 0}, true}),
     test::kCaseName);
 
 // Hostile saved times must neither overflow nor keep a counter forever.

@@ -35,8 +35,7 @@ class DeploymentSection : public testing::TestWithParam<SectionCase> {};
 TEST_P(DeploymentSection, IsReadWhereItCanBeFoundAndElseNamedWithItsFile) {
     const SectionCase& c = GetParam();
     eng::AssetLoader assets;
-    if (c.file)
-        assets.AddVirtual("deployment", *c.file);
+    if (c.file) assets.AddVirtual("deployment", *c.file);
     const eng::LogCapture log;
 
     const auto section = wg::ReadDeploymentSection<ProbeSection>(assets);

@@ -35,8 +35,9 @@ protected:
 
 TEST_F(PlatformShareManagerTest, MessageSharePaysAtOnceThenHandsTheFixedTextToTheShareSheet) {
     std::vector<std::string> order;
-    share().ShareMsgByTemplateId("abcdefghij12345678", [&] { order.push_back("paid:" + std::to_string(shared_.size())); },
-                                 [&] { order.push_back("fail"); }, [&] { order.push_back("cancel"); });
+    share().ShareMsgByTemplateId(
+        "abcdefghij12345678", [&] { order.push_back("paid:" + std::to_string(shared_.size())); },
+        [&] { order.push_back("fail"); }, [&] { order.push_back("cancel"); });
     EXPECT_EQ(order, std::vector<std::string>{"paid:0"}) << "the reward never waits for the share sheet";
     ASSERT_EQ(shared_.size(), 1u);
     EXPECT_EQ(shared_[0], "【荒原守卫】不响玩辣，5分钟都撑不住 https://example.invalid/play 点击链接开始游戏");

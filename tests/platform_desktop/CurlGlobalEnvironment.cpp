@@ -17,7 +17,6 @@ private:
     std::unique_ptr<wg::CurlGlobal> curl_;
 };
 
-[[maybe_unused]] testing::Environment* const kCurl =
-    testing::AddGlobalTestEnvironment(new CurlGlobalEnvironment);
+[[maybe_unused]] testing::Environment* const kCurl = testing::AddGlobalTestEnvironment(new CurlGlobalEnvironment);
 
 }  // namespace

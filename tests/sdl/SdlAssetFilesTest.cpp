@@ -14,13 +14,11 @@ struct SdlMaker {
     }
 };
 
-
 using SdlAssetFiles = test::AssetFilesContract<SdlMaker>;
 
 TEST_F(SdlAssetFiles, ListsTheManifestRatherThanTheDirectory) {
     eng::test::WriteText(root + "/config/heroes.json", "{}");
-    EXPECT_EQ(eng::sdl::SdlAssetFiles(root).List(),
-              (std::vector<std::string>{"config/monsters.json", "labels.json"}));
+    EXPECT_EQ(eng::sdl::SdlAssetFiles(root).List(), (std::vector<std::string>{"config/monsters.json", "labels.json"}));
 }
 
 TEST_F(SdlAssetFiles, WithoutAManifestListsNothingAndIsLogged) {

@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(SdlPointerInputTest, MouseIsPointerZeroDraggingOnlyWhileTheLeftButtonIsHeld) {
-    const auto events = Feed({MouseMotion(10, 10), MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480),
-                              MouseMotion(270, 240), MouseButton(SDL_MOUSEBUTTONUP, 270, 240), MouseMotion(0, 0),
+    const auto events = Feed({MouseMotion(10, 10), MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480), MouseMotion(270, 240),
+                              MouseButton(SDL_MOUSEBUTTONUP, 270, 240), MouseMotion(0, 0),
                               MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, 0, SDL_BUTTON_RIGHT)});
     const std::vector<PointerEvent> expected{{PointerPhase::Down, 0, {360.0f, 640.0f}},
                                              {PointerPhase::Drag, 0, {360.0f, 960.0f}},
@@ -59,10 +59,10 @@ TEST_F(SdlPointerInputTest, MouseIsPointerZeroDraggingOnlyWhileTheLeftButtonIsHe
 }
 
 TEST_F(SdlPointerInputTest, MouseEventsMadeUpFromTouchesAreDropped) {
-    const auto events = Feed({Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f),
-                              MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480, SDL_TOUCH_MOUSEID),
-                              MouseMotion(280, 480, SDL_TOUCH_MOUSEID), Finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
-                              MouseButton(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID)});
+    const auto events =
+        Feed({Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f), MouseButton(SDL_MOUSEBUTTONDOWN, 270, 480, SDL_TOUCH_MOUSEID),
+              MouseMotion(280, 480, SDL_TOUCH_MOUSEID), Finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
+              MouseButton(SDL_MOUSEBUTTONUP, 270, 480, SDL_TOUCH_MOUSEID)});
     ASSERT_EQ(events.size(), 2u) << "the tap arrives once, as a finger";
     EXPECT_EQ(events[0].phase, PointerPhase::Down);
     EXPECT_EQ(events[0].pointerId, 1);

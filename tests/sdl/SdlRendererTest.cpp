@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         window_ = test::OpenHalfSizeWindow();
         ASSERT_NE(window_, nullptr);
-        test::AddArt(catalogue_,
-                     R"({"sprites": [{"id": "box", "size": [100, 100], "shapes": [{"rect": [0, 0, 100, 100], "fill": "#FF0000"}]}]})");
+        test::AddArt(
+            catalogue_,
+            R"({"sprites": [{"id": "box", "size": [100, 100], "shapes": [{"rect": [0, 0, 100, 100], "fill": "#FF0000"}]}]})");
         renderer_ = std::make_unique<SdlRenderer>(*window_, catalogue_);
     }
     void TearDown() override {

@@ -33,8 +33,9 @@ protected:
     void SetUp() override {
         window_ = test::OpenHalfSizeWindow();
         ASSERT_NE(window_, nullptr);
-        test::AddArt(runtime().render().sprites(),
-                     R"({"sprites": [{"id": "square", "size": [64, 64], "shapes": [{"rect": [0, 0, 64, 64], "fill": "#FFFFFF"}]}]})");
+        test::AddArt(
+            runtime().render().sprites(),
+            R"({"sprites": [{"id": "square", "size": [64, 64], "shapes": [{"rect": [0, 0, 64, 64], "fill": "#FFFFFF"}]}]})");
         renderer_ = std::make_unique<SdlRenderer>(*window_, runtime().render().sprites(), WG_FONT_FILE);
         ASSERT_NE(renderer_->textMetrics(), nullptr);
         runtime().ui().SetTextMetrics(renderer_->textMetrics());
@@ -73,7 +74,8 @@ protected:
     // Window pixels of the canvas rectangle `area` brighter than the black world.
     static int LitPixels(const SDL_Surface& image, Rect area) {
         int lit = 0;
-        for (int y = static_cast<int>((1280.0f - area.yMax()) / 2.0f); y < static_cast<int>((1280.0f - area.y) / 2.0f); ++y) {
+        for (int y = static_cast<int>((1280.0f - area.yMax()) / 2.0f); y < static_cast<int>((1280.0f - area.y) / 2.0f);
+             ++y) {
             for (int x = static_cast<int>(area.x / 2.0f); x < static_cast<int>(area.xMax() / 2.0f); ++x) {
                 const auto* p = static_cast<const Uint8*>(image.pixels) + y * image.pitch + x * 4;
                 if (p[0] > 96) ++lit;

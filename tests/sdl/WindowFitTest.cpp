@@ -28,15 +28,14 @@ TEST_P(WindowFitSize, CanvasExtendsAlongTheSideTheWindowHasToSpare) {
     EXPECT_NEAR(viewport.height, c.output.y, 1e-2f) << "no bars at the top or bottom";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowFitSize,
-    ::testing::Values(FitCase{"NineBySixteen", {540, 960}, {720, 1280}, 0.75f},
-                      FitCase{"NineByNineteenHalf", {540, 1170}, {720, 1560}, 0.75f},
-                      FitCase{"NineByTwenty", {540, 1200}, {720, 1600}, 0.75f},
-                      FitCase{"ThreeByFour", {768, 1024}, {960, 1280}, 0.8f},
-                      FitCase{"Landscape", {1280, 720}, {2275.5557f, 1280}, 0.5625f},
-                      FitCase{"HighDpiPhone", {1080, 2400}, {720, 1600}, 1.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowFitSize,
+                         ::testing::Values(FitCase{"NineBySixteen", {540, 960}, {720, 1280}, 0.75f},
+                                           FitCase{"NineByNineteenHalf", {540, 1170}, {720, 1560}, 0.75f},
+                                           FitCase{"NineByTwenty", {540, 1200}, {720, 1600}, 0.75f},
+                                           FitCase{"ThreeByFour", {768, 1024}, {960, 1280}, 0.8f},
+                                           FitCase{"Landscape", {1280, 720}, {2275.5557f, 1280}, 0.5625f},
+                                           FitCase{"HighDpiPhone", {1080, 2400}, {720, 1600}, 1.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PointCase {
     const char* name;
@@ -74,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct InsetCase {
     const char* name;
-    Vec2 output;          // window pixels
-    float top, bottom;    // window pixels
-    Rect safe;            // canvas pixels
+    Vec2 output;        // window pixels
+    float top, bottom;  // window pixels
+    Rect safe;          // canvas pixels
 };
 
 class WindowFitSafeArea : public ::testing::TestWithParam<InsetCase> {};
@@ -94,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
     Insets, WindowFitSafeArea,
     ::testing::Values(InsetCase{"NoNotch", {540, 1200}, 0, 0, {0, 0, 720, 1600}},
                       InsetCase{"NotchAndGestureBar", {540, 1200}, 60, 30, {0, 40, 720, 1480}},
-                      InsetCase{"InsetsLargerThanTheWindowLeaveAnEmptyBand", {540, 960}, 1000, 1000, {0, 1280, 720, 0}}),
+                      InsetCase{
+                          "InsetsLargerThanTheWindowLeaveAnEmptyBand", {540, 960}, 1000, 1000, {0, 1280, 720, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(WindowedAssetRoot, ARelativeRootIsReadByItsManifestAndDrawsTheSameGame) {
     eng::test::WriteText(dir.File("assets/config/Unlisted.json"), "not a config record");
     const auto run = [&](const std::string& name, const std::string& assets) {
         return test::RunWasteland("--assets '" + assets + "' --screenshot '" + dir.File(name + ".png") +
-                                      "' --click StartBtn@5 --after-frames 20 --seed 3 --data-dir '" + dir.File(name) + "'",
+                                      "' --click StartBtn@5 --after-frames 20 --seed 3 --data-dir '" + dir.File(name) +
+                                      "'",
                                   "cd '" + dir.path() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     };
     const test::RunResult packaged = run("packaged", "assets");

@@ -42,10 +42,9 @@ const Uint8* PixelAt(const SDL_Surface& image, int x, int y) {
 TEST_P(WindowedScreenshotTest, WritesAPngOfTheWindowWithoutADisplayAndExits) {
     eng::test::TempDirectory dir;
     const std::string shot = dir.File("shot.png");
-    const test::RunResult run =
-        test::RunWasteland(std::string(GetParam().windowArgs) + " --screenshot '" + shot + "' --after-frames 5 --seed 3 --data-dir '" +
-                               dir.path() + "'",
-                           kOffscreen);
+    const test::RunResult run = test::RunWasteland(std::string(GetParam().windowArgs) + " --screenshot '" + shot +
+                                                       "' --after-frames 5 --seed 3 --data-dir '" + dir.path() + "'",
+                                                   kOffscreen);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     SDL_Surface* image = LoadShot(shot);
     ASSERT_NE(image, nullptr);
@@ -107,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Neither a display nor a chosen video driver: without the check SDL found a
 // driver of its own and the game ran forever with nothing on screen.
-constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60";
+constexpr const char* kNoDisplay =
+    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 60";
 
 struct NoDisplayCase {
     const char* name;
@@ -146,8 +146,8 @@ TEST(WindowedRunTest, TheNoDisplayHintsWorkAsPrinted) {
     ASSERT_EQ(commands.size(), 2u) << hint.output;
     for (const std::string& command : commands) {
         const std::string shell = "cd '" + dir.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                  "-u SDL_AUDIODRIVER HOME=/nonexistent TMPDIR='" + dir.path() + "' timeout 120 sh -c '" + command +
-                                  "' 2>&1";
+                                  "-u SDL_AUDIODRIVER HOME=/nonexistent TMPDIR='" + dir.path() +
+                                  "' timeout 120 sh -c '" + command + "' 2>&1";
         FILE* pipe = popen(shell.c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         std::string output;

@@ -57,9 +57,9 @@ protected:
     // A weapon record of `skillType` shooting "Test/Bolt" unless `fields` names another template.
     void AddWeapon(std::string_view id, int skillType, std::string_view fields = "") {
         const bool ownTemplate = fields.find("effectPrefab") != std::string_view::npos;
-        AddSkillConfig(id, fmt::format(R"("skillType": {}, "damageRange": [4, 4], "cd": 1, "fireBulletCount": 1{}{}{})",
-                                       skillType, ownTemplate ? "" : R"(, "effectPrefab": "Test/Bolt")",
-                                       fields.empty() ? "" : ", ", fields));
+        AddSkillConfig(
+            id, fmt::format(R"("skillType": {}, "damageRange": [4, 4], "cd": 1, "fireBulletCount": 1{}{}{})", skillType,
+                            ownTemplate ? "" : R"(, "effectPrefab": "Test/Bolt")", fields.empty() ? "" : ", ", fields));
     }
 
     Shooter& MakeShooter(bool player, eng::Vec3 at = {}) {

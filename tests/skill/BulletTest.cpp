@@ -122,7 +122,8 @@ TEST_F(BulletTest, FlightSpeedTakesTheSpeedAdditionOnlyWhenTheConfigAllows) {
     };
     for (const Case c : {Case{"true", 15.0f}, Case{"false", 10.0f}}) {
         wg::Bullet& bullet = Fire(fmt::format(R"("bulletMoveSpeed": 10, "bulletMoveSpeedAddition": {},
-            "additionCountList": [{{"lv": 1, "type": 4, "count": 0.5}}])", c.allow));
+            "additionCountList": [{{"lv": 1, "type": 4, "count": 0.5}}])",
+                                              c.allow));
         EXPECT_FLOAT_EQ(bullet.moveSpeed(), c.expected) << c.allow;
         eng::Destroy(bullet.gameObject());
         eng::Destroy(hero_->gameObject());
@@ -181,7 +182,7 @@ TEST_F(BulletTest, HomingFollowsALiveTargetAndFliesOnWhenItDies) {
 TEST_F(BulletTest, PictureTurnsToTheFlightDirection) {
     wg::Bullet& bullet = Fire(R"("bulletMoveSpeed": 1, "autoSyncMoveDirRotation": true)");
     for (const auto& [dir, degrees] : {std::pair{eng::Vec3{0, 1, 0}, 90.0f}, std::pair{eng::Vec3{0, -1, 0}, -90.0f},
-                                      std::pair{eng::Vec3{1, 0, 0}, 0.0f}}) {
+                                       std::pair{eng::Vec3{1, 0, 0}, 0.0f}}) {
         bullet.SetMoveDir(dir);
         EXPECT_NEAR(bullet.transform().rotation(), degrees, 1e-3f);
     }

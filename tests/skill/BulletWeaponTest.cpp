@@ -9,8 +9,8 @@
 #include "engine/math/PortableMath.h"
 #include "entity/BattleItem.h"
 #include "skill/BulletFixture.h"
-#include "skill/weapons/SkillBullet.h"
 #include "skill/weapons/MagicElf.h"
+#include "skill/weapons/SkillBullet.h"
 #include "skill/weapons/SkillFrozen.h"
 #include "skill/weapons/SkillMagnet.h"
 #include "skill/weapons/SkillShield.h"
@@ -155,12 +155,13 @@ TEST_F(BulletWeaponTest, FanTurnsEachShotFromTheFacingSide) {
         std::vector<float> degrees;
     };
     int n = 0;
-    for (const Case& c : {Case{true, true, {10, 0, 20, -10, 30, -20}}, Case{true, false, {10, 20, 30, 40, 50, 60}},
-                          Case{false, true, {-10, 0, -20, 10, -30, 20}},
-                          Case{false, false, {-10, -20, -30, -40, -50, -60}}}) {
+    for (const Case& c :
+         {Case{true, true, {10, 0, 20, -10, 30, -20}}, Case{true, false, {10, 20, 30, 40, 50, 60}},
+          Case{false, true, {-10, 0, -20, 10, -30, 20}}, Case{false, false, {-10, -20, -30, -40, -50, -60}}}) {
         const std::string id = fmt::format("fan{}", ++n);
-        AddWeapon(id, 3, fmt::format(R"("fireBulletCount": 6, "fireAngle": 10, "isSymmetricalAngle": {}, "targetType": 1)",
-                                     c.symmetric));
+        AddWeapon(id, 3,
+                  fmt::format(R"("fireBulletCount": 6, "fireAngle": 10, "isSymmetricalAngle": {}, "targetType": 1)",
+                              c.symmetric));
         Shooter& shooter = MakeShooter(true);
         shooter.SetIsFaceRight(c.faceRight);
         Arm(shooter, id);
@@ -225,8 +226,10 @@ TEST_F(BulletWeaponTest, FrostBowEndsAfterItsTime) {
 class ShieldTest : public BulletWeaponTest {
 protected:
     wg::Skill_Shield& Raise(std::string_view additions = "[]") {
-        AddWeapon("shield", 9, fmt::format(R"("effectPrefab": "Test/Plain", "cd": 10, "invincibleTime": 1,
-            "additionCountList": {})", additions));
+        AddWeapon("shield", 9,
+                  fmt::format(R"("effectPrefab": "Test/Plain", "cd": 10, "invincibleTime": 1,
+            "additionCountList": {})",
+                              additions));
         shooter_ = &MakeShooter(true);
         return static_cast<wg::Skill_Shield&>(Arm(*shooter_, "shield"));
     }
@@ -346,7 +349,8 @@ TEST_F(ElvesTest, ElvesCircleTheirOwnerThenShrinkIntoThePool) {
 }
 
 TEST_F(ElvesTest, SuperRingComesOnceAtOnceAndStays) {
-    Summon(R"("isSuper": true, "maxLv": 1, "fireBulletCount": 2, "radius": 1, "bulletMoveSpeed": 90, "recoveryDuration": 0.5)");
+    Summon(
+        R"("isSuper": true, "maxLv": 1, "fireBulletCount": 2, "radius": 1, "bulletMoveSpeed": 90, "recoveryDuration": 0.5)");
     EXPECT_EQ(Elves().size(), 2u) << "spawned when ready, before any fire";
     shooter_->OnSkillUpdate(10.0f);
     Frames(120);
@@ -376,12 +380,16 @@ TEST_F(BulletWeaponTest, OwnerAndTargetDyingMidBurstLeaveNothingBehind) {
         const char* fields;
     };
     AddMonster("m");
-    for (const Case c : {Case{"bullet", 2, R"("fireBulletCount": 4, "fireInterval": 0.1, "targetType": 3, "bulletMoveSpeed": 3)"},
-                         Case{"fan", 3, R"("fireBulletCount": 4, "fireInterval": 0.1, "targetType": 3, "fireAngle": 15)"},
-                         Case{"frost", 4, R"("targetType": 3, "bulletMoveSpeed": 3)"},
-                         Case{"elves", 6, R"("effectPrefab": "Test/Elf", "fireBulletCount": 3, "radius": 3, "bulletMoveSpeed": 90, "recoveryDuration": 9)"},
-                         Case{"shield", 9, R"("effectPrefab": "Test/Plain", "cd": 1, "invincibleTime": 1)"},
-                         Case{"magnet", 12, R"("effectPrefab": "Test/Plain", "removeInTime": 5)"}}) {
+    for (
+        const Case c :
+        {Case{"bullet", 2, R"("fireBulletCount": 4, "fireInterval": 0.1, "targetType": 3, "bulletMoveSpeed": 3)"},
+         Case{"fan", 3, R"("fireBulletCount": 4, "fireInterval": 0.1, "targetType": 3, "fireAngle": 15)"},
+         Case{"frost", 4, R"("targetType": 3, "bulletMoveSpeed": 3)"},
+         Case{
+             "elves", 6,
+             R"("effectPrefab": "Test/Elf", "fireBulletCount": 3, "radius": 3, "bulletMoveSpeed": 90, "recoveryDuration": 9)"},
+         Case{"shield", 9, R"("effectPrefab": "Test/Plain", "cd": 1, "invincibleTime": 1)"},
+         Case{"magnet", 12, R"("effectPrefab": "Test/Plain", "removeInTime": 5)"}}) {
         for (const bool player : {true, false}) {
             const std::string id = fmt::format("{}{}", c.name, player);
             AddWeapon(id, c.skillType, c.fields);

@@ -9,8 +9,7 @@ namespace {
 
 std::vector<float> Counts(const std::vector<AdditionCount>& additions) {
     std::vector<float> counts;
-    for (const auto& addition : additions)
-        counts.push_back(addition.count);
+    for (const auto& addition : additions) counts.push_back(addition.count);
     return counts;
 }
 

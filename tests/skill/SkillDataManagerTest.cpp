@@ -67,10 +67,9 @@ TEST_F(SkillDataManagerTest, PickingAgainWritesNothing) {
 }
 
 TEST_F(SkillDataManagerTest, FirstRecordOfADuplicateIdWinsAndOlderFilesLoad) {
-    eng::test::WriteText(
-        DataFile("SkillData"),
-        R"({"dataList":[{"id":"201","isUnlock":true},{"id":"201","isUnlock":false},{"id":"101"},)"
-        R"({"id":"","isUnlock":"yes"}]})");
+    eng::test::WriteText(DataFile("SkillData"),
+                         R"({"dataList":[{"id":"201","isUnlock":true},{"id":"201","isUnlock":false},{"id":"101"},)"
+                         R"({"id":"","isUnlock":"yes"}]})");
     eng::LogCapture quiet;
     Launch();
     EXPECT_TRUE(skills().SkillIsUnlock("201"));

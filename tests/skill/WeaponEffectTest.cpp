@@ -4,8 +4,8 @@
 // target in the middle of a burst leaves nothing alive or dangling.
 #include <gtest/gtest.h>
 
-#include "support/CaseName.h"
 #include "skill/WeaponFixture.h"
+#include "support/CaseName.h"
 
 namespace test {
 namespace {

@@ -129,7 +129,8 @@ protected:
     std::vector<eng::GameObject*> Effects(const wg::BaseSkill& skill) const {
         std::vector<eng::GameObject*> live;
         for (const auto& child : combat.effectLayer->children()) {
-            if (child->activeSelf() && !child->IsDestroyed() && child->name() == skill.poolName()) live.push_back(child.get());
+            if (child->activeSelf() && !child->IsDestroyed() && child->name() == skill.poolName())
+                live.push_back(child.get());
         }
         return live;
     }
@@ -147,11 +148,10 @@ private:
             {{"name": "boom", "frames": [{{"sprite": "", "duration": {0}}}]}}]}})",
                                                     kAnimSeconds));
         const auto effect = [&assets](std::string_view name, std::string_view box, std::string_view component) {
-            assets.AddVirtual(fmt::format("Test/{}", name),
-                              fmt::format(R"({{"name": "{}", "components": [
+            assets.AddVirtual(fmt::format("Test/{}", name), fmt::format(R"({{"name": "{}", "components": [
                 {{"type": "QuadTreeColliderBox", "size": {}, "useTransformScale": true}},
                 {{"type": "SpriteRenderer"}}, {{"type": "Animator", "clips": "Test/Clips"}}, {}]}})",
-                                          name, box, component));
+                                                                        name, box, component));
         };
         effect("Whip", R"({"x": 2, "y": 1})", R"({"type": "SkillEffect_Whip", "animName": "play"})");
         effect("Flash", R"({"x": 1, "y": 1})", R"({"type": "SkillEffect_LightingRing"})");

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(WeaponSkillTest, BurstLeavesOneShotPerIntervalAndStopsAfterItsLast) {
     // 3 shots + (int)1.8 = 4, a flash on the caster each, lasting the whole test.
-    AddWeapon("ring", 5, R"("cd": 10, "fireBulletCount": 3, "fireInterval": 0.1, "targetType": 1, "recoveryDuration": 10)");
+    AddWeapon("ring", 5,
+              R"("cd": 10, "fireBulletCount": 3, "fireInterval": 0.1, "targetType": 1, "recoveryDuration": 10)");
     Caster& caster = MakeCaster();
     caster.AddAdditionCount({0, AdditionType::BulletNumUp, 1.8f});
     wg::BaseSkill& skill = Gain(caster, "ring");
@@ -76,10 +77,10 @@ TEST_F(WeaponSkillTest, LightningStrikesWhereItsRuleSays) {
         eng::Vec3 strikeAt;
     };
     const eng::Vec3 casterAt{1, 1, 0};
-    for (const Case& c : {Case{"nearest on screen", 3, {2, 0, 0}, true, {2, 0, 0}},
-                          Case{"nearest off screen", 3, {20, 0, 0}, false, {}},
-                          Case{"owner's place", 1, {20, 0, 0}, true, casterAt},
-                          Case{"straight up strikes the origin", 4, {20, 0, 0}, true, {}}}) {
+    for (const Case& c :
+         {Case{"nearest on screen", 3, {2, 0, 0}, true, {2, 0, 0}},
+          Case{"nearest off screen", 3, {20, 0, 0}, false, {}}, Case{"owner's place", 1, {20, 0, 0}, true, casterAt},
+          Case{"straight up strikes the origin", 4, {20, 0, 0}, true, {}}}) {
         AddWeapon("ring", 5, fmt::format(R"("cd": 10, "targetType": {}, "recoveryDuration": 10)", c.targetType));
         wg::Enemy& enemy = Target(c.enemyAt);
         Caster& caster = MakeCaster(true, casterAt);
@@ -102,8 +103,8 @@ TEST_F(WeaponSkillTest, MeteoriteFallsFromTheUpperLeftAtItsSpeed) {
         float expectedSpeed;
     };
     for (const Case& c : {Case{"true", 15.0f}, Case{"false", 10.0f}}) {
-        AddWeapon("rock", 7, fmt::format(R"("cd": 10, "bulletMoveSpeed": 10, "bulletMoveSpeedAddition": {})",
-                                         c.speedAddition));
+        AddWeapon("rock", 7,
+                  fmt::format(R"("cd": 10, "bulletMoveSpeed": 10, "bulletMoveSpeedAddition": {})", c.speedAddition));
         wg::Enemy& enemy = Target({2, 1, 0});
         Caster& caster = MakeCaster();
         caster.AddAdditionCount({0, AdditionType::BulletSpeedUpPercent, 0.5f});

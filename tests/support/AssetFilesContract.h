@@ -59,8 +59,8 @@ TYPED_TEST_P(AssetFilesContract, AMissingFileIsEmptyAndLoggedWithItsPath) {
 
 TYPED_TEST_P(AssetFilesContract, PathsLeavingTheRootAreRefused) {
     eng::LogCapture log;
-    for (const std::string bad : {"../outside.txt", "config/../../outside.txt", "/etc/hostname", "", "config//x",
-                                  "config\\monsters.json"}) {
+    for (const std::string bad :
+         {"../outside.txt", "config/../../outside.txt", "/etc/hostname", "", "config//x", "config\\monsters.json"}) {
         EXPECT_EQ(this->files->Read(bad), std::nullopt) << bad;
         EXPECT_TRUE(log.Contains("资源地址无效 " + bad)) << bad;
     }

@@ -16,8 +16,7 @@ class ColliderSceneTest : public ::test::RuntimeTest {
 protected:
     static constexpr eng::Rect kCamera{-8.0f, -8.0f, 16.0f, 16.0f};
 
-    ColliderSceneTest()
-        : colliders_(&scene().CreateObject("BattleRoot").AddComponent<ColliderScene>()) {}
+    ColliderSceneTest() : colliders_(&scene().CreateObject("BattleRoot").AddComponent<ColliderScene>()) {}
 
     QuadTreeColliderBox& Box(const std::string& name, ColliderLayerEnum layer, eng::Vec2 at,
                              eng::Vec2 size = {1.0f, 1.0f}) {
@@ -40,14 +39,11 @@ protected:
         listening_.push_back(box.OnColliderEnterEvent.Subscribe(record("enter")));
         listening_.push_back(box.OnColliderExitEvent.Subscribe(record("exit")));
         listening_.push_back(box.OnColliderEvent.Subscribe([this, self](QuadTreeColliderBox* other) {
-            if (recordStay_)
-                log_.push_back(self + " stay " + other->gameObject().name());
+            if (recordStay_) log_.push_back(self + " stay " + other->gameObject().name());
         }));
     }
 
-    static void MoveTo(QuadTreeColliderBox& box, eng::Vec2 at) {
-        box.transform().SetLocalPosition(eng::Vec3(at));
-    }
+    static void MoveTo(QuadTreeColliderBox& box, eng::Vec2 at) { box.transform().SetLocalPosition(eng::Vec3(at)); }
 
     void Step() { colliders_->OnUpdate(kCamera); }
 

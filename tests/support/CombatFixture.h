@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "battle/BattleRunFixture.h"
 #include "engine/scene/GameObject.h"
 #include "entity/Entity.h"
 #include "skill/BaseSkill.h"
 #include "skill/SkillConfig.h"
 #include "support/FakeCombatWorld.h"
-#include "battle/BattleRunFixture.h"
 
 namespace test {
 
@@ -51,7 +51,6 @@ protected:
 // is the world the monsters and skills see.
 class CombatTest : public BattleRunTest {
 protected:
-
     // A skill record: `fields` is JSON text of the fields besides the id, e.g.
     // R"("isPassiveSkill": true)".
     void AddSkillConfig(std::string_view id, std::string_view fields = "") {

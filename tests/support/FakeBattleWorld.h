@@ -63,9 +63,7 @@ public:
     void RemoveAllEnemy() override { log_.Add("remove enemies"); }
     void UpdateCameraBound() override { log_.Add("camera bound"); }
     void SetBoundSize(bool x, bool y) override { log_.Add(fmt::format("bound {} {}", x, y)); }
-    void CreateOnceSpawnById(std::string_view id) override {
-        log_.Add(fmt::format("once spawn {}", id));
-    }
+    void CreateOnceSpawnById(std::string_view id) override { log_.Add(fmt::format("once spawn {}", id)); }
 
     FakeBattleHero hero;
 
@@ -87,20 +85,16 @@ public:
     void CheckLevelUnlock(std::string_view levelId, int battleTime) override {
         log_.Add(fmt::format("level {} unlocks after {}", levelId, battleTime));
     }
-    void RecordKillBoss(std::string_view levelId) override {
-        log_.Add(fmt::format("level {} boss killed", levelId));
-    }
+    void RecordKillBoss(std::string_view levelId) override { log_.Add(fmt::format("level {} boss killed", levelId)); }
     void RecordTask(wg::TaskCondition condition, int addCount) override {
         log_.Add(fmt::format("task {} +{}", static_cast<int>(condition), addCount));
     }
     void RecordTask(wg::TaskCondition condition, wg::CurrencyType type, int count) override {
-        log_.Add(fmt::format("task {} currency {} +{}", static_cast<int>(condition),
-                             static_cast<int>(type), count));
+        log_.Add(fmt::format("task {} currency {} +{}", static_cast<int>(condition), static_cast<int>(type), count));
     }
     void RecordTask(wg::TaskCondition condition, const wg::TaskConditionParam& p) override {
-        log_.Add(fmt::format("task {} lv={} hero={} time={} skill={} count={}",
-                             static_cast<int>(condition), p.lv, p.heroId, p.time, p.skillId,
-                             p.count));
+        log_.Add(fmt::format("task {} lv={} hero={} time={} skill={} count={}", static_cast<int>(condition), p.lv,
+                             p.heroId, p.time, p.skillId, p.count));
     }
 
 private:

@@ -13,18 +13,13 @@ public:
     eng::Vec3 HeroPosition() const override { return hero; }
     eng::Rect CameraBound() const override { return camera; }
     wg::SpawnMapBounds MapBounds() const override { return bounds; }
-    int LiveEnemyCount() const override {
-        return liveEnemies >= 0 ? liveEnemies : static_cast<int>(enemies.size());
-    }
+    int LiveEnemyCount() const override { return liveEnemies >= 0 ? liveEnemies : static_cast<int>(enemies.size()); }
     std::vector<eng::Vec2> EnemyPositions() override { return enemies; }
     void CreateMonster(const wg::MonsterSpawnRequest& request) override {
         monsters.push_back(request);
-        if (onMonster)
-            onMonster(request);
+        if (onMonster) onMonster(request);
     }
-    void DropBattleItem(const wg::BattleItemDropRequest& request) override {
-        items.push_back(request);
-    }
+    void DropBattleItem(const wg::BattleItemDropRequest& request) override { items.push_back(request); }
 
     eng::Vec3 hero;
     // A 10 x 16 view centred on the origin.

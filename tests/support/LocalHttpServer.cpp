@@ -71,7 +71,8 @@ bool ReadRequest(int connection, Request& request) {
     while (lineEnd != std::string_view::npos) {
         const std::size_t start = lineEnd + 2;
         lineEnd = head.find("\r\n", start);
-        const std::string_view line = head.substr(start, lineEnd == std::string_view::npos ? head.npos : lineEnd - start);
+        const std::string_view line =
+            head.substr(start, lineEnd == std::string_view::npos ? head.npos : lineEnd - start);
         const auto colon = line.find(':');
         if (colon == std::string_view::npos) return false;
         std::string name(line.substr(0, colon));
@@ -113,10 +114,9 @@ LocalHttpServer::LocalHttpServer() {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t size = sizeof address;
-    const bool bound = listener_ >= 0 &&
-                       bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                       listen(listener_, SOMAXCONN) == 0 &&
-                       getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    const bool bound =
+        listener_ >= 0 && bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        listen(listener_, SOMAXCONN) == 0 && getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
     port_ = bound ? ntohs(address.sin_port) : 0;
     EXPECT_GT(port_, 0) << "could not bind a loopback port";
     if (bound) acceptor_ = std::thread([this] { Accept(); });
@@ -148,16 +148,15 @@ ServerReply LocalHttpServer::Record(std::string authorization, std::string clien
     ServerReply reply;
     std::unique_lock lock(mutex_);
     auto parsed = eng::json::Parse(body);
-    posts_.push_back({std::move(authorization), std::move(clientId),
-                      parsed && parsed->contains("events") ? *parsed
-                                                           : eng::json::Json{{"events", eng::json::Json::array()}}});
+    posts_.push_back(
+        {std::move(authorization), std::move(clientId),
+         parsed && parsed->contains("events") ? *parsed : eng::json::Json{{"events", eng::json::Json::array()}}});
     if (!script_.empty()) {
         reply = script_.front();
         script_.pop_front();
     }
     changed_.notify_all();
-    if (reply.hold)
-        changed_.wait(lock, [&] { return released_; });
+    if (reply.hold) changed_.wait(lock, [&] { return released_; });
     return reply;
 }
 

@@ -18,8 +18,7 @@
 namespace wgtest {
 
 struct ServerReply {
-    ServerReply(int status = 200, std::string retryAfter = {})
-        : status(status), retryAfter(std::move(retryAfter)) {}
+    ServerReply(int status = 200, std::string retryAfter = {}) : status(status), retryAfter(std::move(retryAfter)) {}
     // Answered only when the server stops: a reply past any time-out.
     static ServerReply Held() {
         ServerReply reply;

@@ -48,8 +48,7 @@ public:
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const auto& o : opened) {
-            if (o.uiPath != wg::kMessageBoxPanel)
-                continue;
+            if (o.uiPath != wg::kMessageBoxPanel) continue;
             const auto* text = std::any_cast<std::string>(&o.uiData);
             texts.push_back(text ? *text : "<not a text>");
         }
@@ -58,16 +57,14 @@ public:
     // Every panel name opened, in order.
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;
-        for (const auto& o : opened)
-            paths.push_back(o.uiPath);
+        for (const auto& o : opened) paths.push_back(o.uiPath);
         return paths;
     }
     // The argument of the last panel opened under `uiPath`, or null.
     template <class T>
     const T* LastData(std::string_view uiPath) const {
         for (auto it = opened.rbegin(); it != opened.rend(); ++it)
-            if (it->uiPath == uiPath)
-                return std::any_cast<T>(&it->uiData);
+            if (it->uiPath == uiPath) return std::any_cast<T>(&it->uiData);
         return nullptr;
     }
 

@@ -17,17 +17,7 @@ namespace test {
 
 // One notice of an ad on screen, as the network sends it. Hold is no notice:
 // the ones after it are held until the test releases them.
-enum class AdNotice {
-    Show,
-    BarClick,
-    Complete,
-    Skip,
-    Verify,
-    VerifyRefused,
-    Close,
-    VideoError,
-    Hold
-};
+enum class AdNotice { Show, BarClick, Complete, Skip, Verify, VerifyRefused, Close, VideoError, Hold };
 
 struct LoadAnswer {
     bool loaded = true;
@@ -48,12 +38,8 @@ struct ShowAnswer {
     std::vector<AdNotice> notices;
     bool held = false;
 
-    static ShowAnswer Rewarded() {
-        return {{AdNotice::Show, AdNotice::Complete, AdNotice::Verify, AdNotice::Close}};
-    }
-    static ShowAnswer ClosedBeforeVerify() {
-        return {{AdNotice::Show, AdNotice::Skip, AdNotice::Close}};
-    }
+    static ShowAnswer Rewarded() { return {{AdNotice::Show, AdNotice::Complete, AdNotice::Verify, AdNotice::Close}}; }
+    static ShowAnswer ClosedBeforeVerify() { return {{AdNotice::Show, AdNotice::Skip, AdNotice::Close}}; }
     static ShowAnswer VideoError() { return {{AdNotice::Show, AdNotice::VideoError}}; }
     ShowAnswer Held() && {
         held = true;

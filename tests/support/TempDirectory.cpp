@@ -13,8 +13,7 @@ namespace eng::test {
 TempDirectory::TempDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "wg-test-XXXXXX").string();
     const char* const created = ::mkdtemp(pattern.data());
-    if (created == nullptr)
-        ADD_FAILURE() << "mkdtemp failed for " << pattern;
+    if (created == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
     path_ = pattern;
 }
 
@@ -34,8 +33,7 @@ std::vector<std::string> TempDirectory::FileNames() const {
 void WriteText(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
-    if (!out)
-        ADD_FAILURE() << "could not arrange " << path;
+    if (!out) ADD_FAILURE() << "could not arrange " << path;
 }
 
 std::string ReadText(const std::string& path) {

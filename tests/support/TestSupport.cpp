@@ -14,8 +14,8 @@ std::string CallLog::Joined() const {
 testing::AssertionResult LoggedAsExpected(const eng::LogCapture& log, std::string_view expected) {
     const bool asExpected = expected.empty() ? log.Messages().empty() : log.Contains(expected);
     if (asExpected) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "expected " << (expected.empty() ? "no message" : expected)
-                                       << ", logged " << testing::PrintToString(log.Messages());
+    return testing::AssertionFailure() << "expected " << (expected.empty() ? "no message" : expected) << ", logged "
+                                       << testing::PrintToString(log.Messages());
 }
 
 }  // namespace test

@@ -7,8 +7,8 @@
 #include "battle/BattleEvent.h"
 #include "engine/runtime/Device.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiAutomation.h"
@@ -16,10 +16,10 @@
 #include "skill/BaseSkill.h"
 #include "support/CaseName.h"
 #include "support/RecordingPanelOpener.h"
-#include "ui/battle/SkillIcon.h"
 #include "ui/UIManager.h"
 #include "ui/battle/BossHP.h"
 #include "ui/battle/ColorHpSlider.h"
+#include "ui/battle/SkillIcon.h"
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UIBossTip.h"
 #include "world/BattleWorldFixture.h"
@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Accounts, DoubleSpeedTip,
 TEST_F(BattleHud, SevenWeaponsShowTheFirstSixAndTheSeventhIconIsTheFirstPassive) {
     // The shipped content has five weapons; two more of the nail gun's kind make seven.
     for (const char* id : {"91", "92"})
-        DispatchConfig("SkillConfig", std::string(R"({"id": ")") + id + R"(", "skillType": 2, "icon": "Sprites/SkillIcon/NailGun"})");
+        DispatchConfig("SkillConfig",
+                       std::string(R"({"id": ")") + id + R"(", "skillType": 2, "icon": "Sprites/SkillIcon/NailGun"})");
     for (const char* id : {"1", "2", "3", "4", "5", "91", "92"}) hero().AddOrUpgradeSkill(id);
     hero().AddOrUpgradeSkill("101");
     std::vector<std::string> shown;
@@ -224,15 +225,15 @@ TEST_P(HpBarsView, ShowsTheTrueAndTrailingHpWithinTheCurrentBar) {
     EXPECT_EQ(view.text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bars, HpBarsView,
-    testing::Values(BarsCase{"HalfOfTheThirdBar", 2500, 2500, 0.5f, 0.5f, 2, 1, "x2"},
-                    BarsCase{"HitIntoTheBarBelowEmptiesTheTrueValue", 2500, 1900, 0.0f, 0.5f, 2, 1, "x2"},
-                    BarsCase{"TrailInTheSameBar", 2400, 2100, 0.1f, 0.4f, 2, 1, "x2"},
-                    BarsCase{"ColoursCycleThroughTheList", 3500, 3500, 0.5f, 0.5f, 0, 2, "x3"},
-                    BarsCase{"LastBarHasNoCountAndNothingBelow", 400, 400, 0.4f, 0.4f, 0, -1, ""},
-                    BarsCase{"DeadBossIsTransparent", 0, 0, 0.0f, 0.0f, -1, -1, ""}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Bars, HpBarsView,
+                         testing::Values(BarsCase{"HalfOfTheThirdBar", 2500, 2500, 0.5f, 0.5f, 2, 1, "x2"},
+                                         BarsCase{"HitIntoTheBarBelowEmptiesTheTrueValue", 2500, 1900, 0.0f, 0.5f, 2, 1,
+                                                  "x2"},
+                                         BarsCase{"TrailInTheSameBar", 2400, 2100, 0.1f, 0.4f, 2, 1, "x2"},
+                                         BarsCase{"ColoursCycleThroughTheList", 3500, 3500, 0.5f, 0.5f, 0, 2, "x3"},
+                                         BarsCase{"LastBarHasNoCountAndNothingBelow", 400, 400, 0.4f, 0.4f, 0, -1, ""},
+                                         BarsCase{"DeadBossIsTransparent", 0, 0, 0.0f, 0.0f, -1, -1, ""}),
+                         test::kCaseName);
 
 TEST_F(BattleHud, HpAndExpBarsFollowTheHeroAtTheEndOfTheFrame) {
     wg::HitResult hit;

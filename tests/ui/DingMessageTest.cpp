@@ -27,8 +27,12 @@ using wg::LobbyTabEnum;
 class DingMessageTest : public test::MetaGameTest {
 protected:
     DingMessageTest() {
-        AddConfig("TaskConfig", R"({"id":"1","taskType":0,"condition":10,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":10}})");
-        AddConfig("TaskConfig", R"({"id":"2","taskType":3,"condition":12,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":10}})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"1","taskType":0,"condition":10,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":10}})");
+        AddConfig(
+            "TaskConfig",
+            R"({"id":"2","taskType":3,"condition":12,"count":1,"rewardType":3,"rewardCurrencyCount":{"type":1,"count":10}})");
         wg::RegisterGameComponents(runtime().components());
         wg::UIManager::CreateIns();
         Start();

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/SafeAreaUtils.h"
 #include "engine/ui/UiFixture.h"
+#include "framework/SafeAreaUtils.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -66,12 +66,26 @@ INSTANTIATE_TEST_SUITE_P(
     LayoutAdapters, AreaAdapters,
     testing::Values(
         AreaCase{"SafeAreaPortraitNotch", false, {1080, 2400}, {0, 60, 1080, 2240}, {0, 0.025f}, {1, 2300.0f / 2400}},
-        AreaCase{"SafeAreaLandscapeNotch", false, {2400, 1080}, {100, 0, 2200, 1080}, {100.0f / 2400, 0}, {2300.0f / 2400, 1}},
+        AreaCase{"SafeAreaLandscapeNotch",
+                 false,
+                 {2400, 1080},
+                 {100, 0, 2200, 1080},
+                 {100.0f / 2400, 0},
+                 {2300.0f / 2400, 1}},
         AreaCase{"CustomTallPortraitCentred", true, {1080, 2400}, {0, 0, 1080, 2400}, {0, 0.05f}, {1, 0.95f}},
         AreaCase{"CustomWideLandscapeCentred", true, {2400, 1080}, {0, 0, 2400, 1080}, {0.05f, 0}, {0.95f, 1}},
-        AreaCase{"CustomPortraitWithinRatioKeepsSafeArea", true, {1080, 1920}, {0, 0, 1080, 1820}, {0, 0}, {1, 1820.0f / 1920}},
-        AreaCase{"CustomNotchedPortraitCentredOnSafeArea", true, {1080, 2400}, {0, 0, 1080, 2300},
-                 {0, 70.0f / 2400}, {1, 2230.0f / 2400}}),
+        AreaCase{"CustomPortraitWithinRatioKeepsSafeArea",
+                 true,
+                 {1080, 1920},
+                 {0, 0, 1080, 1820},
+                 {0, 0},
+                 {1, 1820.0f / 1920}},
+        AreaCase{"CustomNotchedPortraitCentredOnSafeArea",
+                 true,
+                 {1080, 2400},
+                 {0, 0, 1080, 2300},
+                 {0, 70.0f / 2400},
+                 {1, 2230.0f / 2400}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutAdaptersTest, CustomMaxAreaStoresTheRatioOrientedToTheScreen) {

@@ -8,16 +8,14 @@
 
 namespace {
 
-class LobbyPanelTemplate : public test::LobbyPanelTest,
-                           public testing::WithParamInterface<const char*> {};
+class LobbyPanelTemplate : public test::LobbyPanelTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LobbyPanelTemplate, OpensWithAllItsWidgetsAndCloses) {
     eng::LogCapture log;
     ASSERT_TRUE(wg::app::OpenPanelForPreview(GetParam()));
     Frames(20);
     ASSERT_NE(panels().GetUI(GetParam()), nullptr) << GetParam();
-    for (const std::string& message : log.Messages(eng::LogLevel::Error))
-        ADD_FAILURE() << message;
+    for (const std::string& message : log.Messages(eng::LogLevel::Error)) ADD_FAILURE() << message;
 
     panels().CloseUI(GetParam());
     Frames(20);

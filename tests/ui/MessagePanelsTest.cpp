@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "app/GameComponents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
@@ -92,12 +92,12 @@ TEST_P(MessageButtons, EachButtonClosesTheDialogThenRunsOnlyItsOwnCallback) {
     EXPECT_EQ(ui_.Find("Message_Panel"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MessagePanels, MessageButtons,
-    testing::Values(ButtonCase{"Left", true, "LeftBtn", "left after close=1"},
-                    ButtonCase{"Right", true, "RightBtn", "right after close=1"},
-                    ButtonCase{"CloseWithoutLeftButton", false, "CloseBtn", "close after close=1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MessagePanels, MessageButtons,
+                         testing::Values(ButtonCase{"Left", true, "LeftBtn", "left after close=1"},
+                                         ButtonCase{"Right", true, "RightBtn", "right after close=1"},
+                                         ButtonCase{"CloseWithoutLeftButton", false, "CloseBtn",
+                                                    "close after close=1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The observed fault: a dialog ran its right-button action twice and its left one
 // once when tapped again during its close animation.

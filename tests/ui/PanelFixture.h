@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetLoader.h"
 #include "app/GameComponents.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -41,8 +41,8 @@ public:
 inline std::string ProbeTemplate(const std::string& name, int openAnim, int closeAnim,
                                  const char* rootType = "ProbePanel") {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": ")" + rootType +
-           R"("}, {"type": "UIBaseAnimation", "openAnim": )" + std::to_string(openAnim) +
-           R"(, "closeAnim": )" + std::to_string(closeAnim) + "}]}";
+           R"("}, {"type": "UIBaseAnimation", "openAnim": )" + std::to_string(openAnim) + R"(, "closeAnim": )" +
+           std::to_string(closeAnim) + "}]}";
 }
 
 class PanelTest : public RuntimeTest {

@@ -74,20 +74,25 @@ std::any ValidDataFor(const std::string& name) {
              return std::any(std::move(data));
          }},
         {"MessageBox_Panel", [] { return std::any(std::string("获得金币x500")); }},
-        {"MapTip_Panel",
-         [] { return std::any(wg::ConfigManager::Instance()->Table<wg::LevelConfig>().Get("1")); }},
+        {"MapTip_Panel", [] { return std::any(wg::ConfigManager::Instance()->Table<wg::LevelConfig>().Get("1")); }},
         {"Limit_Panel",
          [] {
              wg::UILimit_UIData data;
              data.currencyCount = {wg::CurrencyType::Coin, 500};
              return std::any(std::move(data));
          }},
-        {"HeroFree_Panel", [] { return std::any(wg::UIHeroFree_UIData{"2", {}}); }},
+        {"HeroFree_Panel",
+         [] {
+             return std::any(wg::UIHeroFree_UIData{"2", {}});
+         }},
         {"HideHero_Panel", [] { return std::any(std::string("4")); }},
         {"AdHero_Panel", [] { return std::any(std::string("3")); }},
         {"WakeUp_Show", [] { return std::any(true); }},
         {"HeroReward_Panel", [] { return std::any(std::string("2")); }},
-        {"RoleAttribute_Panel", [] { return std::any(wg::UIRoleAttribute_UIData{"1", {}}); }},
+        {"RoleAttribute_Panel",
+         [] {
+             return std::any(wg::UIRoleAttribute_UIData{"1", {}});
+         }},
         {"ShareBouncePlus_Panel", [] { return std::any(wg::UIShareBounce_UIData{}); }},
         {"DoubleReward_Panel", [] { return std::any(CoinReward()); }},
         {"Change_Panel", [] { return std::any(CoinReward()); }},

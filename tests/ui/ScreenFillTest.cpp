@@ -18,8 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
-#include "framework/SafeAreaUtils.h"
 #include "engine/ui/UiFixture.h"
+#include "framework/SafeAreaUtils.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
 
@@ -30,8 +30,8 @@ using eng::Vec2;
 
 struct PhoneCase {
     const char* name;
-    Vec2 screen;  // pixels
-    float notch = 0.0f;      // pixels the notch takes at the top
+    Vec2 screen;              // pixels
+    float notch = 0.0f;       // pixels the notch takes at the top
     float gestureBar = 0.0f;  // pixels the gesture bar takes at the bottom
     Rect Safe() const { return {0.0f, gestureBar, screen.x, screen.y - notch - gestureBar}; }
     friend void PrintTo(const PhoneCase& c, std::ostream* os) { *os << c.name; }
@@ -146,8 +146,8 @@ TEST_P(ScreenFill, NothingOffScreenOrUnderTheInsetAndBackdropsReachEveryEdge) {
             if (r.width >= 720.0f * scale - kTolerance && r.height >= 1280.0f * scale - kTolerance) {
                 EXPECT_TRUE(Inside(screenRect, r)) << PathOf(node) << " is a backdrop that leaves a bar";
             }
-            const bool readOrTapped = node.GetComponent<eng::ui::Text>() != nullptr ||
-                                      node.GetComponent<eng::ui::Button>() != nullptr;
+            const bool readOrTapped =
+                node.GetComponent<eng::ui::Text>() != nullptr || node.GetComponent<eng::ui::Button>() != nullptr;
             if (readOrTapped) {
                 EXPECT_TRUE(Inside(r, safe)) << PathOf(node) << " is under the notch or the bar";
             }

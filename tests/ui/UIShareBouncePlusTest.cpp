@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ComponentRegistry.h"
 #include "app/GameComponents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UiAutomation.h"
 #include "meta/InventoryManager.h"
 #include "platform/analytics/AnalyticsClient.h"

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "app/GameComponents.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/RenderSystem.h"
-#include "app/GameComponents.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -64,12 +64,11 @@ TEST_P(VideoScaleImageTest, PictureBufferHasTheCaptureSizeAndIsShownInWhiteWithT
     EXPECT_TRUE(renderer_.live.empty()) << "the buffer goes with the view";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, VideoScaleImageTest,
-    ::testing::Values(ScreenCase{"ReferenceShape", {1080, 1920}, {720, 1280}},
-                      ScreenCase{"TallPhoneGetsATallerBuffer", {1080, 2400}, {720, 1600}},
-                      ScreenCase{"TabletGetsAWiderBuffer", {1536, 2048}, {960, 1280}},
-                      ScreenCase{"LandscapeRoundsTheWidthUp", {2400, 1080}, {2845, 1280}}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, VideoScaleImageTest,
+                         ::testing::Values(ScreenCase{"ReferenceShape", {1080, 1920}, {720, 1280}},
+                                           ScreenCase{"TallPhoneGetsATallerBuffer", {1080, 2400}, {720, 1600}},
+                                           ScreenCase{"TabletGetsAWiderBuffer", {1536, 2048}, {960, 1280}},
+                                           ScreenCase{"LandscapeRoundsTheWidthUp", {2400, 1080}, {2845, 1280}}),
+                         test::kCaseName);
 
 }  // namespace

@@ -160,7 +160,8 @@ TEST_P(CollectTest, AMagnetCollectsWhatItMayAndAnItemIsPaidOnce) {
     PlaySeconds(0.5f);
     wg::BattleItem* item = nullptr;
     for (const auto& child : world().EntityLayer().children())
-        if (auto* found = child->GetComponent<wg::BattleItem>(); found != nullptr && found->itemId == c.itemId) item = found;
+        if (auto* found = child->GetComponent<wg::BattleItem>(); found != nullptr && found->itemId == c.itemId)
+            item = found;
     ASSERT_NE(item, nullptr);
     const eng::Handle<wg::BattleItem> handle(item);
     const eng::Vec3 at = item->transform().position();
@@ -220,13 +221,13 @@ TEST_P(NearestEnemyTest, TheNearestLiveMonsterIsTheTargetAndATieGoesToTheFirstCr
     EXPECT_EQ(nearest->transform().position(), hero + c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NearestEnemyTest,
-    ::testing::Values(NearestCase{"CloserWins", {2, 0, 0}, {0, 1.5f, 0}, false, {0, 1.5f, 0}},
-                      NearestCase{"TieGoesToTheFirstCreated", {2, 0, 0}, {-2, 0, 0}, false, {2, 0, 0}},
-                      NearestCase{"TieAcrossAxes", {0, -2, 0}, {2, 0, 0}, false, {0, -2, 0}},
-                      NearestCase{"DestroyedOneIsSkipped", {1, 0, 0}, {0, 2, 0}, true, {0, 2, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NearestEnemyTest,
+                         ::testing::Values(NearestCase{"CloserWins", {2, 0, 0}, {0, 1.5f, 0}, false, {0, 1.5f, 0}},
+                                           NearestCase{
+                                               "TieGoesToTheFirstCreated", {2, 0, 0}, {-2, 0, 0}, false, {2, 0, 0}},
+                                           NearestCase{"TieAcrossAxes", {0, -2, 0}, {2, 0, 0}, false, {0, -2, 0}},
+                                           NearestCase{"DestroyedOneIsSkipped", {1, 0, 0}, {0, 2, 0}, true, {0, 2, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ItemValueCase {
     const char* name;
@@ -265,7 +266,8 @@ TEST_F(BattleWorldTest, HurtNumbersTakeTheColourOfTheirSizeAndLuckReadsLuckyUp) 
     EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::Hurt, 99).startHp, 0);
     EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::Hurt, 100).startHp, 100);
     EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::Hurt, 5000).startHp, 1000);
-    EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::AddHp, 3).startHp, 10) << "the first entry serves smaller numbers";
+    EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::AddHp, 3).startHp, 10)
+        << "the first entry serves smaller numbers";
     EXPECT_EQ(number.GetHpColorConfig(wg::HpDecNumType::AddLucky, 3).startHp, 0) << "no table: a plain entry";
     world().ShowHpDecNum(hero().Position(), wg::HpDecNumType::AddLucky, 40);
     bool lucky = false;

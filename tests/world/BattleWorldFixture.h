@@ -60,9 +60,7 @@ protected:
     }
 
     // Battle seconds at the fixed step.
-    void PlaySeconds(float seconds) {
-        Frames(static_cast<int>(seconds / runtime().options().fixedDeltaTime + 0.5f));
-    }
+    void PlaySeconds(float seconds) { Frames(static_cast<int>(seconds / runtime().options().fixedDeltaTime + 0.5f)); }
 
 private:
     wg::BattleScene& BuildAndPrestart() {

@@ -150,7 +150,8 @@ TEST_F(PlayerTest, ABuffOnTheHeroRunsOutInBattleTimeAndWaitsWhilePaused) {
     auto buff = std::make_unique<wg::Buff>();
     buff->Init(nullptr, config);
     int ends = 0;
-    const eng::Subscription ended = buff->OnBuffEnd.Subscribe([&ends](wg::Buff* const&, wg::Entity* const&) { ++ends; });
+    const eng::Subscription ended =
+        buff->OnBuffEnd.Subscribe([&ends](wg::Buff* const&, wg::Entity* const&) { ++ends; });
     hero().AddBuff(std::move(buff));
     PlayAlone(0.6f);
     battle().PauseBattle();

@@ -3,8 +3,8 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/json/Json.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
 
 namespace eng {
 namespace {

@@ -45,7 +45,7 @@ private:
 
     std::unique_ptr<SpriteAnimator> player_;
     Handle<render::SpriteRenderer> renderer_;  // on the same node, found in Awake
-    std::string pendingState_;  // asked for before the clips arrived
+    std::string pendingState_;                 // asked for before the clips arrived
 };
 
 }  // namespace eng

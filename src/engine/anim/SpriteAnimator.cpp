@@ -14,11 +14,9 @@ const std::string kNone;
 
 }  // namespace
 
-SpriteAnimator::SpriteAnimator(std::shared_ptr<const SpriteAnimation> clips)
-    : clips_(std::move(clips)) {
+SpriteAnimator::SpriteAnimator(std::shared_ptr<const SpriteAnimation> clips) : clips_(std::move(clips)) {
     assert(clips_ != nullptr && "give the animator a clip set; an empty one has no states");
-    if (!clips_->states.empty())
-        Enter(clips_->states.front());
+    if (!clips_->states.empty()) Enter(clips_->states.front());
 }
 
 void SpriteAnimator::Play(std::string_view state, bool fromStart) {
@@ -27,8 +25,7 @@ void SpriteAnimator::Play(std::string_view state, bool fromStart) {
         Log::Warning("动画状态不存在 {}", state);
         return;
     }
-    if (next == state_ && !fromStart)
-        return;
+    if (next == state_ && !fromStart) return;
     Enter(*next);
 }
 
@@ -37,13 +34,11 @@ void SpriteAnimator::Enter(const SpriteAnimationState& state) {
     length_ = state.TotalDuration();
     elapsed_ = 0.0f;
     frame_ = 0;
-    if (length_ <= 0.0f)
-        Log::Warning("动画状态时长为0，视为已播完 {}", state.name);
+    if (length_ <= 0.0f) Log::Warning("动画状态时长为0，视为已播完 {}", state.name);
 }
 
 void SpriteAnimator::Update(float dt) {
-    if (state_ == nullptr || length_ <= 0.0f)
-        return;
+    if (state_ == nullptr || length_ <= 0.0f) return;
     elapsed_ += dt * speed_;
     const float inLoop = state_->loop ? std::fmod(elapsed_, length_) : elapsed_;
     frame_ = FrameAt(inLoop);
@@ -54,25 +49,20 @@ std::size_t SpriteAnimator::FrameAt(float seconds) const {
     float end = 0.0f;
     for (std::size_t i = 0; i < last; ++i) {
         end += std::max(state_->frames[i].duration, 0.0f);
-        if (seconds < end)
-            return i;
+        if (seconds < end) return i;
     }
     return last;
 }
 
 const std::string& SpriteAnimator::CurrentSprite() const {
-    if (state_ == nullptr || state_->frames.empty())
-        return kNone;
+    if (state_ == nullptr || state_->frames.empty()) return kNone;
     return state_->frames[frame_].sprite;
 }
 
-const std::string& SpriteAnimator::CurrentStateName() const {
-    return state_ == nullptr ? kNone : state_->name;
-}
+const std::string& SpriteAnimator::CurrentStateName() const { return state_ == nullptr ? kNone : state_->name; }
 
 float SpriteAnimator::NormalizedTime() const {
-    if (state_ == nullptr)
-        return 0.0f;
+    if (state_ == nullptr) return 0.0f;
     return length_ > 0.0f ? elapsed_ / length_ : 1.0f;
 }
 

@@ -38,8 +38,7 @@ public:
 
 private:
     friend class TweenManager;
-    constexpr TweenHandle(std::uint32_t index, std::uint32_t generation)
-        : index_(index), generation_(generation) {}
+    constexpr TweenHandle(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
 
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;  // 0 only in null handles
@@ -49,15 +48,9 @@ template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3>;
 
 // Every tweened value travels as a Vec3: a float in x, a Vec2 in x and y.
-constexpr Vec3 PackTweenValue(float v) {
-    return {v, 0.0f, 0.0f};
-}
-constexpr Vec3 PackTweenValue(Vec2 v) {
-    return {v.x, v.y, 0.0f};
-}
-constexpr Vec3 PackTweenValue(Vec3 v) {
-    return v;
-}
+constexpr Vec3 PackTweenValue(float v) { return {v, 0.0f, 0.0f}; }
+constexpr Vec3 PackTweenValue(Vec2 v) { return {v.x, v.y, 0.0f}; }
+constexpr Vec3 PackTweenValue(Vec3 v) { return v; }
 
 template <TweenValue T>
 constexpr T UnpackTweenValue(Vec3 v) {
@@ -118,8 +111,7 @@ struct Tween {
     float position = 0.0f;  // seconds into the current loop
     bool started = false;
     bool complete = false;
-    bool rewindPending =
-        false;  // a Restart sequence puts its children back as its next loop begins
+    bool rewindPending = false;  // a Restart sequence puts its children back as its next loop begins
 
     // Manager bookkeeping.
     bool killed = false;

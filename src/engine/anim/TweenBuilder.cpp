@@ -8,16 +8,14 @@ namespace eng {
 
 Tween* TweenEditor::Edit(bool timing) const {
     Tween* t = manager_->Find(handle_);
-    if (t == nullptr || !timing)
-        return t;
+    if (t == nullptr || !timing) return t;
     assert(!t->owned && "set a tween's delay and loops before appending it to a sequence");
     assert(!t->started && "set a tween's delay and loops before its first Tick");
     return t;
 }
 
 SequenceBuilder& SequenceBuilder::Append(TweenHandle child) {
-    if (const Tween* sequence = Edit(true))
-        manager_->PlaceChild(handle_, child, sequence->duration);
+    if (const Tween* sequence = Edit(true)) manager_->PlaceChild(handle_, child, sequence->duration);
     return *this;
 }
 
@@ -29,8 +27,7 @@ SequenceBuilder& SequenceBuilder::Join(TweenHandle child) {
 }
 
 SequenceBuilder& SequenceBuilder::Insert(float seconds, TweenHandle child) {
-    if (Edit(true) != nullptr)
-        manager_->PlaceChild(handle_, child, seconds);
+    if (Edit(true) != nullptr) manager_->PlaceChild(handle_, child, seconds);
     return *this;
 }
 
@@ -49,8 +46,7 @@ SequenceBuilder& SequenceBuilder::AppendCallback(std::function<void()> callback)
 }
 
 SequenceBuilder& SequenceBuilder::InsertCallback(float seconds, std::function<void()> callback) {
-    if (Edit(true) != nullptr)
-        manager_->PlaceCallback(handle_, seconds, std::move(callback));
+    if (Edit(true) != nullptr) manager_->PlaceCallback(handle_, seconds, std::move(callback));
     return *this;
 }
 

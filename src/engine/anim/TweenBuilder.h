@@ -45,8 +45,7 @@ public:
         return Me();
     }
     Self& SetEase(Ease ease) {
-        if (Tween* t = Edit(false))
-            t->ease = ease;
+        if (Tween* t = Edit(false)) t->ease = ease;
         return Me();
     }
     // count: total number of loops (1 plays once, below 1 counts as 1), or kInfiniteLoops.
@@ -59,25 +58,21 @@ public:
     }
     // True: follows unscaled time, so pauses and double speed do not affect it.
     Self& SetUpdate(bool unscaled) {
-        if (Tween* t = Edit(false))
-            t->unscaled = unscaled;
+        if (Tween* t = Edit(false)) t->unscaled = unscaled;
         return Me();
     }
     Self& SetTarget(TweenTarget target) {
-        if (Tween* t = Edit(false))
-            t->target = std::move(target);
+        if (Tween* t = Edit(false)) t->target = std::move(target);
         return Me();
     }
     // Runs once, after the last loop has written its final value.
     Self& OnComplete(std::function<void()> callback) {
-        if (Tween* t = Edit(false))
-            t->onComplete = std::move(callback);
+        if (Tween* t = Edit(false)) t->onComplete = std::move(callback);
         return Me();
     }
     // Runs after every step that moved the tween, once its delay is over.
     Self& OnUpdate(std::function<void()> callback) {
-        if (Tween* t = Edit(false))
-            t->onUpdate = std::move(callback);
+        if (Tween* t = Edit(false)) t->onUpdate = std::move(callback);
         return Me();
     }
 
@@ -103,8 +98,7 @@ public:
     }
     // The end value becomes an offset from the start value.
     TweenBuilder& SetRelative(bool relative = true) {
-        if (Tween* t = Edit(false))
-            t->relative = relative;
+        if (Tween* t = Edit(false)) t->relative = relative;
         return *this;
     }
 };

@@ -36,8 +36,7 @@ public:
     TweenBuilder To(TweenTarget target, Get get, Set set, T end, float duration) {
         return CreateValue(
             std::move(target), [get = std::move(get)]() { return PackTweenValue(T(get())); },
-            [set = std::move(set)](Vec3 v) { set(UnpackTweenValue<T>(v)); }, PackTweenValue(end),
-            duration, false);
+            [set = std::move(set)](Vec3 v) { set(UnpackTweenValue<T>(v)); }, PackTweenValue(end), duration, false);
     }
 
     // A transparency tween: as To, but the value written stays within [0, 1].
@@ -79,9 +78,8 @@ private:
         bool inUse = false;
     };
 
-    TweenBuilder CreateValue(TweenTarget target, std::function<Vec3()> get,
-                             std::function<void(Vec3)> set, Vec3 end, float duration,
-                             bool clampToUnit);
+    TweenBuilder CreateValue(TweenTarget target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
+                             float duration, bool clampToUnit);
     TweenHandle Acquire(TweenKind kind, TweenTarget target);
     void Release(std::uint32_t index);
     Tween* Find(TweenHandle handle);

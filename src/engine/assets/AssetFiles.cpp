@@ -32,8 +32,8 @@ std::optional<std::vector<std::string>> ParseAssetManifest(std::string_view text
         return std::nullopt;
     }
     // A listed path that leaves the root would let the package name any file.
-    if (const auto bad = std::find_if_not(paths.begin(), paths.end(),
-                                          [](const std::string& p) { return IsSafeAssetAddress(p); });
+    if (const auto bad =
+            std::find_if_not(paths.begin(), paths.end(), [](const std::string& p) { return IsSafeAssetAddress(p); });
         bad != paths.end()) {
         Log::Error("资源清单含有无效地址 {} {}", where, *bad);
         return std::nullopt;

@@ -72,11 +72,12 @@ public:
             Schedule([asset, done = std::move(done)] { done(asset); });
             return;
         }
-        LoadText(address, [this, key, done = std::move(done)](const std::string& addr, std::optional<std::string> text) {
-            std::shared_ptr<const T> asset = text ? T::Decode(*text, addr) : nullptr;
-            if (asset) cache_[key] = asset;
-            done(std::move(asset));
-        });
+        LoadText(address,
+                 [this, key, done = std::move(done)](const std::string& addr, std::optional<std::string> text) {
+                     std::shared_ptr<const T> asset = text ? T::Decode(*text, addr) : nullptr;
+                     if (asset) cache_[key] = asset;
+                     done(std::move(asset));
+                 });
     }
 
     // Loads every asset carrying `label`, calling `each` per asset (in address

@@ -19,16 +19,11 @@ constexpr std::uint64_t kNoiseSeed = 0x5eed;
 float WaveAt(AudioWave wave, double phase, Random& noise) {
     const double cycle = phase - std::floor(phase);  // 0..1
     switch (wave) {
-        case AudioWave::Sine:
-            return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
-        case AudioWave::Square:
-            return cycle < 0.5 ? 1.0f : -1.0f;
-        case AudioWave::Triangle:
-            return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
-        case AudioWave::Saw:
-            return static_cast<float>(2.0 * cycle - 1.0);
-        case AudioWave::Noise:
-            return noise.Range(-1.0f, 1.0f);
+        case AudioWave::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
+        case AudioWave::Square: return cycle < 0.5 ? 1.0f : -1.0f;
+        case AudioWave::Triangle: return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
+        case AudioWave::Saw: return static_cast<float>(2.0 * cycle - 1.0);
+        case AudioWave::Noise: return noise.Range(-1.0f, 1.0f);
     }
     return 0.0f;
 }

@@ -77,8 +77,7 @@ public:
         o.block_ = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& o) {  // NOLINT: upcast
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o) {  // NOLINT: upcast
         Bind(o.ptr_, o.block_);
     }
     Handle& operator=(Handle o) noexcept {

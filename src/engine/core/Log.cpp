@@ -19,7 +19,7 @@ struct SinkEntry {
 };
 
 struct LogState {
-    std::mutex mutex;  // guards everything here and the entries' counts
+    std::mutex mutex;                // guards everything here and the entries' counts
     std::condition_variable passed;  // a message passed a sink
     LogLevel minimum = LogLevel::Info;
     bool console = true;
@@ -116,9 +116,7 @@ void Log::RemoveSink(int id) {
     entry->removed = true;
     // Messages that took the list before the removal may still be on their way to
     // the sink or in it; wait for those of other threads to pass it.
-    s.passed.wait(lock, [&] {
-        return entry->held == std::count(heldHere.begin(), heldHere.end(), entry.get());
-    });
+    s.passed.wait(lock, [&] { return entry->held == std::count(heldHere.begin(), heldHere.end(), entry.get()); });
 }
 
 LogCapture::LogCapture() {

@@ -17,8 +17,7 @@ void MainThreadQueue::Drain() {
         batch.swap(pending_);
     }
     // Outside the lock, so a callback may post again without deadlock.
-    for (const Callback& callback : batch)
-        callback();
+    for (const Callback& callback : batch) callback();
 }
 
 }  // namespace eng

@@ -145,8 +145,7 @@ struct Decimal {
     // above half, or exactly half with an odd last kept digit.
     bool RoundsUpAt(int digits) const {
         if (digits < 0 || digits >= count) return false;
-        if (d[digits] == 5 && digits + 1 == count)
-            return truncated || (digits > 0 && d[digits - 1] % 2 == 1);
+        if (d[digits] == 5 && digits + 1 == count) return truncated || (digits > 0 && d[digits - 1] % 2 == 1);
         return d[digits] >= 5;
     }
 

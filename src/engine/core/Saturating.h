@@ -21,24 +21,21 @@ constexpr T LimitFor(bool negative) {
 template <SaturatingInt T>
 constexpr T SaturatingAdd(T a, T b) {
     T result{};
-    if (__builtin_add_overflow(a, b, &result))
-        return detail::LimitFor<T>(a < 0);
+    if (__builtin_add_overflow(a, b, &result)) return detail::LimitFor<T>(a < 0);
     return result;
 }
 
 template <SaturatingInt T>
 constexpr T SaturatingSub(T a, T b) {
     T result{};
-    if (__builtin_sub_overflow(a, b, &result))
-        return detail::LimitFor<T>(a < 0);
+    if (__builtin_sub_overflow(a, b, &result)) return detail::LimitFor<T>(a < 0);
     return result;
 }
 
 template <SaturatingInt T>
 constexpr T SaturatingMul(T a, T b) {
     T result{};
-    if (__builtin_mul_overflow(a, b, &result))
-        return detail::LimitFor<T>((a < 0) != (b < 0));
+    if (__builtin_mul_overflow(a, b, &result)) return detail::LimitFor<T>((a < 0) != (b < 0));
     return result;
 }
 

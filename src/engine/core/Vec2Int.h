@@ -23,8 +23,8 @@ struct Vec2Int {
 template <>
 struct std::hash<eng::Vec2Int> {
     std::size_t operator()(const eng::Vec2Int& v) const noexcept {
-        const auto packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) |
-                            static_cast<std::uint32_t>(v.y);
+        const auto packed =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) | static_cast<std::uint32_t>(v.y);
         return std::hash<std::uint64_t>{}(packed);
     }
 };

@@ -41,9 +41,7 @@ public:
     struct promise_type {
         WaitState wait;
 
-        Coroutine get_return_object() {
-            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -15,9 +15,7 @@
 namespace eng::FileSystem {
 namespace {
 
-std::string Reason(int error) {
-    return std::generic_category().message(error);
-}
+std::string Reason(int error) { return std::generic_category().message(error); }
 
 void LogFailure(std::string_view what, std::string_view path, int error) {
     Log::Error("{}: {} ({})", what, path, Reason(error));
@@ -25,10 +23,8 @@ void LogFailure(std::string_view what, std::string_view path, int error) {
 
 std::string DirectoryOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
     return path.substr(0, slash);
 }
 
@@ -36,8 +32,7 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -53,8 +48,7 @@ bool WriteSyncAndClose(int fd, const std::string& path, std::string_view bytes) 
         ok = false;
         error = errno;
     }
-    if (!ok)
-        LogFailure("写入文件失败", path, error);
+    if (!ok) LogFailure("写入文件失败", path, error);
     return ok;
 }
 
@@ -74,8 +68,7 @@ std::optional<std::string> WriteTemporary(const std::string& path, std::string_v
         std::string temp = TemporaryName(path);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
+            if (errno == EEXIST) continue;
             LogFailure("写入文件失败", temp, errno);
             return std::nullopt;
         }
@@ -95,16 +88,14 @@ void SyncDirectory(const std::string& directory) {
     if (fd < 0 || ::fsync(fd) != 0) {
         Log::Warning("同步目录失败: {} ({})", directory, Reason(errno));
     }
-    if (fd >= 0)
-        ::close(fd);
+    if (fd >= 0) ::close(fd);
 }
 
 // A copy rather than a hard link: some app sandboxes refuse links in private
 // storage, and save files are small.
 void KeepBackup(const std::string& path) {
     const auto previous = ReadFile(path);
-    if (!previous)
-        return;
+    if (!previous) return;
     if (!WriteFileAtomic(path + ".bak", *previous, false)) {
         Log::Warning("未能保留备份，仍写入新内容: {}", path);
     }
@@ -135,11 +126,9 @@ std::optional<std::string> ReadOpenFile(int fd, const std::string& path, std::si
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            return content;
+        if (got == 0) return content;
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             LogFailure("读取文件失败", path, errno);
             return std::nullopt;
         }
@@ -157,8 +146,7 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t maxByte
     // O_NONBLOCK: opening a FIFO with no writer must not wait for one.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno != ENOENT)
-            LogFailure("读取文件失败", path, errno);
+        if (errno != ENOENT) LogFailure("读取文件失败", path, errno);
         return std::nullopt;
     }
     auto content = ReadOpenFile(fd, path, maxBytes);
@@ -168,10 +156,8 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t maxByte
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, bool keepBackup) {
     const auto temp = WriteTemporary(path, bytes);
-    if (!temp)
-        return false;
-    if (keepBackup)
-        KeepBackup(path);
+    if (!temp) return false;
+    if (keepBackup) KeepBackup(path);
     if (::rename(temp->c_str(), path.c_str()) != 0) {
         LogFailure("替换文件失败", path, errno);
         ::unlink(temp->c_str());
@@ -207,8 +193,7 @@ bool CreateDirectories(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
-        return true;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     LogFailure("删除文件失败", path, errno);
     return false;
 }

@@ -34,8 +34,8 @@ std::optional<Json> Parse(std::string_view text) {
     // they open, so nothing deep is ever built.
     bool tooDeep = false;
     const Json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t event, Json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
+        const bool opens =
+            event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
         if (opens && depth >= kMaxParseDepth) tooDeep = true;
         return !tooDeep;
     };

@@ -103,8 +103,8 @@ bool ReadIntegral(const Json& j, T& out) {
             out = static_cast<T>(v);
             return true;
         } else {
-            if (j.is_number_unsigned() && j.get<std::uint64_t>() >
-                                              static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+            if (j.is_number_unsigned() &&
+                j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
                 return false;
             }
             const auto v = j.get<std::int64_t>();
@@ -149,9 +149,8 @@ Json ToJson(const T& value) {
         return arr;
     } else if constexpr (Reflected<T>) {
         Json obj = Json::object();
-        ForEachField(value, [&](std::string_view name, const auto& member) {
-            obj[std::string(name)] = ToJson(member);
-        });
+        ForEachField(value,
+                     [&](std::string_view name, const auto& member) { obj[std::string(name)] = ToJson(member); });
         return obj;
     } else {
         static_assert(sizeof(T) == 0, "type has no JSON form: reflect it or specialise JsonTraits");

@@ -37,18 +37,15 @@ concept Reflected = requires {
 // Calls visit(name, member) for each field of `record`, in declaration order.
 template <Reflected T, class Visitor>
 void ForEachField(T& record, Visitor&& visit) {
-    std::apply([&](const auto&... field) { (visit(field.name, record.*(field.pointer)), ...); },
-               T::ReflectFields());
+    std::apply([&](const auto&... field) { (visit(field.name, record.*(field.pointer)), ...); }, T::ReflectFields());
 }
 
 template <Reflected T, class Visitor>
 void ForEachField(const T& record, Visitor&& visit) {
-    std::apply([&](const auto&... field) { (visit(field.name, record.*(field.pointer)), ...); },
-               T::ReflectFields());
+    std::apply([&](const auto&... field) { (visit(field.name, record.*(field.pointer)), ...); }, T::ReflectFields());
 }
 
 }  // namespace eng::json
-
 
 #define ENG_REFLECT(Type, ...)                                                       \
     static constexpr std::string_view ReflectName() { return #Type; }                \

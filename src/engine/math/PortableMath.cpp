@@ -39,18 +39,15 @@ double RoundD(double v) {
 template <std::size_t N>
 double Horner(double x, const double (&c)[N]) {
     double p = c[0];
-    for (std::size_t i = 1; i < N; ++i)
-        p = p * x + c[i];
+    for (std::size_t i = 1; i < N; ++i) p = p * x + c[i];
     return p;
 }
 
 // Taylor series on |r| <= pi/4: the first dropped term is below 1e-16.
-constexpr double kSinTerms[] = {
-    1.0 / 1307674368000.0, 1.0 / 6227020800.0, 1.0 / 39916800.0, 1.0 / 362880.0,
-    1.0 / 5040.0,          1.0 / 120.0,        1.0 / 6.0};
-constexpr double kCosTerms[] = {
-    1.0 / 20922789888000.0, 1.0 / 87178291200.0, 1.0 / 479001600.0, 1.0 / 3628800.0,
-    1.0 / 40320.0,          1.0 / 720.0,         1.0 / 24.0,        0.5};
+constexpr double kSinTerms[] = {1.0 / 1307674368000.0, 1.0 / 6227020800.0, 1.0 / 39916800.0, 1.0 / 362880.0,
+                                1.0 / 5040.0,          1.0 / 120.0,        1.0 / 6.0};
+constexpr double kCosTerms[] = {1.0 / 20922789888000.0, 1.0 / 87178291200.0, 1.0 / 479001600.0, 1.0 / 3628800.0,
+                                1.0 / 40320.0,          1.0 / 720.0,         1.0 / 24.0,        0.5};
 // Odd reciprocals 1/21 ... 1/3, shared by the atan and log series.
 constexpr double kOddTerms[] = {1.0 / 21.0, 1.0 / 19.0, 1.0 / 17.0, 1.0 / 15.0, 1.0 / 13.0,
                                 1.0 / 11.0, 1.0 / 9.0,  1.0 / 7.0,  1.0 / 5.0,  1.0 / 3.0};
@@ -87,8 +84,7 @@ struct Reduced {
 };
 
 Reduced Reduce(double x) {
-    if (x > kLargeAngle || x < -kLargeAngle)
-        x = std::fmod(x, kTwoPiD);
+    if (x > kLargeAngle || x < -kLargeAngle) x = std::fmod(x, kTwoPiD);
     const double k = RoundD(x * kTwoOverPi);
     const double r = (x - k * kHalfPiHigh) - k * kHalfPiLow;
     return {r, static_cast<unsigned>(static_cast<std::int64_t>(k) & 3)};
@@ -97,14 +93,10 @@ Reduced Reduce(double x) {
 // sin of the reduced angle shifted by `quarters` quarter turns (1: cos).
 double SinOfReduced(Reduced a, unsigned quarters) {
     switch ((a.quarter + quarters) & 3u) {
-        case 0:
-            return SinPoly(a.r);
-        case 1:
-            return CosPoly(a.r);
-        case 2:
-            return -SinPoly(a.r);
-        default:
-            return -CosPoly(a.r);
+        case 0: return SinPoly(a.r);
+        case 1: return CosPoly(a.r);
+        case 2: return -SinPoly(a.r);
+        default: return -CosPoly(a.r);
     }
 }
 
@@ -146,52 +138,39 @@ double LogD(double x) {
 // Double to float, saturating to infinity rather than leaving the range.
 float ToFloat(double v) {
     constexpr double kMax = std::numeric_limits<float>::max();
-    if (v > kMax)
-        return kInfinity;
-    if (v < -kMax)
-        return -kInfinity;
+    if (v > kMax) return kInfinity;
+    if (v < -kMax) return -kInfinity;
     return static_cast<float>(v);
 }
 
-bool IsWhole(float v) {
-    return Floor(v) == v;
-}
+bool IsWhole(float v) { return Floor(v) == v; }
 
 }  // namespace
 
 float Sin(float radians) {
-    if (!std::isfinite(radians))
-        return kNaN;
-    if (radians == 0.0f)
-        return radians;  // keeps the sign of zero
+    if (!std::isfinite(radians)) return kNaN;
+    if (radians == 0.0f) return radians;  // keeps the sign of zero
     return static_cast<float>(SinOfReduced(Reduce(radians), 0));
 }
 
 float Cos(float radians) {
-    if (!std::isfinite(radians))
-        return kNaN;
+    if (!std::isfinite(radians)) return kNaN;
     return static_cast<float>(SinOfReduced(Reduce(radians), 1));
 }
 
 SineCosine SinCos(float radians) {
-    if (!std::isfinite(radians))
-        return {kNaN, kNaN};
+    if (!std::isfinite(radians)) return {kNaN, kNaN};
     const Reduced a = Reduce(radians);
-    return {radians == 0.0f ? radians : static_cast<float>(SinOfReduced(a, 0)),
-            static_cast<float>(SinOfReduced(a, 1))};
+    return {radians == 0.0f ? radians : static_cast<float>(SinOfReduced(a, 0)), static_cast<float>(SinOfReduced(a, 1))};
 }
 
-float Atan(float x) {
-    return Atan2(x, 1.0f);
-}
+float Atan(float x) { return Atan2(x, 1.0f); }
 
 float Atan2(float y, float x) {
-    if (std::isnan(x) || std::isnan(y))
-        return kNaN;
+    if (std::isnan(x) || std::isnan(y)) return kNaN;
     const bool left = std::signbit(x);
     const bool down = std::signbit(y);
-    if (y == 0.0f && x == 0.0f)
-        return left ? (down ? -kPi : kPi) : y;
+    if (y == 0.0f && x == 0.0f) return left ? (down ? -kPi : kPi) : y;
     const double ax = std::fabs(static_cast<double>(x));
     const double ay = std::fabs(static_cast<double>(y));
     double angle;
@@ -202,86 +181,64 @@ float Atan2(float y, float x) {
     } else {
         angle = AtanUnit(ay / ax);
     }
-    if (left)
-        angle = kPiD - angle;
+    if (left) angle = kPiD - angle;
     return static_cast<float>(down ? -angle : angle);
 }
 
 float Exp(float x) {
-    if (std::isnan(x))
-        return x;
-    if (x > 89.0f)
-        return kInfinity;
-    if (x < -104.0f)
-        return 0.0f;
+    if (std::isnan(x)) return x;
+    if (x > 89.0f) return kInfinity;
+    if (x < -104.0f) return 0.0f;
     return ToFloat(ExpD(x));
 }
 
 float Log(float x) {
-    if (std::isnan(x) || x < 0.0f)
-        return kNaN;
-    if (x == 0.0f)
-        return -kInfinity;
-    if (std::isinf(x))
-        return x;
+    if (std::isnan(x) || x < 0.0f) return kNaN;
+    if (x == 0.0f) return -kInfinity;
+    if (std::isinf(x)) return x;
     return static_cast<float>(LogD(x));
 }
 
 float Pow(float base, float exponent) {
-    if (exponent == 0.0f || base == 1.0f)
-        return 1.0f;
-    if (std::isnan(base) || std::isnan(exponent))
-        return kNaN;
+    if (exponent == 0.0f || base == 1.0f) return 1.0f;
+    if (std::isnan(base) || std::isnan(exponent)) return kNaN;
     double sign = 1.0;
     if (base < 0.0f) {
-        if (!IsWhole(exponent))
-            return kNaN;
+        if (!IsWhole(exponent)) return kNaN;
         // Whole floats beyond 2^24 are even.
-        const bool odd =
-            std::fabs(exponent) < 16777216.0f && static_cast<std::int64_t>(exponent) % 2 != 0;
+        const bool odd = std::fabs(exponent) < 16777216.0f && static_cast<std::int64_t>(exponent) % 2 != 0;
         sign = odd ? -1.0 : 1.0;
         base = -base;
     }
-    if (base == 0.0f)
-        return exponent > 0.0f ? 0.0f : kInfinity;
-    if (std::isinf(base))
-        return exponent > 0.0f ? ToFloat(sign * kInfinity) : 0.0f;
+    if (base == 0.0f) return exponent > 0.0f ? 0.0f : kInfinity;
+    if (std::isinf(base)) return exponent > 0.0f ? ToFloat(sign * kInfinity) : 0.0f;
     if (std::isinf(exponent)) {
-        if (base > 1.0f)
-            return exponent > 0.0f ? kInfinity : 0.0f;
+        if (base > 1.0f) return exponent > 0.0f ? kInfinity : 0.0f;
         return exponent > 0.0f ? 0.0f : kInfinity;
     }
     const double power = static_cast<double>(exponent) * LogD(base);
     // Past these the float result is infinite or zero, and ExpD's scale
     // would leave the double range.
-    if (power > 89.0)
-        return ToFloat(sign * kInfinity);
-    if (power < -104.0)
-        return 0.0f;
+    if (power > 89.0) return ToFloat(sign * kInfinity);
+    if (power < -104.0) return 0.0f;
     return ToFloat(sign * ExpD(power));
 }
 
-float Sqrt(float x) {
-    return std::sqrt(x);
-}
+float Sqrt(float x) { return std::sqrt(x); }
 
 float Floor(float x) {
     // From 2^23 on every float is whole (and NaN and infinity stay).
-    if (!(std::fabs(x) < 8388608.0f))
-        return x;
+    if (!(std::fabs(x) < 8388608.0f)) return x;
     const auto whole = static_cast<float>(static_cast<std::int32_t>(x));
     return whole > x ? whole - 1.0f : whole;
 }
 
 float Ceil(float x) {
-    if (!(std::fabs(x) < 8388608.0f))
-        return x;
+    if (!(std::fabs(x) < 8388608.0f)) return x;
     const auto whole = static_cast<float>(static_cast<std::int32_t>(x));
     return whole < x ? whole + 1.0f : whole;
 }
 
-float Fmod(float x, float y) {
-    return std::fmod(x, y);
-}
+float Fmod(float x, float y) { return std::fmod(x, y); }
 
 }  // namespace eng::math

@@ -43,14 +43,8 @@ float Ceil(float x);
 // The remainder of x / y with the sign of x, exact.
 float Fmod(float x, float y);
 
-constexpr float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-constexpr float DegToRad(float degrees) {
-    return degrees * kDegToRad;
-}
-constexpr float RadToDeg(float radians) {
-    return radians * kRadToDeg;
-}
+constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float DegToRad(float degrees) { return degrees * kDegToRad; }
+constexpr float RadToDeg(float radians) { return radians * kRadToDeg; }
 
 }  // namespace eng::math

@@ -49,11 +49,11 @@ struct Glow {
 struct Shape {
     enum class Kind { Circle, Ellipse, RoundedRect, Polygon };
     Kind kind = Kind::Circle;
-    std::string name;     // for frame offsets; may be empty
-    Vec2 center;          // Circle, Ellipse, RoundedRect
-    Vec2 radii;           // Circle (x only), Ellipse; RoundedRect: half size
-    float corner = 0.0f;  // RoundedRect corner radius
-    float rotation = 0.0f;  // degrees, clockwise on screen (y down); Ellipse, RoundedRect
+    std::string name;          // for frame offsets; may be empty
+    Vec2 center;               // Circle, Ellipse, RoundedRect
+    Vec2 radii;                // Circle (x only), Ellipse; RoundedRect: half size
+    float corner = 0.0f;       // RoundedRect corner radius
+    float rotation = 0.0f;     // degrees, clockwise on screen (y down); Ellipse, RoundedRect
     std::vector<Vec2> points;  // Polygon
     Paint fill;
     bool hasFill = true;
@@ -65,7 +65,7 @@ struct Shape {
 
 struct ArtSprite {
     std::string id;
-    int width = 0;   // art pixels
+    int width = 0;  // art pixels
     int height = 0;
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;  // art pixels per world unit

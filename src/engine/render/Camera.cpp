@@ -7,13 +7,9 @@
 
 namespace eng::render {
 
-Vec2 CameraView::WorldToScreen(Vec2 world) const {
-    return (world - position) * PixelsPerUnit() + screenSize * 0.5f;
-}
+Vec2 CameraView::WorldToScreen(Vec2 world) const { return (world - position) * PixelsPerUnit() + screenSize * 0.5f; }
 
-Vec2 CameraView::ScreenToWorld(Vec2 screen) const {
-    return (screen - screenSize * 0.5f) / PixelsPerUnit() + position;
-}
+Vec2 CameraView::ScreenToWorld(Vec2 screen) const { return (screen - screenSize * 0.5f) / PixelsPerUnit() + position; }
 
 Rect CameraView::VisibleWorld() const {
     const Vec2 size = screenSize / PixelsPerUnit();
@@ -25,9 +21,7 @@ float Camera::Aspect() const {
     return screen.x / screen.y;
 }
 
-CameraView Camera::View(Vec2 screenSize) const {
-    return {transform().position().xy(), orthographicSize, screenSize};
-}
+CameraView Camera::View(Vec2 screenSize) const { return {transform().position().xy(), orthographicSize, screenSize}; }
 
 void Camera::OnEnable() { Runtime::Get().render().AddCamera(*this); }
 

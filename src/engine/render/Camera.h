@@ -13,7 +13,7 @@ namespace eng::render {
 
 // The projection maths, free of the scene so that it is testable on its own.
 struct CameraView {
-    Vec2 position;            // world units
+    Vec2 position;  // world units
     float orthographicSize = 6.4f;
     Vec2 screenSize{720.0f, 1280.0f};  // pixels
 
@@ -26,7 +26,7 @@ struct CameraView {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 6.4f;  // authored: half the view height, world units
+    float orthographicSize = 6.4f;                     // authored: half the view height, world units
     Color backgroundColor{0.12f, 0.14f, 0.19f, 1.0f};  // authored
 
     // Width over height of the view.

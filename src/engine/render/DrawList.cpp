@@ -51,8 +51,8 @@ void DrawList::AddText(std::string_view utf8, const TextStyle& style, const Text
     item.color = look.color;
     item.clip = clip;
     item.first = static_cast<std::uint32_t>(texts_.size());
-    texts_.push_back({static_cast<std::uint32_t>(textChars_.size()), static_cast<std::uint32_t>(utf8.size()), style,
-                      look, boxSize});
+    texts_.push_back(
+        {static_cast<std::uint32_t>(textChars_.size()), static_cast<std::uint32_t>(utf8.size()), style, look, boxSize});
     textChars_.append(utf8);
     items_.push_back(item);
 }
@@ -78,6 +78,8 @@ std::span<const ShapeVertex> DrawList::vertices(const DrawItem& item) const {
     return std::span<const ShapeVertex>(vertices_).subspan(item.first, item.vertexCount);
 }
 
-Quad QuadOf(const Rect& r) { return {Vec2{r.x, r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.y}}; }
+Quad QuadOf(const Rect& r) {
+    return {Vec2{r.x, r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}, Vec2{r.xMax(), r.y}};
+}
 
 }  // namespace eng::render

@@ -57,9 +57,9 @@ struct DrawItem {
     enum class Kind : std::uint8_t { Sprite, Rect, Text, Capture };
     Kind kind = Kind::Sprite;
     SortingLayer layer = SortingLayer::ScreenUi;
-    SpriteId sprite;    // Sprite
-    CaptureId capture;  // Capture
-    Quad corners{};     // Capture: all zero for the whole screen
+    SpriteId sprite;               // Sprite
+    CaptureId capture;             // Capture
+    Quad corners{};                // Capture: all zero for the whole screen
     SpriteUv uv = kWholeSprite;    // Sprite: the part of the sprite spread over the corners
     Color color = Color::White();  // multiplies the sprite; alpha is transparency
     float hitFlash = 0.0f;         // 0..1 towards white

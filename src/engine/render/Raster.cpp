@@ -85,8 +85,7 @@ Color SampleStops(const std::vector<GradientStop>& stops, float t) {
 
 Color SamplePaint(const Paint& paint, Vec2 p) {
     switch (paint.kind) {
-        case Paint::Kind::Solid:
-            return paint.color;
+        case Paint::Kind::Solid: return paint.color;
         case Paint::Kind::Linear: {
             const Vec2 axis = paint.to - paint.from;
             const float len2 = Vec2::Dot(axis, axis);
@@ -104,8 +103,8 @@ float EffectReach(const Shape& shape) {
     float reach = shape.outline.width * 0.5f + 1.0f;
     reach = std::max(reach, shape.glow.radius + 1.0f);
     if (shape.shadow.enabled) {
-        reach = std::max(reach, shape.shadow.blur + 1.0f + std::max(std::fabs(shape.shadow.offset.x),
-                                                                     std::fabs(shape.shadow.offset.y)));
+        reach = std::max(reach, shape.shadow.blur + 1.0f +
+                                    std::max(std::fabs(shape.shadow.offset.x), std::fabs(shape.shadow.offset.y)));
     }
     return reach;
 }
@@ -173,14 +172,10 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clam
 
 float ShapeDistance(const Shape& shape, Vec2 p) {
     switch (shape.kind) {
-        case Shape::Kind::Circle:
-            return Vec2::Distance(p, shape.center) - shape.radii.x;
-        case Shape::Kind::Ellipse:
-            return EllipseDistance(ToLocal(shape, p), shape.radii);
-        case Shape::Kind::RoundedRect:
-            return RoundedBoxDistance(ToLocal(shape, p), shape.radii, shape.corner);
-        case Shape::Kind::Polygon:
-            return PolygonDistance(shape.points, p);
+        case Shape::Kind::Circle: return Vec2::Distance(p, shape.center) - shape.radii.x;
+        case Shape::Kind::Ellipse: return EllipseDistance(ToLocal(shape, p), shape.radii);
+        case Shape::Kind::RoundedRect: return RoundedBoxDistance(ToLocal(shape, p), shape.radii, shape.corner);
+        case Shape::Kind::Polygon: return PolygonDistance(shape.points, p);
     }
     return 1e9f;
 }

@@ -94,7 +94,8 @@ void RenderSystem::BuildWorld(DrawList& out, Vec2 screenSize) {
         entry.key = {r->sortingLayer, r->order, transform.position().y, sequence++};
         scratch_.push_back(entry);
     }
-    std::sort(scratch_.begin(), scratch_.end(), [](const Sorted& a, const Sorted& b) { return DrawsBefore(a.key, b.key); });
+    std::sort(scratch_.begin(), scratch_.end(),
+              [](const Sorted& a, const Sorted& b) { return DrawsBefore(a.key, b.key); });
     for (const Sorted& s : scratch_) out.AddWorld(s.item);
 }
 

@@ -14,12 +14,12 @@ namespace eng::render {
 
 class SpriteRenderer : public Component {
 public:
-    std::string sprite;                           // authored: catalogue name
+    std::string sprite;                                  // authored: catalogue name
     SortingLayer sortingLayer = SortingLayer::Entities;  // authored
-    int order = 0;                                // authored: order within the layer
-    Color color = Color::White();                 // authored: tint; alpha is transparency
-    float hitFlash = 0.0f;  // 0..1: strength of the white hit flash
-    float dissolve = 0.0f;  // 0..1: how far the sprite has dissolved away
+    int order = 0;                                       // authored: order within the layer
+    Color color = Color::White();                        // authored: tint; alpha is transparency
+    float hitFlash = 0.0f;                               // 0..1: strength of the white hit flash
+    float dissolve = 0.0f;                               // 0..1: how far the sprite has dissolved away
 
     // The catalogue id of `sprite`, looked up again only when the name or the
     // catalogue changed.

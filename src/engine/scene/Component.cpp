@@ -84,8 +84,8 @@ void Component::Hold(std::shared_ptr<OwnerBound> bound, OwnerBound::Span span) {
     // running invoke once it is no longer watched.
     if (held_.size() >= 8) {
         std::vector<Held> done;
-        const auto kept = std::stable_partition(held_.begin(), held_.end(),
-                                                [](const Held& h) { return !h.bound->Ended(); });
+        const auto kept =
+            std::stable_partition(held_.begin(), held_.end(), [](const Held& h) { return !h.bound->Ended(); });
         std::move(kept, held_.end(), std::back_inserter(done));
         held_.erase(kept, held_.end());
         for (const Held& h : done) h.bound->End();
@@ -100,9 +100,8 @@ void Component::EndHeld(bool destroyed) {
     if (destroyed) {
         ending.swap(held_);
     } else {
-        const auto kept = std::stable_partition(held_.begin(), held_.end(), [](const Held& h) {
-            return h.span == OwnerBound::Span::UntilDestroyed;
-        });
+        const auto kept = std::stable_partition(
+            held_.begin(), held_.end(), [](const Held& h) { return h.span == OwnerBound::Span::UntilDestroyed; });
         std::move(kept, held_.end(), std::back_inserter(ending));
         held_.erase(kept, held_.end());
     }

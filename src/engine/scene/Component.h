@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/coro/Scheduler.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnerBound.h"
+#include "engine/coro/Scheduler.h"
 
 namespace eng {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 

@@ -8,8 +8,7 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, mirroring construction.

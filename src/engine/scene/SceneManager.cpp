@@ -48,8 +48,8 @@ void SceneManager::AdvanceLoads() {
     SceneLoad& load = *asyncLoad_;
     --load.framesLeft_;
     // Like engines report it: loading goes to 0.9, activation finishes the rest.
-    load.progress_ = 0.9f * static_cast<float>(load.framesTotal_ - load.framesLeft_) /
-                     static_cast<float>(load.framesTotal_);
+    load.progress_ =
+        0.9f * static_cast<float>(load.framesTotal_ - load.framesLeft_) / static_cast<float>(load.framesTotal_);
     if (load.framesLeft_ <= 0) {
         pendingScene_ = load.sceneName_;
         pendingLoad_ = std::move(asyncLoad_);

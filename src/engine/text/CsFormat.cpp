@@ -10,15 +10,11 @@ namespace {
 // Larger indexes are surely typing mistakes; the bound also keeps the parse from overflowing.
 constexpr int kMaxIndex = 999;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-CsPattern::CsPattern(std::string_view pattern) : text_(pattern) {
-    valid_ = Parse();
-}
+CsPattern::CsPattern(std::string_view pattern) : text_(pattern) { valid_ = Parse(); }
 
 namespace {
 
@@ -31,27 +27,21 @@ struct ParseFault {
 // Reads "index[:numberFormat]}" from `at` (just past the '{') and moves `at` past the '}'.
 std::optional<ParseFault> ReadPlaceholder(std::string_view p, std::size_t& at, int& index,
                                           CsNumberFormat& numberFormat) {
-    if (at >= p.size() || !IsDigit(p[at]))
-        return ParseFault{"缺少参数序号", at};
+    if (at >= p.size() || !IsDigit(p[at])) return ParseFault{"缺少参数序号", at};
     index = 0;
     for (; at < p.size() && IsDigit(p[at]); ++at) {
         index = index * 10 + (p[at] - '0');
-        if (index > kMaxIndex)
-            return ParseFault{"参数序号过大", at};
+        if (index > kMaxIndex) return ParseFault{"参数序号过大", at};
     }
-    if (at < p.size() && p[at] == ',')
-        return ParseFault{"不支持对齐宽度", at};
+    if (at < p.size() && p[at] == ',') return ParseFault{"不支持对齐宽度", at};
     std::size_t formatStart = at;
     if (at < p.size() && p[at] == ':') {
         formatStart = ++at;
-        while (at < p.size() && p[at] != '}' && p[at] != '{')
-            ++at;
+        while (at < p.size() && p[at] != '}' && p[at] != '{') ++at;
     }
-    if (at >= p.size() || p[at] != '}')
-        return ParseFault{"缺少 }", at};
+    if (at >= p.size() || p[at] != '}') return ParseFault{"缺少 }", at};
     const std::optional<CsNumberFormat> parsed = ParseCsNumberFormat(p.substr(formatStart, at - formatStart));
-    if (!parsed)
-        return ParseFault{"不支持的格式说明符", formatStart};
+    if (!parsed) return ParseFault{"不支持的格式说明符", formatStart};
     numberFormat = *parsed;
     ++at;
     return std::nullopt;
@@ -63,8 +53,7 @@ bool CsPattern::Parse() {
     const std::string_view p = text_;
     std::string literal;
     const auto flushLiteral = [&] {
-        if (!literal.empty())
-            pieces_.push_back({std::move(literal), -1, {}});
+        if (!literal.empty()) pieces_.push_back({std::move(literal), -1, {}});
         literal.clear();
     };
     std::size_t i = 0;
@@ -79,8 +68,7 @@ bool CsPattern::Parse() {
         } else if (p[i] == '{') {
             Piece piece;
             ++i;
-            if (const std::optional<ParseFault> fault =
-                    ReadPlaceholder(p, i, piece.index, piece.numberFormat)) {
+            if (const std::optional<ParseFault> fault = ReadPlaceholder(p, i, piece.index, piece.numberFormat)) {
                 Log::Error("格式字符串无效（{}，位置 {}）: {}", fault->why, fault->at, text_);
                 return false;
             }
@@ -95,8 +83,7 @@ bool CsPattern::Parse() {
 }
 
 std::string CsPattern::Format(std::span<const CsArg> args) const {
-    if (!valid_)
-        return text_;
+    if (!valid_) return text_;
     std::string out;
     for (const Piece& piece : pieces_) {
         if (piece.index < 0) {
@@ -104,8 +91,7 @@ std::string CsPattern::Format(std::span<const CsArg> args) const {
             continue;
         }
         if (static_cast<std::size_t>(piece.index) >= args.size()) {
-            Log::Error("格式参数不足（需要第 {} 个，只有 {} 个）: {}", piece.index, args.size(),
-                       text_);
+            Log::Error("格式参数不足（需要第 {} 个，只有 {} 个）: {}", piece.index, args.size(), text_);
             return text_;
         }
         const std::optional<std::string> value = FormatCsValue(args[piece.index], piece.numberFormat);

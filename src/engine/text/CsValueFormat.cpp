@@ -37,8 +37,7 @@ Digits FractionDigits(double v, int significant) {
     const std::size_t ePos = e.find('e');
     Digits d{std::signbit(v), e.substr(0, 1) + e.substr(2, ePos - 2), 0};
     std::string_view exponent = std::string_view(e).substr(ePos + 1);
-    if (exponent.front() == '+')
-        exponent.remove_prefix(1);
+    if (exponent.front() == '+') exponent.remove_prefix(1);
     int power = 0;
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
     d.pointPos = power + 1;
@@ -49,10 +48,8 @@ Digits FractionDigits(double v, int significant) {
 std::string ScaledRounded(const Digits& d, int decimals) {
     const int integerDigits = d.pointPos + decimals;
     const int count = static_cast<int>(d.digits.size());
-    if (integerDigits < 0)
-        return "0";
-    if (integerDigits >= count)
-        return d.digits + std::string(integerDigits - count, '0');
+    if (integerDigits < 0) return "0";
+    if (integerDigits >= count) return d.digits + std::string(integerDigits - count, '0');
     std::string kept = d.digits.substr(0, static_cast<std::size_t>(integerDigits));
     if (d.digits[static_cast<std::size_t>(integerDigits)] >= '5') {
         int i = static_cast<int>(kept.size()) - 1;
@@ -71,8 +68,7 @@ std::string ScaledRounded(const Digits& d, int decimals) {
 std::string GroupThousands(std::string_view integer) {
     std::string out;
     for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0)
-            out += ',';
+        if (i > 0 && (integer.size() - i) % 3 == 0) out += ',';
         out += integer[i];
     }
     return out;
@@ -80,8 +76,7 @@ std::string GroupThousands(std::string_view integer) {
 
 std::string FixedText(Digits d, const CsNumberFormat& numberFormat) {
     const int decimals = numberFormat.precision < 0 ? kDefaultDecimals : numberFormat.precision;
-    if (numberFormat.kind == CsSpecifier::Percent)
-        d.pointPos += 2;
+    if (numberFormat.kind == CsSpecifier::Percent) d.pointPos += 2;
     std::string scaled = ScaledRounded(d, decimals);
     scaled.erase(0, std::min(scaled.find_first_not_of('0'), scaled.size()));
     const bool isZero = scaled.empty();
@@ -93,76 +88,55 @@ std::string FixedText(Digits d, const CsNumberFormat& numberFormat) {
     // A value that rounds to zero shows no sign.
     std::string out = d.negative && !isZero ? "-" : "";
     out += numberFormat.kind == CsSpecifier::Number ? GroupThousands(integer) : std::string(integer);
-    if (decimals > 0)
-        out += "." + scaled.substr(split);
-    if (numberFormat.kind == CsSpecifier::Percent)
-        out += '%';
+    if (decimals > 0) out += "." + scaled.substr(split);
+    if (numberFormat.kind == CsSpecifier::Percent) out += '%';
     return out;
 }
 
 std::string NonFiniteText(double v) {
-    if (std::isnan(v))
-        return "NaN";
+    if (std::isnan(v)) return "NaN";
     return v < 0 ? "-Infinity" : "Infinity";
 }
 
 std::optional<std::string> FormatInteger(std::int64_t v, const CsNumberFormat& numberFormat) {
     switch (numberFormat.kind) {
-        case CsSpecifier::General:
-            return fmt::format("{}", v);
+        case CsSpecifier::General: return fmt::format("{}", v);
         case CsSpecifier::Decimal: {
             // The sign does not count towards the minimum digit count: -5 as D2 is "-05".
-            const std::string digits =
-                fmt::format("{:0{}}", Magnitude(v), std::max(numberFormat.precision, 1));
+            const std::string digits = fmt::format("{:0{}}", Magnitude(v), std::max(numberFormat.precision, 1));
             return v < 0 ? "-" + digits : digits;
         }
-        default:
-            return FixedText(IntegerDigits(v), numberFormat);
+        default: return FixedText(IntegerDigits(v), numberFormat);
     }
 }
 
 std::optional<std::string> FormatFraction(double v, int significant, const CsNumberFormat& numberFormat) {
-    if (numberFormat.kind == CsSpecifier::Decimal)
-        return std::nullopt;
-    if (!std::isfinite(v))
-        return NonFiniteText(v);
-    if (numberFormat.kind == CsSpecifier::General)
-        return fmt::format("{:.{}G}", v, significant);
+    if (numberFormat.kind == CsSpecifier::Decimal) return std::nullopt;
+    if (!std::isfinite(v)) return NonFiniteText(v);
+    if (numberFormat.kind == CsSpecifier::General) return fmt::format("{:.{}G}", v, significant);
     return FixedText(FractionDigits(v, significant), numberFormat);
 }
 
 }  // namespace
 
 std::optional<CsNumberFormat> ParseCsNumberFormat(std::string_view numberFormat) {
-    if (numberFormat.empty())
-        return CsNumberFormat{};
+    if (numberFormat.empty()) return CsNumberFormat{};
     CsNumberFormat parsed;
     switch (numberFormat.front()) {
         case 'D':
-        case 'd':
-            parsed.kind = CsSpecifier::Decimal;
-            break;
+        case 'd': parsed.kind = CsSpecifier::Decimal; break;
         case 'F':
-        case 'f':
-            parsed.kind = CsSpecifier::Fixed;
-            break;
+        case 'f': parsed.kind = CsSpecifier::Fixed; break;
         case 'N':
-        case 'n':
-            parsed.kind = CsSpecifier::Number;
-            break;
+        case 'n': parsed.kind = CsSpecifier::Number; break;
         case 'P':
-        case 'p':
-            parsed.kind = CsSpecifier::Percent;
-            break;
-        default:
-            return std::nullopt;
+        case 'p': parsed.kind = CsSpecifier::Percent; break;
+        default: return std::nullopt;
     }
     const std::string_view digits = numberFormat.substr(1);
-    if (digits.size() > 2)
-        return std::nullopt;
+    if (digits.size() > 2) return std::nullopt;
     for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         parsed.precision = std::max(parsed.precision, 0) * 10 + (c - '0');
     }
     return parsed;
@@ -187,8 +161,7 @@ std::optional<std::string> FormatCsValue(const CsArg& arg, const CsNumberFormat&
 
 std::string CsToString(const CsArg& arg, std::string_view numberFormat) {
     if (const std::optional<CsNumberFormat> parsed = ParseCsNumberFormat(numberFormat)) {
-        if (std::optional<std::string> text = FormatCsValue(arg, *parsed))
-            return std::move(*text);
+        if (std::optional<std::string> text = FormatCsValue(arg, *parsed)) return std::move(*text);
     }
     Log::Error("格式说明符无效或不适用: {}", numberFormat);
     return *FormatCsValue(arg, CsNumberFormat{});

@@ -23,8 +23,7 @@ bool IsFullWidth(char32_t cp) {
         {0x20000, 0x3FFFD},  // CJK extensions B and later
     }};
     for (const auto& [lo, hi] : kRanges) {
-        if (cp >= lo && cp <= hi)
-            return true;
+        if (cp >= lo && cp <= hi) return true;
     }
     return false;
 }

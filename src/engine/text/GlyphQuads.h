@@ -16,10 +16,10 @@
 namespace eng {
 
 struct GlyphImage {
-    std::uint32_t page = 0;                 // atlas page (texture)
-    std::array<float, 4> uv{};              // u0, v0, u1, v1 with v0 at the top edge
-    Vec2 offset;                            // pen to the image's top-left, layout units, y down
-    Vec2 size;                              // layout units
+    std::uint32_t page = 0;     // atlas page (texture)
+    std::array<float, 4> uv{};  // u0, v0, u1, v1 with v0 at the top edge
+    Vec2 offset;                // pen to the image's top-left, layout units, y down
+    Vec2 size;                  // layout units
 };
 
 class IGlyphImages {
@@ -47,8 +47,7 @@ struct GlyphQuad {
 // `boxCorners` are the text box's screen corners in the order above (any
 // rotation or scale of the box carries over to the glyphs); `boxSize` is the
 // box in layout units.
-void AppendGlyphQuads(const TextLayout& layout, const TextDrawStyle& style,
-                      const std::array<Vec2, 4>& boxCorners, Vec2 boxSize, IGlyphImages& images,
-                      std::vector<GlyphQuad>& out);
+void AppendGlyphQuads(const TextLayout& layout, const TextDrawStyle& style, const std::array<Vec2, 4>& boxCorners,
+                      Vec2 boxSize, IGlyphImages& images, std::vector<GlyphQuad>& out);
 
 }  // namespace eng

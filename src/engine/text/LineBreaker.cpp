@@ -8,27 +8,18 @@
 namespace eng {
 namespace {
 
-bool IsSpace(const TextElement& e) {
-    return e.codePoint == U' ' || e.codePoint == U'\t' || e.codePoint == 0x3000;
-}
+bool IsSpace(const TextElement& e) { return e.codePoint == U' ' || e.codePoint == U'\t' || e.codePoint == 0x3000; }
 
-bool IsNewline(const TextElement& e) {
-    return e.codePoint == U'\n';
-}
+bool IsNewline(const TextElement& e) { return e.codePoint == U'\n'; }
 
 // Characters that break on either side of them, like CJK ideographs.
-bool BreaksAround(const TextElement& e) {
-    return !e.isSprite() && IsFullWidth(e.codePoint);
-}
+bool BreaksAround(const TextElement& e) { return !e.isSprite() && IsFullWidth(e.codePoint); }
 
 // Whether a line may end after `before` and start again with `after`.
 bool MayBreakBetween(const TextElement& before, const TextElement& after) {
-    if (IsSpace(after))
-        return false;  // spaces hang at the end of the line they follow
-    if (!after.isSprite() && IsNoLineStart(after.codePoint))
-        return false;
-    if (!before.isSprite() && IsNoLineEnd(before.codePoint))
-        return false;
+    if (IsSpace(after)) return false;  // spaces hang at the end of the line they follow
+    if (!after.isSprite() && IsNoLineStart(after.codePoint)) return false;
+    if (!before.isSprite() && IsNoLineEnd(before.codePoint)) return false;
     return IsSpace(before) || BreaksAround(before) || BreaksAround(after);
 }
 
@@ -38,8 +29,7 @@ public:
         : elements_(elements), maxWidth_(maxWidth) {
         prefix_.reserve(advances.size() + 1);
         prefix_.push_back(0.0f);
-        for (const float a : advances)
-            prefix_.push_back(prefix_.back() + a);
+        for (const float a : advances) prefix_.push_back(prefix_.back() + a);
     }
 
     std::vector<LineSpan> Run() {
@@ -50,8 +40,7 @@ public:
                 StartAt(i + 1);
                 continue;
             }
-            if (i > lineStart_ && MayBreakBetween(elements_[i - 1], e))
-                lastBreak_ = i;
+            if (i > lineStart_ && MayBreakBetween(elements_[i - 1], e)) lastBreak_ = i;
             // A line keeps at least one element however narrow the box.
             while (Overflows(i)) {
                 const std::size_t at = lastBreak_ > lineStart_ ? lastBreak_ : ForcedBreak(i);
@@ -73,15 +62,13 @@ private:
     // closing punctuation keeps a character before it.
     std::size_t ForcedBreak(std::size_t i) const {
         const TextElement& e = elements_[i];
-        if (!e.isSprite() && IsNoLineStart(e.codePoint) && i - 1 > lineStart_)
-            return i - 1;
+        if (!e.isSprite() && IsNoLineStart(e.codePoint) && i - 1 > lineStart_) return i - 1;
         return i;
     }
 
     void Emit(std::size_t end) {
         std::size_t visibleEnd = end;
-        while (visibleEnd > lineStart_ && IsSpace(elements_[visibleEnd - 1]))
-            --visibleEnd;
+        while (visibleEnd > lineStart_ && IsSpace(elements_[visibleEnd - 1])) --visibleEnd;
         lines_.push_back({lineStart_, end, prefix_[visibleEnd] - prefix_[lineStart_]});
     }
 
@@ -102,8 +89,7 @@ private:
 }  // namespace
 
 bool IsNoLineStart(char32_t cp) {
-    static constexpr std::u32string_view kNoStart =
-        U"，。！？」、；：）》』〉】〗〕”’…—·％,.!?;:)]}%";
+    static constexpr std::u32string_view kNoStart = U"，。！？」、；：）》』〉】〗〕”’…—·％,.!?;:)]}%";
     return kNoStart.find(cp) != std::u32string_view::npos;
 }
 
@@ -112,11 +98,10 @@ bool IsNoLineEnd(char32_t cp) {
     return kNoEnd.find(cp) != std::u32string_view::npos;
 }
 
-std::vector<LineSpan> BreakLines(std::span<const TextElement> elements,
-                                 std::span<const float> advances, float maxWidth) {
+std::vector<LineSpan> BreakLines(std::span<const TextElement> elements, std::span<const float> advances,
+                                 float maxWidth) {
     assert(elements.size() == advances.size() && "one advance per element");
-    if (elements.empty())
-        return {};  // takes no room at all
+    if (elements.empty()) return {};  // takes no room at all
     return Breaker(elements, advances, maxWidth).Run();
 }
 

@@ -21,8 +21,8 @@ struct LineSpan {
 };
 
 // `advances` holds the width of each element. `maxWidth` 0 or less: no limit.
-std::vector<LineSpan> BreakLines(std::span<const TextElement> elements,
-                                 std::span<const float> advances, float maxWidth);
+std::vector<LineSpan> BreakLines(std::span<const TextElement> elements, std::span<const float> advances,
+                                 float maxWidth);
 
 bool IsNoLineStart(char32_t codePoint);
 bool IsNoLineEnd(char32_t codePoint);

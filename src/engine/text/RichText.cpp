@@ -19,12 +19,10 @@ struct SpriteTag {
 // The tag starting at `at`, if it is well formed. Names hold no quote and no
 // angle bracket, so a missing closing quote is caught at the next tag.
 std::optional<SpriteTag> ReadSpriteTag(std::string_view text, std::size_t at) {
-    if (text.substr(at, kOpen.size()) != kOpen)
-        return std::nullopt;
+    if (text.substr(at, kOpen.size()) != kOpen) return std::nullopt;
     const std::size_t nameStart = at + kOpen.size();
     const std::size_t nameEnd = text.find_first_of("\"<>", nameStart);
-    if (nameEnd == std::string_view::npos || nameEnd == nameStart || text[nameEnd] != '"')
-        return std::nullopt;
+    if (nameEnd == std::string_view::npos || nameEnd == nameStart || text[nameEnd] != '"') return std::nullopt;
     SpriteTag tag;
     tag.element.sprite = std::string(text.substr(nameStart, nameEnd - nameStart));
     const std::string_view rest = text.substr(nameEnd);
@@ -40,8 +38,7 @@ std::optional<SpriteTag> ReadSpriteTag(std::string_view text, std::size_t at) {
 }
 
 void AppendCharacters(std::string_view utf8, std::vector<TextElement>& out) {
-    for (const char32_t cp : DecodeUtf8(utf8))
-        out.push_back({cp, {}, false});
+    for (const char32_t cp : DecodeUtf8(utf8)) out.push_back({cp, {}, false});
 }
 
 }  // namespace

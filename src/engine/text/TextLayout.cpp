@@ -6,12 +6,10 @@ namespace eng {
 namespace {
 
 bool IsBlank(const TextElement& e) {
-    return e.codePoint == U' ' || e.codePoint == U'\t' || e.codePoint == U'\n' ||
-           e.codePoint == 0x3000;
+    return e.codePoint == U' ' || e.codePoint == U'\t' || e.codePoint == U'\n' || e.codePoint == 0x3000;
 }
 
-std::vector<float> Advances(const std::vector<TextElement>& elements, float fontSize,
-                            const IGlyphMetrics& metrics) {
+std::vector<float> Advances(const std::vector<TextElement>& elements, float fontSize, const IGlyphMetrics& metrics) {
     std::vector<float> out;
     out.reserve(elements.size());
     for (const TextElement& e : elements) {
@@ -23,15 +21,13 @@ std::vector<float> Advances(const std::vector<TextElement>& elements, float font
 
 Vec2 BlockSize(const std::vector<LineSpan>& lines, float lineHeight) {
     float width = 0.0f;
-    for (const LineSpan& line : lines)
-        width = std::max(width, line.width);
+    for (const LineSpan& line : lines) width = std::max(width, line.width);
     return {width, static_cast<float>(lines.size()) * lineHeight};
 }
 
 }  // namespace
 
-TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSize,
-                      const IGlyphMetrics& metrics) {
+TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSize, const IGlyphMetrics& metrics) {
     TextLayout layout;
     layout.fontSize = style.fontSize;
     layout.elements = ParseRichText(utf8);
@@ -47,16 +43,14 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSiz
         float x = (boxSize.x - line.width) * style.alignment.x;
         const float y = top + static_cast<float>(l) * lineHeight + baseline;
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            if (!IsBlank(layout.elements[i]))
-                layout.glyphs.push_back({i, {x, y}, advances[i]});
+            if (!IsBlank(layout.elements[i])) layout.glyphs.push_back({i, {x, y}, advances[i]});
             x += advances[i];
         }
     }
     return layout;
 }
 
-Vec2 MeasureText(std::string_view utf8, float fontSize, float maxWidth,
-                 const IGlyphMetrics& metrics) {
+Vec2 MeasureText(std::string_view utf8, float fontSize, float maxWidth, const IGlyphMetrics& metrics) {
     const std::vector<TextElement> elements = ParseRichText(utf8);
     const std::vector<float> advances = Advances(elements, fontSize, metrics);
     return BlockSize(BreakLines(elements, advances, maxWidth), metrics.LineHeight(fontSize));

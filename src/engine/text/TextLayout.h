@@ -36,12 +36,10 @@ struct TextLayout {
     float fontSize = 0.0f;
 };
 
-TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSize,
-                      const IGlyphMetrics& metrics);
+TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSize, const IGlyphMetrics& metrics);
 
 // The size the text wants: its widest line and the height of its lines when
 // broken at `maxWidth` (0 or less: only at "\n").
-Vec2 MeasureText(std::string_view utf8, float fontSize, float maxWidth,
-                 const IGlyphMetrics& metrics);
+Vec2 MeasureText(std::string_view utf8, float fontSize, float maxWidth, const IGlyphMetrics& metrics);
 
 }  // namespace eng

@@ -16,8 +16,7 @@ namespace eng {
 class TextLayoutCache {
 public:
     // Valid until the next call of Get or EndFrame.
-    const TextLayout& Get(std::string_view utf8, const TextStyle& style, Vec2 boxSize,
-                          const IGlyphMetrics& metrics);
+    const TextLayout& Get(std::string_view utf8, const TextStyle& style, Vec2 boxSize, const IGlyphMetrics& metrics);
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
 

@@ -4,14 +4,11 @@
 
 namespace eng {
 
-FakeWallClock::FakeWallClock(std::int64_t nowUnixSeconds, int utcOffsetSeconds)
-    : now_(nowUnixSeconds) {
+FakeWallClock::FakeWallClock(std::int64_t nowUnixSeconds, int utcOffsetSeconds) : now_(nowUnixSeconds) {
     SetUtcOffset(utcOffsetSeconds);
 }
 
-int FakeWallClock::UtcOffsetSecondsAt(std::int64_t unixSeconds) const {
-    return offsetRule_(unixSeconds);
-}
+int FakeWallClock::UtcOffsetSecondsAt(std::int64_t unixSeconds) const { return offsetRule_(unixSeconds); }
 
 void FakeWallClock::SetUtcOffset(int seconds) {
     offsetRule_ = [seconds](std::int64_t) { return seconds; };

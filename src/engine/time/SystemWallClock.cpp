@@ -14,8 +14,7 @@ int SystemWallClock::UtcOffsetSecondsAt(std::int64_t unixSeconds) const {
     const std::time_t instant = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
     // Out of the C library's range: treat the zone as UTC rather than fail.
-    if (localtime_r(&instant, &local) == nullptr)
-        return 0;
+    if (localtime_r(&instant, &local) == nullptr) return 0;
     return static_cast<int>(timegm(&local) - instant);
 }
 

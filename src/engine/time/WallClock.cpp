@@ -24,9 +24,7 @@ std::int64_t WallClock::FromLocal(const DateTime& local) const {
     return asUtc - UtcOffsetSecondsAt(guess);
 }
 
-WallClock& WallClock::Current() {
-    return *Installed();
-}
+WallClock& WallClock::Current() { return *Installed(); }
 
 std::shared_ptr<WallClock> WallClock::Install(std::shared_ptr<WallClock> clock) {
     std::shared_ptr<WallClock> previous = std::move(Installed());

@@ -2,8 +2,8 @@
 // Base of the widgets a renderer draws (images, texts). A graphic draws into
 // its node's RectTransform and, when `raycastTarget` is set, is what pointer
 // input hits; the hit then goes to the nearest handler up the tree.
-#include "engine/scene/Component.h"
 #include "engine/core/Color.h"
+#include "engine/scene/Component.h"
 
 namespace eng::ui {
 

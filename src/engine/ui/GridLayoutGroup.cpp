@@ -31,12 +31,9 @@ void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
 int GridLayoutGroup::ColumnCount(int childCount) const {
     const int count = std::max(1, constraintCount_);
     switch (constraint_) {
-        case GridConstraint::FixedColumnCount:
-            return count;
-        case GridConstraint::FixedRowCount:
-            return std::max(1, CeilDiv(childCount, count));
-        case GridConstraint::Flexible:
-            break;
+        case GridConstraint::FixedColumnCount: return count;
+        case GridConstraint::FixedRowCount: return std::max(1, CeilDiv(childCount, count));
+        case GridConstraint::Flexible: break;
     }
     const float inner = ownRect().rect().width - padding_.Sum(kAxisX);
     const float step = cellSize_.x + spacing_.x;
@@ -53,8 +50,7 @@ int GridLayoutGroup::CellCount(int axis, int childCount) const {
 
 float GridLayoutGroup::BlockSize(int axis, int cells) const {
     if (cells == 0) return 0.0f;
-    return static_cast<float>(cells) * AxisOf(cellSize_, axis) +
-           static_cast<float>(cells - 1) * AxisOf(spacing_, axis);
+    return static_cast<float>(cells) * AxisOf(cellSize_, axis) + static_cast<float>(cells - 1) * AxisOf(spacing_, axis);
 }
 
 float GridLayoutGroup::PreferredSize(int axis) const {

@@ -25,8 +25,7 @@ public:
     float PreferredSize(int axis) const override;
     void ArrangeAxis(int axis) override;
 
-    ENG_REFLECT_MEMBERS(GridLayoutGroup, padding, childAlignment, cellSize, spacing, constraint,
-                        constraintCount)
+    ENG_REFLECT_MEMBERS(GridLayoutGroup, padding, childAlignment, cellSize, spacing, constraint, constraintCount)
 
 private:
     // Cells on `axis` for `childCount` children, and the block they make.

@@ -23,6 +23,4 @@ void LayoutElement::SetIgnoreLayout(bool ignore) {
 
 float LayoutElement::PreferredOn(int axis) const { return axis == kAxisX ? preferredWidth_ : preferredHeight_; }
 
-
 }  // namespace eng::ui
-

@@ -43,15 +43,15 @@ private:
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(kAxisY) {}
-    ENG_REFLECT_MEMBERS(VerticalLayoutGroup, padding, childAlignment, spacing, controlChildWidth,
-                        controlChildHeight, childForceExpandWidth, childForceExpandHeight)
+    ENG_REFLECT_MEMBERS(VerticalLayoutGroup, padding, childAlignment, spacing, controlChildWidth, controlChildHeight,
+                        childForceExpandWidth, childForceExpandHeight)
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(kAxisX) {}
-    ENG_REFLECT_MEMBERS(HorizontalLayoutGroup, padding, childAlignment, spacing, controlChildWidth,
-                        controlChildHeight, childForceExpandWidth, childForceExpandHeight)
+    ENG_REFLECT_MEMBERS(HorizontalLayoutGroup, padding, childAlignment, spacing, controlChildWidth, controlChildHeight,
+                        childForceExpandWidth, childForceExpandHeight)
 };
 
 }  // namespace eng::ui

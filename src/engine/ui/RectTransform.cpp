@@ -112,8 +112,8 @@ Rect RectTransform::screenRect() const {
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     const Canvas* c = canvas();
-    const Vec3 world = c != nullptr ? c->transform().TransformPoint(Vec3(c->ScreenToCanvas(screenPoint)))
-                                    : Vec3(screenPoint);
+    const Vec3 world =
+        c != nullptr ? c->transform().TransformPoint(Vec3(c->ScreenToCanvas(screenPoint))) : Vec3(screenPoint);
     return transform().InverseTransformPoint(world).xy();
 }
 
@@ -125,9 +125,7 @@ Vec2 RectTransform::AnchoredPositionAt(Vec2 screenPoint) const {
     return {local.x - FrameIn(parentRect, kAxisX).reference, local.y - FrameIn(parentRect, kAxisY).reference};
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-    return rect().Contains(ScreenToLocal(screenPoint));
-}
+bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const { return rect().Contains(ScreenToLocal(screenPoint)); }
 
 Canvas* RectTransform::canvas() const {
     for (const GameObject* node = &gameObject(); node != nullptr; node = node->parent()) {

@@ -98,7 +98,8 @@ void ScrollView::ScrollTo(Vec2 position, float seconds) {
     const Handle<ScrollView> self(this);
     glide_ = Runtime::Get()
                  .tweens()
-                 .To(TweenTarget{this, [self] { return self.IsAlive(); }}, [this] { return normalizedPosition(); },
+                 .To(
+                     TweenTarget{this, [self] { return self.IsAlive(); }}, [this] { return normalizedPosition(); },
                      [this](Vec2 v) { Apply(v); }, to, seconds)
                  .SetEase(Ease::OutCubic)
                  .SetUpdate(/*unscaled=*/true);

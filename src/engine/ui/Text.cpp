@@ -37,8 +37,7 @@ TextStyle Text::LayoutStyle() const {
 }
 
 std::vector<std::string> Text::Lines(float maxWidth) const {
-    const TextLayout layout =
-        LayOutText(text_, LayoutStyle(), {maxWidth, 0.0f}, Runtime::Get().ui().textMetrics());
+    const TextLayout layout = LayOutText(text_, LayoutStyle(), {maxWidth, 0.0f}, Runtime::Get().ui().textMetrics());
     std::vector<std::string> out;
     const std::span<const TextElement> elements = layout.elements;
     for (const LineSpan& line : layout.lines)

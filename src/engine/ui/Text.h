@@ -43,8 +43,7 @@ public:
     // Width of the widest line and height of all lines at `maxWidth`.
     Vec2 PreferredSize(float maxWidth) const;
 
-    ENG_REFLECT_MEMBERS(Text, text, fontSize, color, raycastTarget, alignment, outlineColor, outlineWidth,
-                        wrap)
+    ENG_REFLECT_MEMBERS(Text, text, fontSize, color, raycastTarget, alignment, outlineColor, outlineWidth, wrap)
 
 protected:
     // Its preferred size comes and goes with it.

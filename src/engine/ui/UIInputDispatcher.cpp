@@ -57,13 +57,9 @@ void UIInputDispatcher::DeliverPosted() {
 UIInputDispatcher::Outcome UIInputDispatcher::Dispatch(const PointerEvent& event) {
     if (!enabled_) return {};
     switch (event.phase) {
-        case PointerPhase::Down:
-            return Down(event);
-        case PointerPhase::Drag:
-            Move(event);
-            return {};
-        case PointerPhase::Up:
-            return Up(event);
+        case PointerPhase::Down: return Down(event);
+        case PointerPhase::Drag: Move(event); return {};
+        case PointerPhase::Up: return Up(event);
     }
     return {};
 }
@@ -95,7 +91,8 @@ UIInputDispatcher::Outcome UIInputDispatcher::Down(const PointerEvent& event) {
     pointer.lastPosition = event.position;
     const Handle<Component> press = pointer.press;
     pointers_[event.pointerId] = std::move(pointer);
-    if (auto* h = As<IPointerPressHandler>(press)) h->OnPointerDown({event.pointerId, event.position, {}, event.position});
+    if (auto* h = As<IPointerPressHandler>(press))
+        h->OnPointerDown({event.pointerId, event.position, {}, event.position});
     return {hit, {}};
 }
 
@@ -131,7 +128,8 @@ UIInputDispatcher::Outcome UIInputDispatcher::Up(const PointerEvent& event) {
     if (auto* h = As<IPointerPressHandler>(p.press)) {
         h->OnPointerUp(data);
         // Still over the same handler, and still live and interactable after its up step.
-        const Component* over = outcome.hit.IsAlive() ? AcceptingHandler<IPointerPressHandler>(outcome.hit.Get()) : nullptr;
+        const Component* over =
+            outcome.hit.IsAlive() ? AcceptingHandler<IPointerPressHandler>(outcome.hit.Get()) : nullptr;
         if (over != nullptr && over == p.press.Get()) {
             outcome.clicked = p.press;
             As<IPointerPressHandler>(p.press)->OnPointerClick(data);

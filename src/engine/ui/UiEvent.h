@@ -21,8 +21,7 @@ public:
     using Listener = std::function<void(Args...)>;
 
     // Calls `listener` until `span` of `owner`'s life is over, and never after.
-    void AddListener(Component& owner, Listener listener,
-                     OwnerBound::Span span = OwnerBound::Span::UntilDisabled) {
+    void AddListener(Component& owner, Listener listener, OwnerBound::Span span = OwnerBound::Span::UntilDisabled) {
         owner.Hold(list_->Add(std::nullopt, std::move(listener)), span);
     }
     // Calls `listener` while the subscription lasts.

@@ -49,9 +49,7 @@ public:
             out_.AddScreenRect(corners, color_, clip_);
         }
     }
-    void Part(float u0, float v0, float u1, float v1) {
-        Cell(u0, v0, u1, v1, {u0, 1.0f - v1, u1, 1.0f - v0});
-    }
+    void Part(float u0, float v0, float u1, float v1) { Cell(u0, v0, u1, v1, {u0, 1.0f - v1, u1, 1.0f - v0}); }
     void Triangles(std::span<const Vec2> unitPoints) {
         std::array<ShapeVertex, 15> vertices{};
         std::size_t count = 0;
@@ -97,12 +95,8 @@ void Fill(const Image& image, ImageEmitter& emit) {
     const float amount = image.fillAmount();
     if (amount <= 0.0f) return;
     switch (image.fillMethod()) {
-        case FillMethod::Horizontal:
-            emit.Part(0.0f, 0.0f, amount, 1.0f);
-            break;
-        case FillMethod::Vertical:
-            emit.Part(0.0f, 0.0f, 1.0f, amount);
-            break;
+        case FillMethod::Horizontal: emit.Part(0.0f, 0.0f, amount, 1.0f); break;
+        case FillMethod::Vertical: emit.Part(0.0f, 0.0f, 1.0f, amount); break;
         case FillMethod::Radial360:
             if (amount >= 1.0f) {
                 emit.Part(0.0f, 0.0f, 1.0f, 1.0f);
@@ -153,17 +147,14 @@ void AppendImage(const Image& image, const UiDrawItem& at, const render::SpriteC
     const Vec2 size = rect != nullptr ? Vec2{rect->rect().width, rect->rect().height} : Vec2{};
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     switch (image.imageType()) {
-        case ImageType::Filled:
-            Fill(image, emit);
-            return;
+        case ImageType::Filled: Fill(image, emit); return;
         case ImageType::Sliced:
             if (sprite && HasBorder(sprites.Get(*sprite))) {
                 Sliced(sprites.Get(*sprite), size, emit);
                 return;
             }
             break;
-        case ImageType::Simple:
-            break;
+        case ImageType::Simple: break;
     }
     emit.Part(0.0f, 0.0f, 1.0f, 1.0f);
 }

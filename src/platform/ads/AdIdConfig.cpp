@@ -10,8 +10,7 @@ namespace {
 constexpr std::size_t kCodeIdDigits = 9;
 
 bool IsCodeId(const std::string& id) {
-    return id.size() == kCodeIdDigits &&
-           std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return id.size() == kCodeIdDigits && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void DropMalformedCodeId(std::string& id, std::string_view key) {
@@ -22,8 +21,7 @@ void DropMalformedCodeId(std::string& id, std::string_view key) {
 
 AdIdConfig AdIdConfig::Load(const eng::AssetLoader& assets) {
     auto config = ReadDeploymentSection<AdIdConfig>(assets);
-    if (!config)
-        return {};
+    if (!config) return {};
     DropMalformedCodeId(config->roomRewardVideoId, "roomRewardVideoId");
     DropMalformedCodeId(config->battleRewardVideoId, "battleRewardVideoId");
     return *config;

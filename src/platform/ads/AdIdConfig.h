@@ -22,8 +22,7 @@ struct AdIdConfig {
     std::string mediaExtra;
     bool debugMode = false;  // logs details of each loaded ad
 
-    ENG_REFLECT(AdIdConfig, appId, roomRewardVideoId, battleRewardVideoId, userId, mediaExtra,
-                debugMode)
+    ENG_REFLECT(AdIdConfig, appId, roomRewardVideoId, battleRewardVideoId, userId, mediaExtra, debugMode)
 
     // A missing or unreadable section, or a malformed code id, is logged and
     // leaves that value empty: shows then answer "no reward".

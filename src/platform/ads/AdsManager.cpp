@@ -12,10 +12,8 @@
 namespace wg {
 
 void AdsManager::CreateIns(std::shared_ptr<IRewardVideoNetwork> network, AdIdConfig adIds) {
-    if (IsInstance())
-        return;
-    eng::GameObject& node =
-        eng::Runtime::Get().scenes().persistent().CreateObject(std::string(kTypeName));
+    if (IsInstance()) return;
+    eng::GameObject& node = eng::Runtime::Get().scenes().persistent().CreateObject(std::string(kTypeName));
     node.AddComponent<CSJAds>(std::move(network), adIds);
     node.AddComponent<AdsManager>(std::move(adIds));
 }
@@ -28,18 +26,15 @@ CustomEvent<>& AdsManager::OnRewardVideoWatched() {
 void AdsManager::OnAwake() {
     ThreadUtil::CreateIns();
     ads_ = gameObject().GetComponent<IAdsInterface>();
-    assert(ads_ != nullptr &&
-           "AdsManager needs an IAdsInterface on its node: add CSJAds before AdsManager");
+    assert(ads_ != nullptr && "AdsManager needs an IAdsInterface on its node: add CSJAds before AdsManager");
     ads_->Init();
 }
 
 void AdsManager::ShowRewardVideo(const std::string& id, AdCallback showCb) {
     const std::string& codeId = id.empty() ? adIds_.roomRewardVideoId : id;
     ads_->ShowRewardVideo(codeId, [showCb = std::move(showCb)](bool result, int code) {
-        if (result)
-            OnRewardVideoWatched().Invoke();
-        if (showCb)
-            showCb(result, code);
+        if (result) OnRewardVideoWatched().Invoke();
+        if (showCb) showCb(result, code);
     });
 }
 

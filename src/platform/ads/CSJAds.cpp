@@ -14,61 +14,50 @@ void AnswerAll(std::vector<AdCallback>& waitingList, bool result, int code) {
     // Taken out first: a waiter may start the next load or show.
     std::vector<AdCallback> waiting;
     waiting.swap(waitingList);
-    for (const AdCallback& cb : waiting)
-        cb(result, code);
+    for (const AdCallback& cb : waiting) cb(result, code);
 }
 
 }  // namespace
 
 CSJAds::CSJAds(std::shared_ptr<IRewardVideoNetwork> network, AdIdConfig settings)
-    : network_(std::move(network)),
-      settings_(std::move(settings)),
-      self_(std::make_shared<CSJAds* const>(this)) {
+    : network_(std::move(network)), settings_(std::move(settings)), self_(std::make_shared<CSJAds* const>(this)) {
     assert(network_ && "CSJAds needs an ad network: pass the platform's IRewardVideoNetwork");
 }
 
 void CSJAds::Init() {
-    network_->Init(settings_.appId,
-                   [slot = WeakRef(self_)](bool success, const std::string& message) {
-                       PostToMainThread(slot, [success, message](CSJAds&) {
-                           eng::Log::Info("SDK 初始化 {}  mes: {}", success, message);
-                       });
-                   });
+    network_->Init(settings_.appId, [slot = WeakRef(self_)](bool success, const std::string& message) {
+        PostToMainThread(slot,
+                         [success, message](CSJAds&) { eng::Log::Info("SDK 初始化 {}  mes: {}", success, message); });
+    });
 }
 
 void CSJAds::LoadRewardVideo(const std::string& id, AdCallback loadCb) {
     if (rewardVideoInLoading_) {
-        if (loadCb)
-            rewardVideoLoadCb_.push_back(std::move(loadCb));
+        if (loadCb) rewardVideoLoadCb_.push_back(std::move(loadCb));
         return;
     }
     if (rewardAd_) {
-        if (loadCb)
-            loadCb(true, 0);
+        if (loadCb) loadCb(true, 0);
         return;
     }
     if (id.empty()) {
         eng::Log::Error("广告位 id 为空，未加载广告");
-        if (loadCb)
-            loadCb(false, 0);
+        if (loadCb) loadCb(false, 0);
         return;
     }
     rewardVideoInLoading_ = true;
-    if (loadCb)
-        rewardVideoLoadCb_.push_back(std::move(loadCb));
+    if (loadCb) rewardVideoLoadCb_.push_back(std::move(loadCb));
     network_->LoadRewardVideoAd(MakeRequest(id), std::make_shared<RewardVideoAdListener>(self_));
 }
 
 void CSJAds::ShowRewardVideo(const std::string& id, AdCallback showCb) {
     if (rewardVideoInShow_) {
         eng::Log::Warning("广告正在播放，本次播放请求未受理 {}", id);
-        if (showCb)
-            showCb(false, 0);
+        if (showCb) showCb(false, 0);
         return;
     }
     if (rewardAd_) {
-        if (showCb)
-            rewardVideoCloseCb_.push_back(std::move(showCb));
+        if (showCb) rewardVideoCloseCb_.push_back(std::move(showCb));
         rewardVideoInShow_ = true;
         rewardAd_->ShowRewardVideoAd();
         return;
@@ -92,8 +81,7 @@ void CSJAds::OnDestroyIns() {
 
 void CSJAds::PostToMainThread(WeakRef slot, std::function<void(CSJAds&)> step) {
     ThreadUtil::RunInMainThread([slot = std::move(slot), step = std::move(step)] {
-        if (const auto self = slot.lock())
-            step(**self);
+        if (const auto self = slot.lock()) step(**self);
     });
 }
 

@@ -30,8 +30,7 @@ public:
     virtual void OnAdVideoBarClick() = 0;
     virtual void OnVideoComplete() = 0;
     virtual void OnSkippedVideo() = 0;
-    virtual void OnRewardVerify(bool rewardVerify, int rewardAmount,
-                                const std::string& rewardName) = 0;
+    virtual void OnRewardVerify(bool rewardVerify, int rewardAmount, const std::string& rewardName) = 0;
     virtual void OnAdClose() = 0;
     virtual void OnVideoError() = 0;
 };
@@ -41,8 +40,7 @@ class IRewardVideoAd {
 public:
     virtual ~IRewardVideoAd() = default;
 
-    virtual void SetRewardAdInteractionListener(
-        std::shared_ptr<IRewardAdInteractionListener> listener) = 0;
+    virtual void SetRewardAdInteractionListener(std::shared_ptr<IRewardAdInteractionListener> listener) = 0;
     virtual void ShowRewardVideoAd() = 0;
     virtual std::map<std::string, std::string> GetMediaExtraInfo() const = 0;
 };

@@ -8,9 +8,8 @@
 
 namespace wg {
 
-class RewardAdInteractionListener
-    : public IRewardAdInteractionListener,
-      public std::enable_shared_from_this<RewardAdInteractionListener> {
+class RewardAdInteractionListener : public IRewardAdInteractionListener,
+                                    public std::enable_shared_from_this<RewardAdInteractionListener> {
 public:
     explicit RewardAdInteractionListener(CSJAds::WeakRef csjMgr) : csjMgr_(std::move(csjMgr)) {}
 
@@ -18,8 +17,7 @@ public:
     void OnAdVideoBarClick() override;
     void OnVideoComplete() override;
     void OnSkippedVideo() override;
-    void OnRewardVerify(bool rewardVerify, int rewardAmount,
-                        const std::string& rewardName) override;
+    void OnRewardVerify(bool rewardVerify, int rewardAmount, const std::string& rewardName) override;
     void OnAdClose() override;
     void OnVideoError() override;
 

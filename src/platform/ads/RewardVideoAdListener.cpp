@@ -5,13 +5,11 @@
 namespace wg {
 
 void RewardVideoAdListener::OnError(int code, const std::string& message) {
-    CSJAds::PostToMainThread(csjMgr_,
-                             [code, message](CSJAds& ads) { ads.OnLoadError(code, message); });
+    CSJAds::PostToMainThread(csjMgr_, [code, message](CSJAds& ads) { ads.OnLoadError(code, message); });
 }
 
 void RewardVideoAdListener::OnRewardVideoAdLoad(std::shared_ptr<IRewardVideoAd> ad) {
-    CSJAds::PostToMainThread(
-        csjMgr_, [ad = std::move(ad)](CSJAds& ads) mutable { ads.OnAdLoaded(std::move(ad)); });
+    CSJAds::PostToMainThread(csjMgr_, [ad = std::move(ad)](CSJAds& ads) mutable { ads.OnAdLoaded(std::move(ad)); });
 }
 
 void RewardVideoAdListener::OnRewardVideoCached() {

@@ -22,8 +22,7 @@ AnalyticsDelivery::UnitRandom JitterSource() {
 
 }  // namespace
 
-AnalyticsClient::AnalyticsClient(std::string journalPath,
-                                 std::unique_ptr<AnalyticsTransport> transport,
+AnalyticsClient::AnalyticsClient(std::string journalPath, std::unique_ptr<AnalyticsTransport> transport,
                                  AnalyticsDeliveryOptions options)
     : transport_(std::move(transport)),
       maxQueuedEvents_(options.maxQueuedEvents),
@@ -41,13 +40,10 @@ AnalyticsClient::~AnalyticsClient() {
     }
     wake_.notify_one();
     worker_.join();
-    if (live == this)
-        live = nullptr;
+    if (live == this) live = nullptr;
 }
 
-AnalyticsClient* AnalyticsClient::Live() {
-    return live;
-}
+AnalyticsClient* AnalyticsClient::Live() { return live; }
 
 void AnalyticsClient::Track(std::string_view name, std::string properties) {
     if (name.size() + properties.size() > maxEventBytes_) {
@@ -69,8 +65,7 @@ void AnalyticsClient::Track(std::string_view name, std::string properties) {
         incoming_.push_back(std::move(event));
     }
     wake_.notify_one();
-    if (dropped)
-        eng::Log::Warning("统计事件积压过多，丢弃最早的事件: {}", dropped->name);
+    if (dropped) eng::Log::Warning("统计事件积压过多，丢弃最早的事件: {}", dropped->name);
 }
 
 void AnalyticsClient::Configure(AnalyticsDeployment deployment) {
@@ -141,9 +136,7 @@ void AnalyticsClient::Run() {
             delivery_.Accept(TakeIncoming());
             return;
         }
-        due = deployment
-                  ? delivery_.Pump(AnalyticsDelivery::Clock::now(), *deployment, userId, stop)
-                  : std::nullopt;
+        due = deployment ? delivery_.Pump(AnalyticsDelivery::Clock::now(), *deployment, userId, stop) : std::nullopt;
     }
 }
 

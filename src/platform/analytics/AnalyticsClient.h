@@ -67,7 +67,7 @@ private:
     std::string userId_;
     bool consent_ = false;
     bool changed_ = false;  // a setting above changed since the thread last looked
-    eng::StopFlag stop_;   // raised under mutex_, so a waiting worker cannot miss it
+    eng::StopFlag stop_;    // raised under mutex_, so a waiting worker cannot miss it
 
     std::thread worker_;  // last: starts once everything above exists
 };

@@ -56,25 +56,19 @@ AnalyticsDelivery::AnalyticsDelivery(std::string journalPath, AnalyticsTransport
 void AnalyticsDelivery::Restore() {
     assert(pending_.empty() && "restore the journal before accepting new events");
     pending_ = journal_.Load();
-    for (const auto& event : pending_)
-        pendingBytes_ += AnalyticsJournal::LineBytes(event);
+    for (const auto& event : pending_) pendingBytes_ += AnalyticsJournal::LineBytes(event);
     DropOldestBeyondBound();
 }
 
 void AnalyticsDelivery::Accept(std::vector<AnalyticsEvent> events) {
-    if (events.empty())
-        return;
-    for (auto& event : events)
-        event.eventId = NewGuidText();
+    if (events.empty()) return;
+    for (auto& event : events) event.eventId = NewGuidText();
     const bool appended = journal_.Append(events);
-    for (const auto& event : events)
-        pendingBytes_ += AnalyticsJournal::LineBytes(event);
-    pending_.insert(pending_.end(), std::make_move_iterator(events.begin()),
-                    std::make_move_iterator(events.end()));
+    for (const auto& event : events) pendingBytes_ += AnalyticsJournal::LineBytes(event);
+    pending_.insert(pending_.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
     // A failed append may leave a torn last line; the rewrite replaces it, new
     // events included.
-    if (!appended)
-        journal_.Rewrite(pending_);
+    if (!appended) journal_.Rewrite(pending_);
     DropOldestBeyondBound();
 }
 
@@ -85,15 +79,13 @@ void AnalyticsDelivery::DropOldestBeyondBound() {
         ErasePending(1);
         ++dropped;
     }
-    if (dropped == 0)
-        return;
+    if (dropped == 0) return;
     journal_.Rewrite(pending_);
     eng::Log::Warning("统计事件积压过多，丢弃最早的事件: {}", dropped);
 }
 
 void AnalyticsDelivery::ErasePending(std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        pendingBytes_ -= AnalyticsJournal::LineBytes(pending_[i]);
+    for (std::size_t i = 0; i < count; ++i) pendingBytes_ -= AnalyticsJournal::LineBytes(pending_[i]);
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
@@ -105,18 +97,15 @@ void AnalyticsDelivery::Settle(std::size_t batchSize) {
     failures_ = 0;
 }
 
-std::optional<AnalyticsDelivery::Clock::time_point> AnalyticsDelivery::Pump(
-    Clock::time_point now, const AnalyticsDeployment& deployment, const std::string& userId,
-    eng::StopToken stop) {
-    if (pending_.empty())
-        return std::nullopt;
-    if (now < nextAttempt_)
-        return nextAttempt_;
+std::optional<AnalyticsDelivery::Clock::time_point> AnalyticsDelivery::Pump(Clock::time_point now,
+                                                                            const AnalyticsDeployment& deployment,
+                                                                            const std::string& userId,
+                                                                            eng::StopToken stop) {
+    if (pending_.empty()) return std::nullopt;
+    if (now < nextAttempt_) return nextAttempt_;
     const std::size_t batchSize = std::min(pending_.size(), options_.maxBatchEvents);
-    const HttpResult result =
-        transport_.Post(BatchRequest(pending_, batchSize, deployment, userId, options_), stop);
-    if (stop.StopRequested() && !result.completed)
-        return nextAttempt_;
+    const HttpResult result = transport_.Post(BatchRequest(pending_, batchSize, deployment, userId, options_), stop);
+    if (stop.StopRequested() && !result.completed) return nextAttempt_;
     switch (JudgeReply(result)) {
         case ReplyVerdict::Delivered:
             Settle(batchSize);
@@ -129,15 +118,14 @@ std::optional<AnalyticsDelivery::Clock::time_point> AnalyticsDelivery::Pump(
             break;
         case ReplyVerdict::Retry: {
             ++failures_;
-            const auto delay = RetryDelay(options_.backoff, failures_, unitRandom_(),
-                                          ParseRetryAfter(result.retryAfter));
+            const auto delay =
+                RetryDelay(options_.backoff, failures_, unitRandom_(), ParseRetryAfter(result.retryAfter));
             eng::Log::Info("统计事件发送失败，{} 毫秒后重试: {}", delay.count(), Reason(result));
             nextAttempt_ = now + delay;
             break;
         }
     }
-    if (pending_.empty())
-        return std::nullopt;
+    if (pending_.empty()) return std::nullopt;
     return nextAttempt_;
 }
 

@@ -41,8 +41,8 @@ public:
     using UnitRandom = std::function<double()>;
 
     // `transport` must outlive this object.
-    AnalyticsDelivery(std::string journalPath, AnalyticsTransport& transport,
-                      AnalyticsDeliveryOptions options, UnitRandom unitRandom);
+    AnalyticsDelivery(std::string journalPath, AnalyticsTransport& transport, AnalyticsDeliveryOptions options,
+                      UnitRandom unitRandom);
 
     // Takes up the events an earlier run left undelivered; before any Accept.
     void Restore();
@@ -51,8 +51,7 @@ public:
     // Sends the oldest batch if an attempt is due at `now`. Returns when the
     // next attempt is due; empty when nothing is left to send. A transfer that
     // `stop` cuts short counts as no attempt.
-    std::optional<Clock::time_point> Pump(Clock::time_point now,
-                                          const AnalyticsDeployment& deployment,
+    std::optional<Clock::time_point> Pump(Clock::time_point now, const AnalyticsDeployment& deployment,
                                           const std::string& userId, eng::StopToken stop = {});
 
     const std::deque<AnalyticsEvent>& pending() const { return pending_; }
@@ -68,7 +67,7 @@ private:
     UnitRandom unitRandom_;
     std::deque<AnalyticsEvent> pending_;
     std::size_t pendingBytes_ = 0;  // of pending_ in the journal
-    int failures_ = 0;  // failed attempts in a row
+    int failures_ = 0;              // failed attempts in a row
     Clock::time_point nextAttempt_{};
 };
 

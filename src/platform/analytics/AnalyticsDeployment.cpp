@@ -9,19 +9,14 @@
 namespace wg {
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 bool IsLoopbackHttp(std::string_view url) {
-    constexpr std::array<std::string_view, 3> hosts = {"http://127.0.0.1", "http://localhost",
-                                                       "http://[::1]"};
+    constexpr std::array<std::string_view, 3> hosts = {"http://127.0.0.1", "http://localhost", "http://[::1]"};
     for (const std::string_view host : hosts) {
-        if (!StartsWith(url, host))
-            continue;
+        if (!StartsWith(url, host)) continue;
         const std::string_view rest = url.substr(host.size());
-        if (rest.empty() || rest.front() == ':' || rest.front() == '/')
-            return true;
+        if (rest.empty() || rest.front() == ':' || rest.front() == '/') return true;
     }
     return false;
 }
@@ -36,12 +31,9 @@ bool IsAlphanumeric(std::string_view text) {
 
 // The first unusable field's name; empty when all can be used.
 std::string_view Problem(const AnalyticsDeployment& deployment) {
-    if (!IsAlphanumeric(deployment.clientId))
-        return "clientId";
-    if (!IsAlphanumeric(deployment.clientToken))
-        return "clientToken";
-    if (!StartsWith(deployment.serverApiUrl, "https://") &&
-        !IsLoopbackHttp(deployment.serverApiUrl))
+    if (!IsAlphanumeric(deployment.clientId)) return "clientId";
+    if (!IsAlphanumeric(deployment.clientToken)) return "clientToken";
+    if (!StartsWith(deployment.serverApiUrl, "https://") && !IsLoopbackHttp(deployment.serverApiUrl))
         return "serverApiUrl";
     return {};
 }
@@ -50,8 +42,7 @@ std::string_view Problem(const AnalyticsDeployment& deployment) {
 
 std::optional<AnalyticsDeployment> LoadAnalyticsDeployment(const eng::AssetLoader& assets) {
     auto deployment = ReadDeploymentSection<AnalyticsDeployment>(assets);
-    if (!deployment)
-        return std::nullopt;
+    if (!deployment) return std::nullopt;
     if (const std::string_view problem = Problem(*deployment); !problem.empty()) {
         eng::Log::Warning("统计部署配置无效，事件只保存在本地: {}.{} {}", kDeploymentSettingsAddress,
                           AnalyticsDeployment::kSection, problem);

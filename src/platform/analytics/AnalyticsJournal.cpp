@@ -11,23 +11,19 @@
 namespace wg {
 namespace {
 
-std::string Line(const AnalyticsEvent& event) {
-    return eng::json::Dump(eng::json::ToJson(event)).append("\n");
-}
+std::string Line(const AnalyticsEvent& event) { return eng::json::Dump(eng::json::ToJson(event)).append("\n"); }
 
 template <class Events>
 std::string Lines(const Events& events) {
     std::string text;
-    for (const auto& event : events)
-        text += Line(event);
+    for (const auto& event : events) text += Line(event);
     return text;
 }
 
 // Checked before reading so that a journal of junk lines is not one log
 // line per line: Load summarises them.
 bool HasEventShape(const eng::json::Json& document) {
-    if (!document.is_object())
-        return false;
+    if (!document.is_object()) return false;
     const auto isString = [&document](const char* key) {
         const auto it = document.find(key);
         return it != document.end() && it->is_string();
@@ -41,12 +37,10 @@ bool HasEventShape(const eng::json::Json& document) {
 
 std::optional<AnalyticsEvent> ParseLine(std::string_view line, const std::string& source) {
     const auto document = eng::json::Parse(line);
-    if (!document || !HasEventShape(*document))
-        return std::nullopt;
+    if (!document || !HasEventShape(*document)) return std::nullopt;
     AnalyticsEvent event;
     eng::json::ReadContext context{source};
-    if (!eng::json::FromJson(*document, event, context) || event.eventId.empty())
-        return std::nullopt;
+    if (!eng::json::FromJson(*document, event, context) || event.eventId.empty()) return std::nullopt;
     return event;
 }
 
@@ -73,25 +67,20 @@ std::deque<AnalyticsEvent> AnalyticsJournal::Load() {
         ++lineNumber;
         auto event = ParseLine(line, path_);
         if (!event) {
-            if (unreadable++ == 0)
-                firstUnreadable = lineNumber;
+            if (unreadable++ == 0) firstUnreadable = lineNumber;
             continue;
         }
-        if (seen.insert(event->eventId).second)
-            events.push_back(std::move(*event));
+        if (seen.insert(event->eventId).second) events.push_back(std::move(*event));
     }
     if (unreadable > 0) {
         eng::Log::Warning("统计事件记录行无法读取，已跳过 {} 行: {} (第一处第 {} 行)", unreadable, path_,
                           firstUnreadable);
     }
-    if (Lines(events) != *text)
-        Rewrite(events);
+    if (Lines(events) != *text) Rewrite(events);
     return events;
 }
 
-std::size_t AnalyticsJournal::LineBytes(const AnalyticsEvent& event) {
-    return Line(event).size();
-}
+std::size_t AnalyticsJournal::LineBytes(const AnalyticsEvent& event) { return Line(event).size(); }
 
 bool AnalyticsJournal::Append(const std::vector<AnalyticsEvent>& events) {
     return events.empty() || eng::FileSystem::AppendDurably(path_, Lines(events));

@@ -10,8 +10,7 @@
 namespace wg {
 
 void AnalyticsManager::OnAwake() {
-    if (AnalyticsClient* client = AnalyticsClient::Live())
-        client->SetConsent(HasConsent());
+    if (AnalyticsClient* client = AnalyticsClient::Live()) client->SetConsent(HasConsent());
     WatchAdChannel::OnWatchAd().AddListener(this, &AnalyticsManager::OnWatchAd);
 }
 
@@ -19,8 +18,7 @@ void AnalyticsManager::OnWatchAd(const std::string& desc) {
     Report(AnalyticsEventId::WatchAd, AnalyticsEventData{{AnalyticsEventKey::Desc, desc}});
 }
 
-void AnalyticsManager::Report(std::string_view eventId,
-                              std::optional<AnalyticsEventData> eventData) {
+void AnalyticsManager::Report(std::string_view eventId, std::optional<AnalyticsEventData> eventData) {
     AnalyticsClient* client = AnalyticsClient::Live();
     if (client == nullptr) {
         // Builds without the platform services (tools, most tests) report nothing.
@@ -41,8 +39,7 @@ bool AnalyticsManager::HasConsent() const {
 
 void AnalyticsManager::SetConsent(bool agreed) {
     eng::Settings::Shared().SetInt(AnalyticsConsent::SettingKey, agreed ? 1 : 0);
-    if (AnalyticsClient* client = AnalyticsClient::Live())
-        client->SetConsent(agreed);
+    if (AnalyticsClient* client = AnalyticsClient::Live()) client->SetConsent(agreed);
 }
 
 }  // namespace wg

@@ -18,8 +18,7 @@ public:
 
     // Sends `eventId` with its properties as JSON text; without properties the
     // text is "null".
-    void Report(std::string_view eventId,
-                std::optional<AnalyticsEventData> eventData = std::nullopt);
+    void Report(std::string_view eventId, std::optional<AnalyticsEventData> eventData = std::nullopt);
 
     // "#sharefriend" after a share went through: `shareType` "Friend" or "Video",
     // `desc` the place it was offered.

@@ -3,12 +3,9 @@
 namespace wg {
 
 ReplyVerdict JudgeReply(const HttpResult& result) {
-    if (!result.completed)
-        return ReplyVerdict::Retry;
-    if (result.status >= 200 && result.status < 300)
-        return ReplyVerdict::Delivered;
-    if (result.status >= 400 && result.status < 500 && result.status != 429)
-        return ReplyVerdict::Rejected;
+    if (!result.completed) return ReplyVerdict::Retry;
+    if (result.status >= 200 && result.status < 300) return ReplyVerdict::Delivered;
+    if (result.status >= 400 && result.status < 500 && result.status != 429) return ReplyVerdict::Rejected;
     return ReplyVerdict::Retry;
 }
 

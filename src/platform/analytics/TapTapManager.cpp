@@ -29,11 +29,9 @@ void TapTapManager::InitSdk() {
     eng::Log::Info("Init TapTap Sdk");
     AnalyticsClient* client = AnalyticsClient::Live();
     auto deployment = LoadAnalyticsDeployment(eng::Runtime::Get().assets());
-    if (deployment && client)
-        client->Configure(std::move(*deployment));
+    if (deployment && client) client->Configure(std::move(*deployment));
     const std::string userId = UserId();
-    if (client != nullptr)
-        client->SetUserId(userId);
+    if (client != nullptr) client->SetUserId(userId);
 }
 
 }  // namespace wg

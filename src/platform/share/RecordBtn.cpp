@@ -31,7 +31,8 @@ void RecordBtn::OnEnable() {
 }
 
 void RecordBtn::Refresh() {
-    const bool recording = PlatformShareManager::IsInstance() && PlatformShareManager::Instance()->InManualRecordVideo();
+    const bool recording =
+        PlatformShareManager::IsInstance() && PlatformShareManager::Instance()->InManualRecordVideo();
     if (auto* text = text_.Get()) text->SetText(std::string(recording ? kRecordingText : kIdleText));
     if (auto* idle = idleLook_.Get()) idle->SetActive(!recording);
     if (auto* look = recordingLook_.Get()) look->SetActive(recording);

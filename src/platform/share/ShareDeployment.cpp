@@ -17,8 +17,7 @@ bool IsTemplateId(std::string_view id) {
 // The address ends up inside the share text: a space or control character
 // would cut the link short or break the text around it.
 bool IsLandingPageUrl(std::string_view url) {
-    return url.starts_with(kHttps) && url.size() > kHttps.size() &&
-           std::none_of(url.begin(), url.end(), [](char c) {
+    return url.starts_with(kHttps) && url.size() > kHttps.size() && std::none_of(url.begin(), url.end(), [](char c) {
                const auto byte = static_cast<unsigned char>(c);
                return byte <= ' ' || byte == 0x7f;
            });
@@ -32,8 +31,7 @@ void DropMalformedTemplateId(std::string& id, std::string_view key) {
 
 ShareDeployment LoadShareDeployment(const eng::AssetLoader& assets) {
     auto deployment = ReadDeploymentSection<ShareDeployment>(assets);
-    if (!deployment)
-        return {};
+    if (!deployment) return {};
     DropUnusableSetting(deployment->landingPageUrl, IsLandingPageUrl(deployment->landingPageUrl), "landingPageUrl",
                         "分享落地页应为 https 地址");
     DropMalformedTemplateId(deployment->templateIds.shareFriend, "shareFriend");

@@ -4,18 +4,14 @@
 
 namespace wg {
 
-AdAnswerWorker::AdAnswerWorker(std::chrono::milliseconds delay)
-    : delay_(delay), thread_([this] { Run(); }) {}
+AdAnswerWorker::AdAnswerWorker(std::chrono::milliseconds delay) : delay_(delay), thread_([this] { Run(); }) {}
 
-AdAnswerWorker::~AdAnswerWorker() {
-    Stop();
-}
+AdAnswerWorker::~AdAnswerWorker() { Stop(); }
 
 void AdAnswerWorker::Post(std::function<void()> answer) {
     {
         const std::lock_guard lock(mutex_);
-        if (stopping_)
-            return;
+        if (stopping_) return;
         pending_.push_back({std::chrono::steady_clock::now() + delay_, std::move(answer)});
     }
     wake_.notify_one();
@@ -38,19 +34,16 @@ void AdAnswerWorker::Stop() {
     }
     wake_.notify_all();
     idle_.notify_all();
-    if (thread_.joinable())
-        thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void AdAnswerWorker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-        if (stopping_)
-            return;
+        if (stopping_) return;
         // Answers are due in the order posted, so the front is always the next one.
-        if (wake_.wait_until(lock, pending_.front().due, [this] { return stopping_; }))
-            return;
+        if (wake_.wait_until(lock, pending_.front().due, [this] { return stopping_; })) return;
         std::function<void()> answer = std::move(pending_.front().answer);
         pending_.pop_front();
         delivering_ = true;
@@ -59,8 +52,7 @@ void AdAnswerWorker::Run() {
         answer = nullptr;  // its captures are released outside the lock too
         lock.lock();
         delivering_ = false;
-        if (pending_.empty())
-            idle_.notify_all();
+        if (pending_.empty()) idle_.notify_all();
     }
 }
 

@@ -14,15 +14,13 @@ class DesktopRewardVideoNetwork::Ad : public IRewardVideoAd {
 public:
     explicit Ad(std::weak_ptr<DesktopRewardVideoNetwork> network) : network_(std::move(network)) {}
 
-    void SetRewardAdInteractionListener(
-        std::shared_ptr<IRewardAdInteractionListener> listener) override {
+    void SetRewardAdInteractionListener(std::shared_ptr<IRewardAdInteractionListener> listener) override {
         listener_ = std::move(listener);
     }
 
     void ShowRewardVideoAd() override {
         assert(listener_ && "set the ad's interaction listener before showing it");
-        if (const auto network = network_.lock())
-            network->Play(listener_);
+        if (const auto network = network_.lock()) network->Play(listener_);
     }
 
     // The simulation has no ad material to describe.
@@ -40,8 +38,8 @@ void DesktopRewardVideoNetwork::Init(const std::string& /*appId*/, InitCallback 
     worker_.Post([done = std::move(done)] { done(true, "桌面模拟广告"); });
 }
 
-void DesktopRewardVideoNetwork::LoadRewardVideoAd(
-    const RewardVideoRequest& /*request*/, std::shared_ptr<IRewardVideoLoadListener> listener) {
+void DesktopRewardVideoNetwork::LoadRewardVideoAd(const RewardVideoRequest& /*request*/,
+                                                  std::shared_ptr<IRewardVideoLoadListener> listener) {
     assert(!weak_from_this().expired() &&
            "create DesktopRewardVideoNetwork with std::make_shared: its ads refer back to it");
     auto ad = std::make_shared<Ad>(weak_from_this());
@@ -51,16 +49,13 @@ void DesktopRewardVideoNetwork::LoadRewardVideoAd(
     });
 }
 
-void DesktopRewardVideoNetwork::Shutdown() {
-    worker_.Stop();
-}
+void DesktopRewardVideoNetwork::Shutdown() { worker_.Stop(); }
 
 SimulatedRewardVideo* DesktopRewardVideoNetwork::ActiveVideo() {
     return video_ && !video_->closed() ? video_.get() : nullptr;
 }
 
-void DesktopRewardVideoNetwork::Play(
-    const std::shared_ptr<IRewardAdInteractionListener>& listener) {
+void DesktopRewardVideoNetwork::Play(const std::shared_ptr<IRewardAdInteractionListener>& listener) {
     video_ = std::make_unique<SimulatedRewardVideo>(
         options_.video,
         [this, listener] {
@@ -71,8 +66,7 @@ void DesktopRewardVideoNetwork::Play(
         },
         [this, listener](bool rewardGranted) {
             worker_.Post([listener, rewardGranted] {
-                if (!rewardGranted)
-                    listener->OnSkippedVideo();
+                if (!rewardGranted) listener->OnSkippedVideo();
                 listener->OnAdClose();
             });
         });

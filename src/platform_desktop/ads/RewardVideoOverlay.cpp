@@ -65,8 +65,7 @@ std::string CountdownText(const SimulatedRewardVideo& video) {
 
 }  // namespace
 
-RewardVideoOverlay& RewardVideoOverlay::Create(eng::Scene& scene,
-                                               std::shared_ptr<DesktopRewardVideoNetwork> network) {
+RewardVideoOverlay& RewardVideoOverlay::Create(eng::Scene& scene, std::shared_ptr<DesktopRewardVideoNetwork> network) {
     eng::GameObject& node = scene.CreateObject(std::string(kNodeName));
     node.AddComponent<eng::ui::Canvas>().SetSortingOrder(kSortingOrder);
     return node.AddComponent<RewardVideoOverlay>(std::move(network));
@@ -99,16 +98,14 @@ void RewardVideoOverlay::Awake() {
     AddImage(countdownBox, "ui_panel_frame", eng::Color::White()).SetImageType(eng::ui::ImageType::Sliced);
     eng::ui::RectTransform& countdown = eng::ui::CreateElement(countdownBox.gameObject(), "Countdown");
     countdown.SetStretch({24.0f, 0.0f}, {24.0f, 0.0f});
-    countdown_ = eng::Handle<eng::ui::Text>(
-        AddText(countdown, "", 26.0f, kPrimaryText, eng::ui::TextAnchor::MiddleLeft));
+    countdown_ =
+        eng::Handle<eng::ui::Text>(AddText(countdown, "", 26.0f, kPrimaryText, eng::ui::TextAnchor::MiddleLeft));
 
     // A touch target of 88 around the 72-pixel close mark.
-    eng::ui::RectTransform& close =
-        Place(screen.gameObject(), "Close", kTopRight, {-32.0f, -40.0f}, {88.0f, 88.0f});
+    eng::ui::RectTransform& close = Place(screen.gameObject(), "Close", kTopRight, {-32.0f, -40.0f}, {88.0f, 88.0f});
     AddImage(close, "", kInvisible);
     close.gameObject().AddComponent<eng::ui::Button>().onClick().AddListener(*this, [this] { TapClose(); });
-    AddImage(Place(close.gameObject(), "Mark", kCentre, {0.0f, 0.0f}, {72.0f, 72.0f}), "ui_close",
-             eng::Color::White());
+    AddImage(Place(close.gameObject(), "Mark", kCentre, {0.0f, 0.0f}, {72.0f, 72.0f}), "ui_close", eng::Color::White());
     closeButton_ = eng::Handle<eng::GameObject>(close.gameObject());
 
     earlyCloseHint_ = eng::Handle<eng::GameObject>(
@@ -119,9 +116,7 @@ void RewardVideoOverlay::Awake() {
     Show(nullptr);
 }
 
-const SimulatedRewardVideo* RewardVideoOverlay::video() const {
-    return network_->ActiveVideo();
-}
+const SimulatedRewardVideo* RewardVideoOverlay::video() const { return network_->ActiveVideo(); }
 
 bool RewardVideoOverlay::TapClose() {
     SimulatedRewardVideo* video = network_->ActiveVideo();

@@ -19,8 +19,7 @@ public:
     using CompletedCallback = std::function<void()>;
     using ClosedCallback = std::function<void(bool rewardGranted)>;
 
-    SimulatedRewardVideo(SimulatedVideoTiming timing, CompletedCallback onCompleted,
-                         ClosedCallback onClosed);
+    SimulatedRewardVideo(SimulatedVideoTiming timing, CompletedCallback onCompleted, ClosedCallback onClosed);
 
     float durationSeconds() const { return timing_.durationSeconds; }
     float remainingSeconds() const;

@@ -19,12 +19,10 @@ bool IsFile(std::string_view path) {
 }  // namespace
 
 std::optional<FontFile> FindGameFont(std::string_view subsetFont, std::string_view systemFont) {
-    if (IsFile(subsetFont))
-        return FontFile{std::string(subsetFont), 0};
-    if (IsFile(systemFont))
-        return FontFile{std::string(systemFont), kSystemCjkFontFace};
-    Log::Error("未找到中文字体，请安装 Debian 软件包 fonts-noto-cjk（bash scripts/deps.sh）: {} {}",
-               subsetFont, systemFont);
+    if (IsFile(subsetFont)) return FontFile{std::string(subsetFont), 0};
+    if (IsFile(systemFont)) return FontFile{std::string(systemFont), kSystemCjkFontFace};
+    Log::Error("未找到中文字体，请安装 Debian 软件包 fonts-noto-cjk（bash scripts/deps.sh）: {} {}", subsetFont,
+               systemFont);
     return std::nullopt;
 }
 

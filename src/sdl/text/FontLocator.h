@@ -14,11 +14,9 @@ struct FontFile {
     bool operator==(const FontFile&) const = default;
 };
 
-inline constexpr std::string_view kSystemCjkFont =
-    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+inline constexpr std::string_view kSystemCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 inline constexpr long kSystemCjkFontFace = 2;
 
-std::optional<FontFile> FindGameFont(std::string_view subsetFont,
-                                     std::string_view systemFont = kSystemCjkFont);
+std::optional<FontFile> FindGameFont(std::string_view subsetFont, std::string_view systemFont = kSystemCjkFont);
 
 }  // namespace eng::sdl

@@ -11,8 +11,7 @@ namespace {
 constexpr int kPadding = 1;
 
 std::uint64_t KeyOf(char32_t codePoint, int pixelSize, int outline) {
-    return static_cast<std::uint64_t>(codePoint) << 32 |
-           static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 16 |
+    return static_cast<std::uint64_t>(codePoint) << 32 | static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 16 |
            static_cast<std::uint64_t>(outline & 0xFFFF);
 }
 
@@ -23,16 +22,14 @@ std::optional<SDL_Rect> InkBounds(const SDL_Surface& s) {
     for (int y = 0; y < s.h; ++y) {
         const std::uint8_t* row = bytes + static_cast<std::ptrdiff_t>(y) * s.pitch;
         for (int x = 0; x < s.w; ++x) {
-            if (row[x * 4 + 3] == 0)
-                continue;
+            if (row[x * 4 + 3] == 0) continue;
             x0 = std::min(x0, x);
             x1 = std::max(x1, x);
             y0 = std::min(y0, y);
             y1 = std::max(y1, y);
         }
     }
-    if (x1 < 0)
-        return std::nullopt;
+    if (x1 < 0) return std::nullopt;
     return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
@@ -40,38 +37,32 @@ std::optional<SDL_Rect> InkBounds(const SDL_Surface& s) {
 
 std::optional<AtlasGlyph> GlyphAtlas::Find(char32_t codePoint, int pixelSize, int outline) {
     const std::uint64_t key = KeyOf(codePoint, pixelSize, outline);
-    if (const auto it = glyphs_.find(key); it != glyphs_.end())
-        return it->second;
+    if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     std::optional<AtlasGlyph> glyph = Rasterise(codePoint, pixelSize, outline);
     glyphs_.emplace(key, glyph);
     return glyph;
 }
 
 std::optional<AtlasGlyph> GlyphAtlas::Rasterise(char32_t codePoint, int pixelSize, int outline) {
-    if (!font_.Provides(codePoint))
-        return std::nullopt;
+    if (!font_.Provides(codePoint)) return std::nullopt;
     font_.Use(pixelSize, outline);
     const std::optional<TtfGlyphMetrics> metrics = font_.Metrics(codePoint);
     SDL_Surface* rendered = font_.Render(codePoint);
     if (!metrics || rendered == nullptr) {
-        if (rendered != nullptr)
-            SDL_FreeSurface(rendered);
+        if (rendered != nullptr) SDL_FreeSurface(rendered);
         Log::Error("字形绘制失败: U+{:04X} {}", static_cast<std::uint32_t>(codePoint), TTF_GetError());
         return std::nullopt;
     }
     const std::unique_ptr<SDL_Surface, SurfaceFree> glyph(
         SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0));
     SDL_FreeSurface(rendered);
-    if (!glyph)
-        return std::nullopt;
+    if (!glyph) return std::nullopt;
     const std::optional<SDL_Rect> ink = InkBounds(*glyph);
-    if (!ink)
-        return std::nullopt;
+    if (!ink) return std::nullopt;
 
     AtlasGlyph placed;
     const std::optional<SDL_Rect> spot = Place(ink->w, ink->h, placed.page);
-    if (!spot)
-        return std::nullopt;
+    if (!spot) return std::nullopt;
     placed.rect = *spot;
     placed.offsetX = ink->x - (-std::min(0, metrics->minX) + outline);
     placed.offsetY = ink->y - (font_.Ascent() + outline);
@@ -86,10 +77,8 @@ std::optional<AtlasGlyph> GlyphAtlas::Rasterise(char32_t codePoint, int pixelSiz
 std::optional<SDL_Rect> GlyphAtlas::Place(int width, int height, int& page) {
     const int w = width + kPadding;
     const int h = height + kPadding;
-    if (w > kPageSize || h > kPageSize)
-        return std::nullopt;
-    if (pages_.empty() && !AddPage())
-        return std::nullopt;
+    if (w > kPageSize || h > kPageSize) return std::nullopt;
+    if (pages_.empty() && !AddPage()) return std::nullopt;
     Page* p = &pages_.back();
     if (p->cursorX + w > kPageSize) {
         p->shelfY += p->shelfHeight;
@@ -97,8 +86,7 @@ std::optional<SDL_Rect> GlyphAtlas::Place(int width, int height, int& page) {
         p->cursorX = 0;
     }
     if (p->shelfY + h > kPageSize) {
-        if (!AddPage())
-            return std::nullopt;
+        if (!AddPage()) return std::nullopt;
         p = &pages_.back();
     }
     const SDL_Rect spot{p->cursorX, p->shelfY, width, height};
@@ -110,14 +98,12 @@ std::optional<SDL_Rect> GlyphAtlas::Place(int width, int height, int& page) {
 
 bool GlyphAtlas::AddPage() {
     if (pageCount() >= kMaxPages) {
-        if (!reportedFull_)
-            Log::Error("字形图集已满，新字形不再绘制: {} 页", kMaxPages);
+        if (!reportedFull_) Log::Error("字形图集已满，新字形不再绘制: {} 页", kMaxPages);
         reportedFull_ = true;
         return false;
     }
     Page page;
-    page.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32,
-                                                     SDL_PIXELFORMAT_RGBA32));
+    page.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32));
     if (!page.pixels) {
         Log::Error("字形图集页创建失败: {}", SDL_GetError());
         return false;
@@ -130,8 +116,8 @@ bool GlyphAtlas::AddPage() {
 SDL_Texture* GlyphAtlas::PageTexture(int page, SDL_Renderer* renderer) {
     Page& p = pages_[page];
     if (!p.texture) {
-        p.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+        p.texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
         if (!p.texture) {
             Log::Error("字形图集纹理创建失败: {}", SDL_GetError());
             return nullptr;
@@ -147,8 +133,7 @@ SDL_Texture* GlyphAtlas::PageTexture(int page, SDL_Renderer* renderer) {
 }
 
 void GlyphAtlas::ReleaseTextures() {
-    for (Page& p : pages_)
-        p.texture.reset();
+    for (Page& p : pages_) p.texture.reset();
 }
 
 }  // namespace eng::sdl

@@ -6,14 +6,11 @@
 namespace eng::sdl {
 
 std::optional<GlyphImage> SdlGlyphImages::Glyph(char32_t codePoint, float fontSize, float outline) {
-    if (fontSize <= 0.0f)
-        return std::nullopt;
+    if (fontSize <= 0.0f) return std::nullopt;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale_)));
-    const int outlinePixels =
-        outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * pixelScale_))) : 0;
+    const int outlinePixels = outline > 0.0f ? std::max(1, static_cast<int>(std::lround(outline * pixelScale_))) : 0;
     const std::optional<AtlasGlyph> glyph = atlas_.Find(codePoint, pixelSize, outlinePixels);
-    if (!glyph)
-        return std::nullopt;
+    if (!glyph) return std::nullopt;
     // Layout units per pixel of this glyph, after rounding the size to whole pixels.
     const float unit = fontSize / static_cast<float>(pixelSize);
     const float page = static_cast<float>(GlyphAtlas::kPageSize);
@@ -25,11 +22,9 @@ std::optional<GlyphImage> SdlGlyphImages::Glyph(char32_t codePoint, float fontSi
 }
 
 std::optional<GlyphImage> SdlGlyphImages::Sprite(std::string_view name, float fontSize) {
-    if (images_ == nullptr)
-        return std::nullopt;
+    if (images_ == nullptr) return std::nullopt;
     const std::optional<InlineImage> image = images_->Find(name);
-    if (!image)
-        return std::nullopt;
+    if (!image) return std::nullopt;
     return GlyphImage{kInlineImagePage + image->page, image->uv, Vec2{0.0f, -fontSize},
                       Vec2{InlineImageWidth(*image, fontSize), fontSize}};
 }

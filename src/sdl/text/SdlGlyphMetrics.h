@@ -26,9 +26,9 @@ public:
 private:
     std::shared_ptr<TtfFont> font_;  // shared: the UI may keep the metrics past the renderer
     const IInlineImages* images_;
-    FixedAdvanceGlyphMetrics fallback_;  // for characters the font lacks
-    float lineSkip_ = 0.0f;  // per unit of font size
-    float ascent_ = 0.0f;    // per unit of font size
+    FixedAdvanceGlyphMetrics fallback_;                     // for characters the font lacks
+    float lineSkip_ = 0.0f;                                 // per unit of font size
+    float ascent_ = 0.0f;                                   // per unit of font size
     mutable std::unordered_map<char32_t, float> advances_;  // per unit of font size
 };
 

@@ -6,8 +6,7 @@ namespace eng::sdl {
 
 std::unique_ptr<SdlText> SdlText::Create(std::string_view subsetFont, const IInlineImages* images) {
     std::shared_ptr<TtfFont> font = OpenGameFont(subsetFont);
-    if (!font)
-        return nullptr;
+    if (!font) return nullptr;
     return std::unique_ptr<SdlText>(new SdlText(std::move(font), images));
 }
 

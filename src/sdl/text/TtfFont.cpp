@@ -45,15 +45,12 @@ TtfFont::~TtfFont() {
     TTF_Quit();
 }
 
-bool TtfFont::Provides(char32_t codePoint) const {
-    return TTF_GlyphIsProvided32(font_, codePoint) != 0;
-}
+bool TtfFont::Provides(char32_t codePoint) const { return TTF_GlyphIsProvided32(font_, codePoint) != 0; }
 
 std::optional<TtfGlyphMetrics> TtfFont::Metrics(char32_t codePoint) {
     TtfGlyphMetrics m;
     int maxX = 0, minY = 0, maxY = 0;
-    if (TTF_GlyphMetrics32(font_, codePoint, &m.minX, &maxX, &minY, &maxY, &m.advance) != 0)
-        return std::nullopt;
+    if (TTF_GlyphMetrics32(font_, codePoint, &m.minX, &maxX, &minY, &maxY, &m.advance) != 0) return std::nullopt;
     return m;
 }
 

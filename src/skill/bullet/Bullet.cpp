@@ -4,16 +4,16 @@
 
 #include "battle/BattleManager.h"
 #include "collision/QuadTreeColliderBox.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/math/PortableMath.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "entity/Buff.h"
 #include "entity/Entity.h"
 #include "skill/BaseSkill.h"
 #include "skill/ISkillWorld.h"
 #include "skill/bullet/BulletMovement.h"
 #include "skill/weapons/SkillShots.h"
-#include "engine/scene/Transform.h"
 
 namespace wg {
 
@@ -44,7 +44,8 @@ void Bullet::Awake() {
     // bullet is shown and hidden every flight, and a listener costs heap
     // allocations. A hidden box reports nothing, and a dead bullet ignores hits.
     if (QuadTreeColliderBox* box = colliderBox_.Get())
-        hits_ = box->OnColliderEnterEvent.Subscribe([this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
+        hits_ =
+            box->OnColliderEnterEvent.Subscribe([this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
 }
 
 BulletBaseMovement* Bullet::movement() const { return movement_.Get(); }

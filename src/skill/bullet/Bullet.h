@@ -68,7 +68,7 @@ private:
     eng::Handle<BaseSkill> curSkill_;
     const SkillConfig* config_ = nullptr;  // config records live for the whole process
     std::string poolName_;
-    bool isDead_ = true;  // until a skill fires it
+    bool isDead_ = true;             // until a skill fires it
     float recoveryDuration_ = 0.0f;  // seconds of life left
     int curColliderEnemyCount_ = 0;
     bool recoveryOutOfCamera_ = false;

@@ -1,9 +1,9 @@
 #include "skill/bullet/FollowPlayer.h"
 
 #include "battle/BattleManager.h"
+#include "engine/scene/Transform.h"
 #include "entity/Entity.h"
 #include "skill/ISkillWorld.h"
-#include "engine/scene/Transform.h"
 
 namespace wg {
 

@@ -36,9 +36,8 @@ void SkillEffect_MagicCircle::Init(Entity& owner, BaseSkill& skill, std::string 
 void SkillEffect_MagicCircle::OnLvUp(int /*lv*/) {
     const BaseSkill* s = skill();
     if (s == nullptr) return;
-    const float range = s->GetSkillConfig().atkRangeUpAddition
-                            ? 1.0f + s->GetAllAdditionCount(AdditionType::AtkRangeUpPercent)
-                            : 1.0f;
+    const float range =
+        s->GetSkillConfig().atkRangeUpAddition ? 1.0f + s->GetAllAdditionCount(AdditionType::AtkRangeUpPercent) : 1.0f;
     transform().SetLocalScale({range, range, range});
     UpdateRadius();
     lifeTime_ = 0.0f;

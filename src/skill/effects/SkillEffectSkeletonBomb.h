@@ -21,8 +21,8 @@ namespace wg {
 
 class SkillEffect_SkeletonBomb : public SkillEffect {
 public:
-    std::string skeletonTransform = "Skeleton";  // authored: child with the runner's box and picture
-    std::string fxBombTransform = "Bomb";        // authored: child with the blast's box and animation
+    std::string skeletonTransform = "Skeleton";    // authored: child with the runner's box and picture
+    std::string fxBombTransform = "Bomb";          // authored: child with the blast's box and animation
     std::string bombAnimName = "FX_SkeletonBoom";  // authored: the blast's state
 
     void Init(Entity& owner, BaseSkill& skill, std::string poolName);

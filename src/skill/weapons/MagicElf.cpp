@@ -6,10 +6,10 @@
 #include "engine/math/PortableMath.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "entity/Enemy.h"
 #include "skill/BaseSkill.h"
 #include "skill/weapons/SkillShots.h"
-#include "engine/scene/Transform.h"
 
 namespace wg {
 
@@ -24,7 +24,8 @@ void SkillEffect_MagicElves::Awake() {
     colliderBox_ = eng::Handle<QuadTreeColliderBox>(gameObject().GetComponent<QuadTreeColliderBox>());
     // For the object's whole life, as a bullet's: a listener costs allocations, and a hidden box reports nothing.
     if (QuadTreeColliderBox* box = colliderBox_.Get())
-        hits_ = box->OnColliderEnterEvent.Subscribe([this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
+        hits_ =
+            box->OnColliderEnterEvent.Subscribe([this](QuadTreeColliderBox* const& other) { OnColliderEnter(other); });
 }
 
 void SkillEffect_MagicElves::OnEnable() {
@@ -97,7 +98,8 @@ void SkillEffect_MagicElves::ScaleTo(float scale, bool thenReturn) {
     const eng::Handle<SkillEffect_MagicElves> self(this);
     const float from = transform().localScale().x;
     scale_ = tweens
-                 .To(eng::TweenTarget{this, [self] { return self.IsAlive(); }}, [] { return 0.0f; },
+                 .To(
+                     eng::TweenTarget{this, [self] { return self.IsAlive(); }}, [] { return 0.0f; },
                      [self, from, scale](float t) {
                          if (!self) return;
                          const float s = from + (scale - from) * t;

@@ -39,8 +39,8 @@ private:
     int bulletCount_ = 0;       // shots left in the burst
     int totalBulletCount_ = 0;  // shots of the burst
     float fireIntervalTime_ = 0.0f;
-    bool bursting_ = false;      // the repeating shot timer runs
-    float nextShotIn_ = 0.0f;    // seconds until the timer's next shot
+    bool bursting_ = false;              // the repeating shot timer runs
+    float nextShotIn_ = 0.0f;            // seconds until the timer's next shot
     unsigned long long burstFrame_ = 0;  // the frame the burst began (its time starts after it)
 };
 

@@ -1,10 +1,10 @@
 #include "skill/weapons/SkillBulletAngle.h"
 
+#include "engine/scene/Transform.h"
 #include "entity/Entity.h"
 #include "framework/VectorRotateUtil.h"
 #include "skill/bullet/Bullet.h"
 #include "skill/weapons/SkillShots.h"
-#include "engine/scene/Transform.h"
 
 namespace wg {
 

@@ -20,10 +20,8 @@ std::optional<eng::Vec3> StrikePoint(const BaseSkill& skill, const Entity& owner
             if (target == nullptr || !IsInCamera(*target)) return std::nullopt;
             return target->transform().position();
         }
-        case SkillTargetType::OwnerDir:
-            return owner.transform().position();
-        default:
-            return eng::Vec3{};
+        case SkillTargetType::OwnerDir: return owner.transform().position();
+        default: return eng::Vec3{};
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "entity/Entity.h"
 #include "skill/weapons/MagicElf.h"
 #include "skill/weapons/SkillShots.h"
-#include "engine/scene/Transform.h"
 
 namespace wg {
 
@@ -23,7 +23,8 @@ void Skill_MagicElves::SpawnRing() {
     const SkillConfig& config = GetSkillConfig();
     const int count = config.fireBulletCount + static_cast<int>(GetAllAdditionCount(AdditionType::BulletNumUp));
     const float radius =
-        config.radius * (1.0f + (config.atkRangeUpAddition ? GetAllAdditionCount(AdditionType::AtkRangeUpPercent) : 0.0f));
+        config.radius *
+        (1.0f + (config.atkRangeUpAddition ? GetAllAdditionCount(AdditionType::AtkRangeUpPercent) : 0.0f));
     // The elves' speed always takes the speed addition.
     const float angleSpeed = config.bulletMoveSpeed * (1.0f + GetAllAdditionCount(AdditionType::BulletSpeedUpPercent));
     for (int i = 0; i < count; ++i) {

@@ -1,10 +1,10 @@
 #include "skill/weapons/SkillShield.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "entity/Entity.h"
 #include "skill/bullet/FollowPlayer.h"
 #include "skill/weapons/SkillShots.h"
-#include "engine/scene/Transform.h"
 
 namespace wg {
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "entity/Entity.h"
 #include "framework/PoolManager.h"
 #include "skill/BaseSkill.h"
 #include "skill/ISkillWorld.h"
 #include "skill/bullet/Bullet.h"
-#include "engine/scene/Transform.h"
 
 namespace wg {
 

@@ -45,14 +45,28 @@ const std::vector<EffectRule>& Rules() {
         return std::vector<EffectRule>{
             {SkillEnum::Whip, "SkillEffect_Whip", {}, {}, {{"animName", SkillEffect_Whip().animName}}, false, true},
             {SkillEnum::LightingRing, "SkillEffect_LightingRing", {}, {}, {}, false, true},
-            {SkillEnum::Meteorite, "SkillEffect_Meteorite", {}, {},
-             {{"FXStartAnim", meteorite.FXStartAnim}, {"FXBoomAnim", meteorite.FXBoomAnim}}, true, true},
+            {SkillEnum::Meteorite,
+             "SkillEffect_Meteorite",
+             {},
+             {},
+             {{"FXStartAnim", meteorite.FXStartAnim}, {"FXBoomAnim", meteorite.FXBoomAnim}},
+             true,
+             true},
             {SkillEnum::MagicCircle, "SkillEffect_MagicCircle", {}, {}, {}, false, false},
-            {SkillEnum::SkeletonBomb, "SkillEffect_SkeletonBomb",
+            {SkillEnum::SkeletonBomb,
+             "SkillEffect_SkeletonBomb",
              {{"skeletonTransform", skeleton.skeletonTransform}, {"fxBombTransform", skeleton.fxBombTransform}},
-             {"fxBombTransform", skeleton.fxBombTransform}, {{"bombAnimName", skeleton.bombAnimName}}, true, true},
-            {SkillEnum::BirdBoom, "SkillEffect_BirdBoom", {}, {}, {{"animName", SkillEffect_BirdBoom().animName}},
-             false, true},
+             {"fxBombTransform", skeleton.fxBombTransform},
+             {{"bombAnimName", skeleton.bombAnimName}},
+             true,
+             true},
+            {SkillEnum::BirdBoom,
+             "SkillEffect_BirdBoom",
+             {},
+             {},
+             {{"animName", SkillEffect_BirdBoom().animName}},
+             false,
+             true},
         };
     }();
     return rules;
@@ -66,7 +80,8 @@ std::string FieldOr(const Json& component, const PlayedState& state) {
 void CheckStates(const ContentCheck& check, RecordCheck& record, const Json& root, const Json& component,
                  const EffectRule& rule) {
     if (rule.states.empty()) return;
-    const Json* holder = rule.animatorNode.field == nullptr ? &root : doc::FindNode(root, FieldOr(component, rule.animatorNode));
+    const Json* holder =
+        rule.animatorNode.field == nullptr ? &root : doc::FindNode(root, FieldOr(component, rule.animatorNode));
     const Json* animator = holder != nullptr ? doc::FindComponentDeep(*holder, "Animator") : nullptr;
     if (animator == nullptr) {
         record.Fail(fmt::format("effectPrefab 的 {} 缺少 Animator", rule.component));
@@ -96,7 +111,8 @@ void CheckTemplate(const ContentCheck& check, RecordCheck& record, const SkillCo
         const std::string path = FieldOr(*component, node);
         const Json* child = doc::FindNode(*root, path);
         if (child == nullptr || doc::FindComponent(*child, "QuadTreeColliderBox") == nullptr)
-            record.Fail(fmt::format("effectPrefab {} 的 {} 节点 {} 缺少 QuadTreeColliderBox", address, node.field, path));
+            record.Fail(
+                fmt::format("effectPrefab {} 的 {} 节点 {} 缺少 QuadTreeColliderBox", address, node.field, path));
     }
     CheckStates(check, record, *root, *component, rule);
 }

@@ -2,11 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/battle/CardInfo.h"
-#include "ui/battle/UIAttribute.h"
-#include "ui/battle/UIChest.h"
 #include "ui/battle/LvItem.h"
 #include "ui/battle/LvUpInfoView.h"
 #include "ui/battle/SkillIcon.h"
+#include "ui/battle/UIAttribute.h"
+#include "ui/battle/UIChest.h"
 #include "ui/battle/UIGameOver.h"
 #include "ui/battle/UILoopAD.h"
 #include "ui/battle/UILvUp.h"

@@ -8,7 +8,8 @@
 namespace wg {
 
 void BossHP::Awake() {
-    if (eng::GameObject* node = FindWidget(gameObject(), bloodSlidePath)) bloodSlide_ = node->GetComponent<ColorHpSlider>();
+    if (eng::GameObject* node = FindWidget(gameObject(), bloodSlidePath))
+        bloodSlide_ = node->GetComponent<ColorHpSlider>();
     if (eng::GameObject* node = FindWidget(gameObject(), bossIconPath)) bossIcon_ = node->GetComponent<LevelBossIcon>();
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/time/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -18,7 +18,8 @@ void LevelBossIcon::Awake() {
     if (!anim_) anim_ = &gameObject().AddComponent<eng::Animator>();
     image_ = gameObject().GetComponent<eng::ui::Image>();
     if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
-        button->onClick().AddListener(*this, [this] { OnBtnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
+        button->onClick().AddListener(
+            *this, [this] { OnBtnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
     }
 }
 

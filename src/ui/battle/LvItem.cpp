@@ -25,7 +25,8 @@ SkillIcon* IconOf(const eng::GameObject& item) {
 void LvItem::Awake() {
     if (auto* button = gameObject().GetComponent<eng::ui::Button>()) {
         button->onClick().AddListener(
-            *this, [this] {
+            *this,
+            [this] {
                 if (clickCb_) clickCb_(curId_);
             },
             eng::OwnerBound::Span::UntilDestroyed);
@@ -66,7 +67,8 @@ void LvItem::MakePips(int count) {
 void LvItem::RefreshLv(int lv) {
     for (std::size_t i = 0; i < pips_.size(); ++i) {
         eng::GameObject* pip = pips_[i].Get();
-        if (eng::GameObject* lit = pip != nullptr ? pip->Find("Lit") : nullptr) lit->SetActive(static_cast<int>(i) < lv);
+        if (eng::GameObject* lit = pip != nullptr ? pip->Find("Lit") : nullptr)
+            lit->SetActive(static_cast<int>(i) < lv);
     }
 }
 

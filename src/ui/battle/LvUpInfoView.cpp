@@ -41,15 +41,9 @@ void LvUpInfoView::RefreshView() {
     ShowLocked(!lvUpInfoData_);
     if (!lvUpInfoData_) return;
     switch (lvUpInfoData_->type) {
-        case LvUpItemType::Skill:
-            ShowSkill(*lvUpInfoData_);
-            break;
-        case LvUpItemType::Coin:
-            ShowCard(coinName, coinImg, coinDesc);
-            break;
-        case LvUpItemType::Hp:
-            ShowCard(hpName, hpImg, hpDesc);
-            break;
+        case LvUpItemType::Skill: ShowSkill(*lvUpInfoData_); break;
+        case LvUpItemType::Coin: ShowCard(coinName, coinImg, coinDesc); break;
+        case LvUpItemType::Hp: ShowCard(hpName, hpImg, hpDesc); break;
     }
 }
 

@@ -34,8 +34,8 @@ void PlayerHpBar::RefreshPos() {
     auto* rect = gameObject().GetComponent<eng::ui::RectTransform>();
     if (hero == nullptr || camera == nullptr || rect == nullptr) return;
     const eng::Vec2 feet = hero->transform().position().xy();
-    const eng::Vec2 screen = camera->View(eng::Runtime::Get().device().ScreenSize())
-                                 .WorldToScreen(feet + eng::Vec2{0.0f, heightAboveHero});
+    const eng::Vec2 screen =
+        camera->View(eng::Runtime::Get().device().ScreenSize()).WorldToScreen(feet + eng::Vec2{0.0f, heightAboveHero});
     // The canvas may not have had its first layout pass yet.
     eng::ui::LayoutRebuilder::ForceRebuild(*rect);
     rect->SetAnchoredPosition(rect->AnchoredPositionAt(screen));

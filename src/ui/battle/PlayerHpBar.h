@@ -19,7 +19,7 @@ class Player;
 
 class PlayerHpBar : public eng::Component {
 public:
-    std::string sliderPath;         // empty: the Slider on this node
+    std::string sliderPath;        // empty: the Slider on this node
     float heightAboveHero = 0.5f;  // world units above the hero's position; the art decides
 
     ENG_REFLECT(PlayerHpBar, sliderPath, heightAboveHero)

@@ -32,7 +32,8 @@ std::string CurrencyCountText(int count) {
 
 void SkillIcon::Awake() {
     if (auto* button = gameObject().GetComponent<eng::ui::Button>())
-        button->onClick().AddListener(*this, [this] { OnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
+        button->onClick().AddListener(
+            *this, [this] { OnClick(); }, eng::OwnerBound::Span::UntilDestroyed);
 }
 
 void SkillIcon::OnClick() {
@@ -47,7 +48,8 @@ void SkillIcon::InitSkill(std::string id, std::string text) {
 
 void SkillIcon::RefreshView() {
     ShowText(text_);
-    const SkillConfig* config = skillId_.empty() ? nullptr : ConfigManager::Instance()->Table<SkillConfig>().Get(skillId_);
+    const SkillConfig* config =
+        skillId_.empty() ? nullptr : ConfigManager::Instance()->Table<SkillConfig>().Get(skillId_);
     if (config == nullptr) {
         ShowPicture(questionIcon, questionColor);
         ShowMarkers(false, false);

@@ -63,7 +63,8 @@ void UIAttribute::ShowSlots() {
             eng::GameObject* node = slots->Find("Slot" + std::to_string(first + k));
             SkillIcon* icon = node != nullptr ? node->GetComponent<SkillIcon>() : nullptr;
             if (icon == nullptr) continue;
-            const BaseSkill* skill = k < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(k)].Get() : nullptr;
+            const BaseSkill* skill =
+                k < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(k)].Get() : nullptr;
             if (skill != nullptr) {
                 icon->InitSkill(skill->GetSkillConfig().id, "Lv." + std::to_string(skill->Lv()));
             } else {

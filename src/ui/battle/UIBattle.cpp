@@ -19,18 +19,17 @@
 #include "platform/ads/AdsManager.h"
 #include "skill/BaseSkill.h"
 #include "ui/PanelWidgets.h"
-#include "ui/battle/SkillIcon.h"
 #include "ui/UIManager.h"
-#include "ui/UIMessage.h"
 #include "ui/UIMap.h"
+#include "ui/UIMessage.h"
 #include "ui/battle/BossHP.h"
 #include "ui/battle/LevelBossIcon.h"
+#include "ui/battle/SkillIcon.h"
 #include "ui/battle/UIDoubleSpeedTip.h"
 #include "world/BattleScene.h"
 
 namespace wg {
 namespace {
-
 
 void SetTimeScale(float scale) { eng::Runtime::Get().time().SetTimeScale(scale); }
 
@@ -56,7 +55,8 @@ void UIBattle::Awake() {
         }
     }
     if (eng::GameObject* node = FindWidget(root, bossHpPath)) bossHpComp_ = node->GetComponent<BossHP>();
-    if (eng::GameObject* node = FindWidget(root, finalBossIconPath)) finalBossIcon_ = node->GetComponent<LevelBossIcon>();
+    if (eng::GameObject* node = FindWidget(root, finalBossIconPath))
+        finalBossIcon_ = node->GetComponent<LevelBossIcon>();
     BindClick(*this, bossTipBtnPath, &UIBattle::OnBossTipBtnClick);
     BindClick(*this, pauseBtnPath, &UIBattle::OnPauseBtnClick);
     BindClick(*this, mapBtnPath, &UIBattle::OnMapBtnClick);

@@ -26,9 +26,9 @@ class SkillIcon;
 
 inline constexpr std::string_view kCombinListPanel = "CombinListOpen_Panel";
 inline constexpr std::string_view kDoubleSpeedTipPanel = "DoubleSpeedTipPanel";
-inline constexpr int kFinalBossTime = 1800;          // battle seconds, in every level
-inline constexpr int kDoubleSpeedSeconds = 600;      // real seconds bought by one video
-inline constexpr int kDoubleSpeedTipTime = 180;      // battle second of the one-time offer
+inline constexpr int kFinalBossTime = 1800;      // battle seconds, in every level
+inline constexpr int kDoubleSpeedSeconds = 600;  // real seconds bought by one video
+inline constexpr int kDoubleSpeedTipTime = 180;  // battle second of the one-time offer
 inline constexpr float kDoubleTimeScale = 2.0f;
 inline constexpr std::string_view kBossArrivedText = "已降临";
 inline constexpr std::string_view kDoubleSpeedAdText = "观看视频广告获得10分钟加速";

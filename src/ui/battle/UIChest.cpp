@@ -72,8 +72,8 @@ void UIChest::OnIconClick(int idx) {
     curSelectIdx_ = idx;
     for (std::size_t i = 0; i < skillIconList_.size(); ++i)
         if (SkillIcon* icon = skillIconList_[i].Get()) icon->Select(static_cast<int>(i) == idx);
-    const bool skill = idx >= 0 && idx < static_cast<int>(rewardItems_.size()) &&
-                       !rewardItems_[static_cast<std::size_t>(idx)].isCoin;
+    const bool skill =
+        idx >= 0 && idx < static_cast<int>(rewardItems_.size()) && !rewardItems_[static_cast<std::size_t>(idx)].isCoin;
     SetActiveAt(gameObject(), "Window/CardInfo", skill);
     if (!skill) return;
     eng::GameObject* node = FindWidget(gameObject(), "Window/CardInfo");

@@ -20,7 +20,8 @@ void UILvUp::Awake() {
         if (card == nullptr) break;
         lvUpInfoViewList_.emplace_back(card->GetComponent<LvUpInfoView>());
         if (auto* button = card->GetComponent<eng::ui::Button>())
-            button->onClick().AddListener(*this, [this, i] { OnLvUpClick(i); }, eng::OwnerBound::Span::UntilDestroyed);
+            button->onClick().AddListener(
+                *this, [this, i] { OnLvUpClick(i); }, eng::OwnerBound::Span::UntilDestroyed);
     }
     if (lvUpInfoViewList_.empty()) eng::Log::Error("面板缺少控件: {}/Window/Cards/Card0", gameObject().name());
     BindClick(*this, "Window/ChangeBtn", &UILvUp::OnChangeBtnClick);
@@ -28,9 +29,7 @@ void UILvUp::Awake() {
     BindClick(*this, "Window/CombinBtn", &UILvUp::OnCombinBtnClick);
 }
 
-bool UILvUp::TakesTaps() const {
-    return eng::Runtime::Get().time().unscaledTime() - openedAt_ >= kIgnoreTapSeconds;
-}
+bool UILvUp::TakesTaps() const { return eng::Runtime::Get().time().unscaledTime() - openedAt_ >= kIgnoreTapSeconds; }
 
 void UILvUp::OnOpen(const std::any& /*uiData*/) {
     openedAt_ = eng::Runtime::Get().time().unscaledTime();
@@ -64,7 +63,8 @@ void UILvUp::RefreshView() {
 
 void UILvUp::OnLvUpClick(int idx) {
     Entity* hero = BattleHero();
-    if (!TakesTaps() || idx < 0 || idx >= static_cast<int>(lvUpInfoDataList_.size()) || idx >= upInfoCount_ || hero == nullptr)
+    if (!TakesTaps() || idx < 0 || idx >= static_cast<int>(lvUpInfoDataList_.size()) || idx >= upInfoCount_ ||
+        hero == nullptr)
         return;
     const LvUpInfoData taken = lvUpInfoDataList_[static_cast<std::size_t>(idx)];
     LvUpOffers::GainLvUpSkillData(taken, *hero);

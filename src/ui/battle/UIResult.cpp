@@ -15,19 +15,19 @@
 #include "engine/text/TimeSpanFormat.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "entity/Player.h"
 #include "framework/IPanelOpener.h"
 #include "framework/PoolManager.h"
 #include "framework/SceneFlow.h"
 #include "meta/InventoryManager.h"
 #include "meta/LevelConfig.h"
 #include "platform/WatchAdChannel.h"
+#include "skill/BaseSkill.h"
 #include "skill/SkillConfig.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TranslationManager.h"
 #include "ui/battle/BattleHero.h"
 #include "ui/battle/SkillIcon.h"
-#include "entity/Player.h"
-#include "skill/BaseSkill.h"
 
 namespace wg {
 
@@ -38,10 +38,8 @@ constexpr char kRowTemplate[] = "Window/Table/Row";
 
 std::string DifficultyText(LevelDifficulty difficulty) {
     switch (difficulty) {
-        case LevelDifficulty::Normal:
-            return "普通";
-        case LevelDifficulty::Hard:
-            return "困难";
+        case LevelDifficulty::Normal: return "普通";
+        case LevelDifficulty::Hard: return "困难";
     }
     return {};
 }

@@ -51,9 +51,7 @@ void UIReward::OnNormalRewardClick() {
 
 void UIReward::OnWatchAdRewardClick() { video_.Show(*this, &UIReward::OnWatched, BattleRewardVideo::Placement::Lobby); }
 
-void UIReward::OnWatched() {
-    Pay({curRewardCount_.type, curRewardCount_.count * curUIData_.ratio}, true);
-}
+void UIReward::OnWatched() { Pay({curRewardCount_.type, curRewardCount_.count * curUIData_.ratio}, true); }
 
 void UIReward::Pay(const CurrencyCount& reward, bool byAd) {
     InventoryManager& inventory = *InventoryManager::Instance();

@@ -23,9 +23,8 @@ std::vector<const SkillConfig*> CollectionSkills() {
     std::vector<const SkillConfig*> skills;
     for (const auto& config : ConfigManager::Instance()->Table<SkillConfig>().GetAll())
         if (!config->isHideCard) skills.push_back(config.get());
-    std::stable_sort(skills.begin(), skills.end(), [](const SkillConfig* a, const SkillConfig* b) {
-        return CommonUtils::SortId(a->id, b->id) < 0;
-    });
+    std::stable_sort(skills.begin(), skills.end(),
+                     [](const SkillConfig* a, const SkillConfig* b) { return CommonUtils::SortId(a->id, b->id) < 0; });
     return skills;
 }
 

@@ -21,9 +21,7 @@ void AttributeItem::SetAttribute(const HeroAttributeConfig& config, int heroHp) 
               }));
 }
 
-void WakeUpAttributeItem::Awake() {
-    BindClick(*this, "", &WakeUpAttributeItem::Select);
-}
+void WakeUpAttributeItem::Awake() { BindClick(*this, "", &WakeUpAttributeItem::Select); }
 
 void WakeUpAttributeItem::SetAttribute(const std::string& attId) {
     attId_ = attId;
@@ -35,9 +33,10 @@ void WakeUpAttributeItem::SetAttribute(const std::string& attId) {
     SetActiveAt(gameObject(), "Locked", locked);
     SetActiveAt(gameObject(), "Normal", !locked && !super);
     SetActiveAt(gameObject(), "Super", super);
-    SetTextAt(gameObject(), "Text", locked  ? std::string(kLockedText)
-                                    : super ? std::string(kSuperPrefix) + config->desc
-                                            : config->desc);
+    SetTextAt(gameObject(), "Text",
+              locked  ? std::string(kLockedText)
+              : super ? std::string(kSuperPrefix) + config->desc
+                      : config->desc);
 }
 
 void WakeUpAttributeItem::SetSelected(bool selected) { SetActiveAt(gameObject(), "Select", selected); }

@@ -16,7 +16,6 @@ class AttributeItem : public eng::Component {
 public:
     // The lobby value: the props' totals over the hero's base hp.
     void SetAttribute(const HeroAttributeConfig& config, int heroHp);
-
 };
 
 class WakeUpAttributeItem : public eng::Component {
@@ -29,7 +28,6 @@ public:
     void SetSelected(bool selected);
     const std::string& attId() const { return attId_; }
     std::function<void()> onSelectCb;
-
 
 protected:
     void Awake() override;

@@ -12,15 +12,15 @@
 #include "meta/HeroConfig.h"
 #include "meta/HeroManager.h"
 #include "meta/HeroPanelData.h"
-#include "ui/lobby/RoomPanelNames.h"
 #include "meta/HeroPurchase.h"
 #include "meta/LobbyEvent.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/share/PlatformShareManager.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/PanelWidgets.h"
-#include "ui/CountDownTimeItem.h"
 #include "ui/hero/HeroLook.h"
+#include "ui/lobby/RoomPanelNames.h"
 #include "ui/offers/CurrencyIcons.h"
 
 namespace wg {
@@ -128,8 +128,7 @@ void RoleBox::ShowUnlockArea() {
             SetTextAt(root, "UnlockBtn/PriceText", eng::CsFormat("{0}", config->currencyCount.count));
             SetTextAt(root, "UnlockBtn/Label", std::string(kUnlockText));
             return;
-        case HeroUnlockType::None:
-            break;
+        case HeroUnlockType::None: break;
     }
     eng::Log::Error("没填解锁方式, heroId: {}", heroId_);
     SetActiveAt(root, "UnlockBtn", false);
@@ -149,12 +148,12 @@ void RoleBox::OnUnlockBtn() {
     if (config->unlockType != HeroUnlockType::Share) return;
     PlatformShareManager& share = *PlatformShareManager::Instance();
     const std::string heroId = heroId_;
-    share.ShareMsgByTemplateId(
-        share.templateIds().shareHero,
-        [heroId] {
-            if (HeroPurchase::UnlockByShare(heroId)) AnalyticsManager::Instance()->ReportShare("Friend", kShareDesc);
-        },
-        {}, {});
+    share.ShareMsgByTemplateId(share.templateIds().shareHero,
+                               [heroId] {
+                                   if (HeroPurchase::UnlockByShare(heroId))
+                                       AnalyticsManager::Instance()->ReportShare("Friend", kShareDesc);
+                               },
+                               {}, {});
 }
 
 void RoleBox::OnWakeUpBtn() {

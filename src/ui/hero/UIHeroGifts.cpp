@@ -14,7 +14,8 @@ namespace wg {
 void UIWakeUpFreeFragment::Awake() {
     BindClick(*this, "Window/WatchBtn", &UIWakeUpFreeFragment::OnWatchBtn);
     BindClick(*this, "Window/CloseBtn", &UIWakeUpFreeFragment::OnCloseBtn);
-    SetTextAt(gameObject(), "Window/Texts/AmountText", eng::CsFormat("碎片x{0}", HeroPurchase::kWakeUpFreeFragments.count));
+    SetTextAt(gameObject(), "Window/Texts/AmountText",
+              eng::CsFormat("碎片x{0}", HeroPurchase::kWakeUpFreeFragments.count));
 }
 
 void UIWakeUpFreeFragment::OnWatchBtn() {

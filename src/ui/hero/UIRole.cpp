@@ -49,8 +49,7 @@ void UIRole::OnEnable() {
 void UIRole::Build() {
     std::vector<std::string> ids;
     for (const auto& hero : ConfigManager::Instance()->Table<HeroConfig>().GetAll()) ids.push_back(hero->id);
-    std::stable_sort(ids.begin(), ids.end(),
-                     HeroLook::ByNumericId);
+    std::stable_sort(ids.begin(), ids.end(), HeroLook::ByNumericId);
     cards_.Rebuild(ids);
     built_ = true;
     if (!ids.empty()) OnSelectRole(ids.front());
@@ -70,7 +69,8 @@ void UIRole::OnSelectRole(const std::string& heroId) {
 
 float UIRole::ScrollOffsetOf(const std::string& heroId) const {
     const RoleBox* box = cards_.Find(heroId);
-    const eng::ui::RectTransform* card = box != nullptr ? box->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr;
+    const eng::ui::RectTransform* card =
+        box != nullptr ? box->gameObject().GetComponent<eng::ui::RectTransform>() : nullptr;
     const eng::ui::RectTransform* content = RectAt(gameObject(), "List/Viewport/Content");
     const eng::ui::RectTransform* view = RectAt(gameObject(), "List/Viewport");
     if (card == nullptr || content == nullptr || view == nullptr) return 0.0f;

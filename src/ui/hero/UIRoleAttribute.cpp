@@ -86,7 +86,8 @@ void UIRoleAttribute::ShowHeader() {
     const HeroState state = State();
     const bool playable = state == HeroState::Unlock || state == HeroState::WakeUp;
     SetActiveAt(gameObject(), "Window/Header/Figure", config != nullptr && playable);
-    if (config != nullptr) SetSpriteAt(gameObject(), "Window/Header/Figure", HeroLook::Figure(*config, state == HeroState::WakeUp));
+    if (config != nullptr)
+        SetSpriteAt(gameObject(), "Window/Header/Figure", HeroLook::Figure(*config, state == HeroState::WakeUp));
     SetActiveAt(gameObject(), "Window/Header/Lock", state != HeroState::WakeUp);
     SetActiveAt(gameObject(), "Window/Tabs/WakeUpTabBtn/Lock", state != HeroState::WakeUp);
     SetActiveAt(gameObject(), "Window/AttributePage/WakeUpBtn", state != HeroState::WakeUp);
@@ -104,7 +105,8 @@ void UIRoleAttribute::BuildAttributeLines() {
     if (lineTemplate == nullptr || hero == nullptr) return;
     lineTemplate->SetActive(false);
     std::vector<const HeroAttributeConfig*> configs;
-    for (const auto& config : ConfigManager::Instance()->Table<HeroAttributeConfig>().GetAll()) configs.push_back(config.get());
+    for (const auto& config : ConfigManager::Instance()->Table<HeroAttributeConfig>().GetAll())
+        configs.push_back(config.get());
     std::stable_sort(configs.begin(), configs.end(),
                      [](const auto* a, const auto* b) { return HeroLook::ByNumericId(a->id, b->id); });
     for (const HeroAttributeConfig* config : configs) {
@@ -160,7 +162,9 @@ void UIRoleAttribute::ShowProbability() {
     SetTextAt(gameObject(), "Window/WakeUpPage/ProbabilityText", eng::CsFormat(kProbabilityFormat, count));
     const auto* common = ConfigManager::Instance()->Single<HeroRandomWakeUpAttributeCommonConfig>();
     SetTextAt(gameObject(), "Window/WakeUpPage/TipText",
-              common == nullptr ? std::string() : count < 1 ? common->normalDesc : common->probabilityUpDesc);
+              common == nullptr ? std::string()
+              : count < 1       ? common->normalDesc
+                                : common->probabilityUpDesc);
 }
 
 void UIRoleAttribute::OnWakeUpBtn() { HeroPurchase::WakeUp(heroId_); }

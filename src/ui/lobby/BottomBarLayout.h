@@ -7,10 +7,10 @@ namespace wg {
 inline constexpr float kBottomIconUpOffset = 35.0f;  // canvas units the selected icon rises
 
 struct BottomItemLayout {
-    float x = 0.0f;            // centre, from the bar's centre
-    float bgWidth = 0.0f;      // background width
-    float labelAlpha = 0.0f;   // 0 hidden .. 1 fully shown
-    float iconRaise = 0.0f;    // canvas units above the resting icon
+    float x = 0.0f;           // centre, from the bar's centre
+    float bgWidth = 0.0f;     // background width
+    float labelAlpha = 0.0f;  // 0 hidden .. 1 fully shown
+    float iconRaise = 0.0f;   // canvas units above the resting icon
 };
 
 // `slot` is the button's page slot k (tab - 2); `progress` the strip position in

@@ -36,8 +36,7 @@ void CurrencyItem::OnCurrencyUpdate(const CurrencyType& changed) {
 void CurrencyItem::Refresh() {
     const InventoryManager* inventory = InventoryManager::Instance();
     const int balance = inventory != nullptr ? inventory->GetCurrencyCount(currencyType) : 0;
-    SetTextAt(gameObject(), "Text",
-              textFormat.empty() ? std::to_string(balance) : eng::CsFormat(textFormat, balance));
+    SetTextAt(gameObject(), "Text", textFormat.empty() ? std::to_string(balance) : eng::CsFormat(textFormat, balance));
 }
 
 void CurrencyItem::OnAddBtnClick() {

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/IPanelOpener.h"
 #include "ui/ILobbyTabs.h"
 #include "ui/PanelWidgets.h"
 #include "ui/lobby/BottomBarLayout.h"
-#include "framework/IPanelOpener.h"
 
 namespace wg {
 

@@ -4,11 +4,11 @@
 #include "ui/lobby/CurrencyItem.h"
 #include "ui/lobby/LobbyBottomButton.h"
 #include "ui/lobby/LobbyTabManager.h"
-#include "ui/lobby/UIMapSelect.h"
-#include "ui/lobby/UIMapTip.h"
 #include "ui/lobby/TabButton.h"
 #include "ui/lobby/UIConsent.h"
 #include "ui/lobby/UIExchangeCode.h"
+#include "ui/lobby/UIMapSelect.h"
+#include "ui/lobby/UIMapTip.h"
 #include "ui/lobby/UIRoom.h"
 #include "ui/lobby/UISet.h"
 

@@ -39,8 +39,7 @@ void LobbyTabManager::OnDestroyIns() {
 void LobbyTabManager::InitLoad(LoadProgress& firstUILoad) {
     eng::GameObject* container = FindWidget(gameObject(), tabContainerPath);
     eng::GameObject* bar = FindWidget(gameObject(), bottomBtnPath);
-    if (auto* root = gameObject().GetComponent<eng::ui::RectTransform>())
-        eng::ui::LayoutRebuilder::ForceRebuild(*root);
+    if (auto* root = gameObject().GetComponent<eng::ui::RectTransform>()) eng::ui::LayoutRebuilder::ForceRebuild(*root);
     if (container != nullptr) {
         if (auto* rect = container->GetComponent<eng::ui::RectTransform>()) {
             tabContainer_ = rect;

@@ -136,9 +136,7 @@ void RoomOffers::RunFirstReturnChain() const {
     // gone by the time a panel closes, the settings record is not.
     const RoomOffers self = *this;
     HeroFree([self] {
-        self.WakeUp([self] {
-            self.Coupon([self] { self.AdHero([self] { self.Coin([self] { self.Ring({}); }); }); });
-        });
+        self.WakeUp([self] { self.Coupon([self] { self.AdHero([self] { self.Coin([self] { self.Ring({}); }); }); }); });
     });
 }
 

@@ -19,8 +19,8 @@ struct RoomActConfig;
 
 enum class BattleCountPanel { WakeUp = 0, HideHero = 1, Coupon = 2, AdHero = 3, Coin = 4 };
 
-inline constexpr int kCouponOfferCount = 15;   // dice of a dice slot claim
-inline constexpr int kCoinOfferCount = 1500;   // coins of the coin offer claim
+inline constexpr int kCouponOfferCount = 15;  // dice of a dice slot claim
+inline constexpr int kCoinOfferCount = 1500;  // coins of the coin offer claim
 
 class RoomOffers {
 public:

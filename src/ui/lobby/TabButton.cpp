@@ -10,7 +10,8 @@ namespace wg {
 void TabButton::Awake() {
     auto* toggle = gameObject().GetComponent<eng::ui::Toggle>();
     if (toggle == nullptr) return;
-    toggle->onValueChanged().AddListener(*this, [this](bool) { Refresh(); }, eng::OwnerBound::Span::UntilDestroyed);
+    toggle->onValueChanged().AddListener(
+        *this, [this](bool) { Refresh(); }, eng::OwnerBound::Span::UntilDestroyed);
 }
 
 void TabButton::OnEnable() { Refresh(); }

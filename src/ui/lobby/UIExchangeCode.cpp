@@ -18,7 +18,8 @@ void UIExchangeCode::Awake() {
         // A key is named after the one character it types.
         if (button == nullptr || key->name().size() != 1) continue;
         const char typed = key->name().front();
-        button->onClick().AddListener(*this, [this, typed] { Type(typed); }, eng::OwnerBound::Span::UntilDestroyed);
+        button->onClick().AddListener(
+            *this, [this, typed] { Type(typed); }, eng::OwnerBound::Span::UntilDestroyed);
     }
 }
 

@@ -62,8 +62,8 @@ void MapSelectItem::Init(std::map<LevelDifficulty, const LevelConfig*> configs) 
     if (eng::GameObject* bg = FindWidget(gameObject(), "Bg"))
         if (auto* image = bg->GetComponent<eng::ui::Image>()) image->SetSprite(normal->bgImg.address());
     LevelManager* levels = LevelManager::Instance();
-    for (const auto& [difficulty, path] : {std::pair{LevelDifficulty::Normal, "NormalBtn/Lock"},
-                                          std::pair{LevelDifficulty::Hard, "HardBtn/Lock"}}) {
+    for (const auto& [difficulty, path] :
+         {std::pair{LevelDifficulty::Normal, "NormalBtn/Lock"}, std::pair{LevelDifficulty::Hard, "HardBtn/Lock"}}) {
         const LevelConfig* config = Config(difficulty);
         const bool open = config != nullptr && levels != nullptr && levels->IsUnlock(config->id);
         SetActiveAt(gameObject(), path, !open);

@@ -23,8 +23,7 @@ void UIMapTip::OnOpen(const std::any& uiData) {
     SetTextAt(gameObject(), "Window/Tip", level.helpTip);
     const int seconds =
         LevelManager::IsInstance() ? LevelManager::Instance()->GetLevelItemStoreData(level.id).maxLifeTime : 0;
-    SetTextAt(gameObject(), "Window/LifeTime",
-              "最长存活 " + eng::CsFormat("{0}分{1}秒", seconds / 60, seconds % 60));
+    SetTextAt(gameObject(), "Window/LifeTime", "最长存活 " + eng::CsFormat("{0}分{1}秒", seconds / 60, seconds % 60));
 }
 
 }  // namespace wg

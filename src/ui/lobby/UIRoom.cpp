@@ -25,10 +25,10 @@
 #include "ui/PanelWidgets.h"
 #include "ui/UIDingMessage.h"
 #include "ui/UIManager.h"
-#include "ui/lobby/RoomPanelNames.h"
 #include "ui/UIMessage.h"
 #include "ui/lobby/LobbyTabManager.h"
 #include "ui/lobby/RoomOffers.h"
+#include "ui/lobby/RoomPanelNames.h"
 #include "ui/lobby/UIConsent.h"
 
 namespace wg {

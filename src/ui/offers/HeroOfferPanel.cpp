@@ -2,9 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "meta/LobbyEvent.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/ILobbyTabs.h"
 #include "ui/PanelWidgets.h"
-#include "ui/CountDownTimeItem.h"
 #include "ui/hero/HeroLook.h"
 
 namespace wg {

@@ -126,9 +126,7 @@ void UIAdHero::Awake() {
     BindClick(*this, "Window/CloseBtn", &UIAdHero::OnCloseBtn);
 }
 
-void UIAdHero::OnOpen(const std::any& uiData) {
-    ShowHero(HeroIdOf(uiData));
-}
+void UIAdHero::OnOpen(const std::any& uiData) { ShowHero(HeroIdOf(uiData)); }
 
 void UIAdHero::OnGoBtn() {
     if (IsClosing()) return;

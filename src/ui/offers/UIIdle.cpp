@@ -4,9 +4,9 @@
 
 #include "config/ConfigManager.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/time/Time.h"
 #include "engine/text/CsFormat.h"
 #include "engine/text/TimeSpanFormat.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/TimeUtils.h"
 #include "meta/CommonDataManager.h"

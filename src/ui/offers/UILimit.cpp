@@ -48,7 +48,7 @@ void UILimit::OnOpen(const std::any& uiData) {
 void UILimit::ShowClaimButton(bool enabled) {
     SetInteractableAt(gameObject(), "Window/ClaimBtn", enabled);
     SetActiveAt(gameObject(), "Window/ClaimBtn/AdIcon", enabled && !data_.isShare);
-    std::string text = !enabled ? std::string(kLimitReachedText)
+    std::string text = !enabled        ? std::string(kLimitReachedText)
                        : data_.isShare ? std::string(kShareText)
                                        : std::string(kWatchText);
     if (!data_.customWatchBtnStr.empty()) text = data_.customWatchBtnStr;

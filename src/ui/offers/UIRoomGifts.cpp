@@ -9,9 +9,9 @@
 #include "meta/PropManager.h"
 #include "meta/RoomActConfig.h"
 #include "platform/WatchAdChannel.h"
+#include "ui/CountDownTimeItem.h"
 #include "ui/ILobbyTabs.h"
 #include "ui/PanelWidgets.h"
-#include "ui/CountDownTimeItem.h"
 
 namespace wg {
 

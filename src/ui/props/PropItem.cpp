@@ -7,9 +7,7 @@
 
 namespace wg {
 
-void PropItem::Awake() {
-    BindClick(*this, "", &PropItem::OnClick);
-}
+void PropItem::Awake() { BindClick(*this, "", &PropItem::OnClick); }
 
 void PropItem::Init(std::string propId, const std::string& iconSprite, int maxLv, ClickCb clickCb) {
     propId_ = std::move(propId);
@@ -40,9 +38,7 @@ void PropItem::RefreshLv(int lv) {
     }
 }
 
-void PropItem::Select(bool selected) {
-    SetActiveAt(gameObject(), "Select", selected);
-}
+void PropItem::Select(bool selected) { SetActiveAt(gameObject(), "Select", selected); }
 
 void PropItem::OnClick() {
     if (clickCb_) clickCb_(propId_);

@@ -1,7 +1,7 @@
 #include "ui/props/UIProp.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "config/ConfigManager.h"
 #include "engine/assets/Template.h"
@@ -47,9 +47,8 @@ std::string EffectText(const PropConfig& config, int lv) {
 std::vector<const PropConfig*> SortedProps() {
     std::vector<const PropConfig*> props;
     for (const auto& config : ConfigManager::Instance()->Table<PropConfig>().GetAll()) props.push_back(config.get());
-    std::stable_sort(props.begin(), props.end(), [](const PropConfig* a, const PropConfig* b) {
-        return CommonUtils::SortId(a->id, b->id) < 0;
-    });
+    std::stable_sort(props.begin(), props.end(),
+                     [](const PropConfig* a, const PropConfig* b) { return CommonUtils::SortId(a->id, b->id) < 0; });
     return props;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/assets/Template.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "meta/TaskManager.h"

@@ -11,9 +11,7 @@
 
 namespace wg {
 
-void TaskRow::Awake() {
-    BindClick(*this, "Btn", &TaskRow::OnButtonTap);
-}
+void TaskRow::Awake() { BindClick(*this, "Btn", &TaskRow::OnButtonTap); }
 
 void TaskRow::Init(std::string taskId) {
     Listen(false);

@@ -12,7 +12,7 @@ namespace wg {
 namespace {
 
 constexpr std::array<const char*, UIOneDay::kTabCount> kPages = {"Window/Pages/Act", "Window/Pages/Daily",
-                                                                  "Window/Pages/Cumulative"};
+                                                                 "Window/Pages/Cumulative"};
 
 std::string TabPath(int tab) { return "Window/Tabs/Tab" + std::to_string(tab); }
 

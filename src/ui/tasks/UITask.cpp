@@ -7,17 +7,15 @@
 #include "framework/IPanelOpener.h"
 #include "meta/OneDayTab.h"
 #include "meta/TaskManager.h"
-#include "ui/DingMsgItem.h"
 #include "ui/ConfigReady.h"
+#include "ui/DingMsgItem.h"
 #include "ui/PanelWidgets.h"
 #include "ui/tasks/TaskList.h"
 #include "ui/tasks/TaskUpdates.h"
 
 namespace wg {
 
-void UITask::Awake() {
-    BindClick(*this, "DailyBtn", &UITask::OnDailyBtn);
-}
+void UITask::Awake() { BindClick(*this, "DailyBtn", &UITask::OnDailyBtn); }
 
 void UITask::OnOpen(const std::any& /*uiData*/) {
     if (built_) return;

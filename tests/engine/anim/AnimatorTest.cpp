@@ -15,8 +15,9 @@ protected:
     void SetUp() override {
         runtime().assets().SetLatencyFrames(0);
         runtime().assets().AddVirtual(
-            "anim/walk", R"({"states":[{"name":"front","loop":true,"frames":[{"sprite":"f0","duration":0.1},)"
-                         R"({"sprite":"f1","duration":0.1}]},{"name":"back","loop":true,"frames":[{"sprite":"b0","duration":0.1}]}]})");
+            "anim/walk",
+            R"({"states":[{"name":"front","loop":true,"frames":[{"sprite":"f0","duration":0.1},)"
+            R"({"sprite":"f1","duration":0.1}]},{"name":"back","loop":true,"frames":[{"sprite":"b0","duration":0.1}]}]})");
     }
 
     eng::GameObject& Walker() {

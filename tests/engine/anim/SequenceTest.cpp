@@ -88,8 +88,7 @@ TEST_F(TweenTest, SequenceCallbacksRunInTimelineOrder) {
         .AppendCallback([&] { events.push_back("appended"); })
         .InsertCallback(0.5f, [&] { events.push_back("inserted"); })
         .OnComplete([&] { events.push_back("sequence"); });
-    for (int i = 0; i < 8; ++i)
-        Tick(0.25f);
+    for (int i = 0; i < 8; ++i) Tick(0.25f);
     EXPECT_EQ(events, (std::vector<std::string>{"inserted", "tween", "appended", "sequence"}));
 }
 
@@ -108,19 +107,17 @@ TEST_F(TweenTest, OneLongStepStillRunsEverySequenceCallbackOnce) {
 
 TEST_F(TweenTest, EndlessPulseReplaysFromItsFirstStartValue) {
     widget.scale = Vec3::One();
-    const TweenHandle pulse =
-        tweens.Sequence()
-            .Append(Scale(widget, {1.8f, 1.8f, 1.8f}, 0.5f).SetEase(Ease::Linear))
-            .Append(Scale(widget, {1.6f, 1.6f, 1.6f}, 0.5f).SetEase(Ease::Linear))
-            .SetLoops(kInfiniteLoops);
+    const TweenHandle pulse = tweens.Sequence()
+                                  .Append(Scale(widget, {1.8f, 1.8f, 1.8f}, 0.5f).SetEase(Ease::Linear))
+                                  .Append(Scale(widget, {1.6f, 1.6f, 1.6f}, 0.5f).SetEase(Ease::Linear))
+                                  .SetLoops(kInfiniteLoops);
     Tick(0.5f);
     EXPECT_FLOAT_EQ(widget.scale.x, 1.8f);
     Tick(0.5f);
     EXPECT_FLOAT_EQ(widget.scale.x, 1.6f);
     Tick(0.25f);
     EXPECT_FLOAT_EQ(widget.scale.x, 1.4f);
-    for (int i = 0; i < 400; ++i)
-        Tick(0.25f);
+    for (int i = 0; i < 400; ++i) Tick(0.25f);
     EXPECT_FLOAT_EQ(widget.scale.x, 1.4f);
     EXPECT_TRUE(tweens.IsActive(pulse));
 }
@@ -197,11 +194,11 @@ TEST_F(TweenTest, SequenceOfAGoneTargetStopsSilently) {
 }
 
 TEST_F(TweenTest, NestedSequencePlaysInsideItsParent) {
-    const TweenHandle inner = tweens.Sequence()
-                                  .Append(Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear))
-                                  .AppendCallback([&] { events.push_back("inner"); });
-    tweens.Sequence().AppendInterval(1.0f).Append(inner).AppendCallback(
-        [&] { events.push_back("outer"); });
+    const TweenHandle inner =
+        tweens.Sequence().Append(Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear)).AppendCallback([&] {
+            events.push_back("inner");
+        });
+    tweens.Sequence().AppendInterval(1.0f).Append(inner).AppendCallback([&] { events.push_back("outer"); });
     Tick(1.5f);
     EXPECT_FLOAT_EQ(widget.value, 5.0f);
     Tick(0.5f);

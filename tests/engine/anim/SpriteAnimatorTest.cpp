@@ -102,12 +102,9 @@ struct ZeroLengthCase {
     const char* sprite;
 };
 
-void PrintTo(const ZeroLengthCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ZeroLengthCase& c, std::ostream* os) { *os << c.name; }
 
-class ZeroLengthState : public SpriteAnimatorTest,
-                        public testing::WithParamInterface<ZeroLengthCase> {};
+class ZeroLengthState : public SpriteAnimatorTest, public testing::WithParamInterface<ZeroLengthCase> {};
 
 TEST_P(ZeroLengthState, HasPlayedThroughAtOnceAndSaysSo) {
     LogCapture log;
@@ -115,8 +112,7 @@ TEST_P(ZeroLengthState, HasPlayedThroughAtOnceAndSaysSo) {
     animator.Update(0.1f);
     EXPECT_EQ(animator.NormalizedTime(), 1.0f);
     EXPECT_EQ(animator.CurrentSprite(), GetParam().sprite);
-    EXPECT_EQ(log.Messages(), std::vector<std::string>{std::string("动画状态时长为0，视为已播完 ") +
-                                                       GetParam().state});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{std::string("动画状态时长为0，视为已播完 ") + GetParam().state});
 }
 
 INSTANTIATE_TEST_SUITE_P(SpriteAnimator, ZeroLengthState,

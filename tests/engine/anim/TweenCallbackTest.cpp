@@ -9,10 +9,9 @@ namespace {
 TEST_F(TweenTest, TweenKilledFromItsOwnUpdateStopsAtOnce) {
     int completed = 0;
     TweenHandle self;
-    self = Value(widget, 10.0f, 1.0f)
-               .SetEase(Ease::Linear)
-               .OnUpdate([&] { tweens.Kill(self); })
-               .OnComplete([&] { ++completed; });
+    self = Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([&] { tweens.Kill(self); }).OnComplete([&] {
+        ++completed;
+    });
     Tick(0.5f);
     Tick(0.5f);
     EXPECT_FLOAT_EQ(widget.value, 5.0f);
@@ -23,9 +22,7 @@ TEST_F(TweenTest, TweenKilledFromItsOwnUpdateStopsAtOnce) {
 TEST_F(TweenTest, TweenCompletedFromItsOwnUpdateLandsOnItsEndOnce) {
     int completed = 0;
     TweenHandle self;
-    self = Value(widget, 10.0f, 1.0f).OnUpdate([&] { tweens.Complete(self); }).OnComplete([&] {
-        ++completed;
-    });
+    self = Value(widget, 10.0f, 1.0f).OnUpdate([&] { tweens.Complete(self); }).OnComplete([&] { ++completed; });
     Tick(0.1f);
     EXPECT_EQ(widget.value, 10.0f);
     EXPECT_EQ(completed, 1);
@@ -34,9 +31,7 @@ TEST_F(TweenTest, TweenCompletedFromItsOwnUpdateLandsOnItsEndOnce) {
 
 TEST_F(TweenTest, TweenCreatedInACallbackFirstMovesOnTheNextTick) {
     TweenHandle follow;
-    Value(widget, 1.0f, 0.5f).OnComplete([&] {
-        follow = Value(other, 10.0f, 1.0f).SetEase(Ease::Linear);
-    });
+    Value(widget, 1.0f, 0.5f).OnComplete([&] { follow = Value(other, 10.0f, 1.0f).SetEase(Ease::Linear); });
     Tick(0.5f);
     EXPECT_TRUE(tweens.IsActive(follow));
     EXPECT_EQ(other.writes, 0);

@@ -49,8 +49,7 @@ protected:
     }
     TweenBuilder Move(Widget& w, Vec2 end, float duration) {
         return tweens.To(
-            TargetOf(w), [&w] { return w.position; }, [&w](Vec2 p) { w.position = p; }, end,
-            duration);
+            TargetOf(w), [&w] { return w.position; }, [&w](Vec2 p) { w.position = p; }, end, duration);
     }
     // Ticks scaled and unscaled time alike.
     void Tick(float dt) { tweens.Tick(dt, dt); }

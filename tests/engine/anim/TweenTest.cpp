@@ -64,9 +64,7 @@ struct StartCase {
     float end;
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenStart : public TweenTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -82,10 +80,9 @@ TEST_P(TweenStart, SetsWhereTheTweenRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenStart,
-    ::testing::Values(
-        StartCase{"FromCurrentValue", [](TweenBuilder&) {}, 4.0f, 6.0f},
-        StartCase{"FromGivenValue", [](TweenBuilder& t) { t.From(10.0f); }, 8.0f, 6.0f},
-        StartCase{"RelativeEndIsAnOffset", [](TweenBuilder& t) { t.SetRelative(); }, 5.0f, 8.0f}),
+    ::testing::Values(StartCase{"FromCurrentValue", [](TweenBuilder&) {}, 4.0f, 6.0f},
+                      StartCase{"FromGivenValue", [](TweenBuilder& t) { t.From(10.0f); }, 8.0f, 6.0f},
+                      StartCase{"RelativeEndIsAnOffset", [](TweenBuilder& t) { t.SetRelative(); }, 5.0f, 8.0f}),
     test::kCaseName);
 
 struct LoopCase {
@@ -97,9 +94,7 @@ struct LoopCase {
     int completedAfterStep;     // 0: still running after the last step
 };
 
-void PrintTo(const LoopCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -107,14 +102,11 @@ TEST_P(TweenLoops, PlayTheirLoopsAndCompleteOnceAfterTheLast) {
     const LoopCase& c = GetParam();
     int completed = 0;
     const TweenHandle h =
-        Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
-            ++completed;
-        });
+        Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completed; });
     for (std::size_t i = 0; i < c.values.size(); ++i) {
         Tick(c.step);
         EXPECT_FLOAT_EQ(widget.value, c.values[i]) << "after step " << i + 1;
-        const bool done =
-            c.completedAfterStep != 0 && static_cast<int>(i) + 1 >= c.completedAfterStep;
+        const bool done = c.completedAfterStep != 0 && static_cast<int>(i) + 1 >= c.completedAfterStep;
         EXPECT_EQ(completed, done ? 1 : 0) << "after step " << i + 1;
         EXPECT_EQ(tweens.IsActive(h), !done) << "after step " << i + 1;
     }
@@ -127,12 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"YoyoTwiceEndsWhereItStarted", 2, LoopType::Yoyo, 0.5f, {5, 10, 5, 0}, 4},
         LoopCase{"YoyoThreeTimesEndsAtTheEnd", 3, LoopType::Yoyo, 0.5f, {5, 10, 5, 0, 5, 10}, 6},
         LoopCase{"OneLongStepCrossesSeveralLoops", 3, LoopType::Restart, 2.5f, {5, 10}, 2},
-        LoopCase{"EndlessKeepsLooping",
-                 kInfiniteLoops,
-                 LoopType::Yoyo,
-                 0.75f,
-                 {7.5f, 5, 2.5f, 10, 2.5f, 5, 7.5f, 0},
-                 0},
+        LoopCase{
+            "EndlessKeepsLooping", kInfiniteLoops, LoopType::Yoyo, 0.75f, {7.5f, 5, 2.5f, 10, 2.5f, 5, 7.5f, 0}, 0},
         LoopCase{"ZeroLoopsPlayOnce", 0, LoopType::Restart, 0.5f, {5, 10}, 2}),
     test::kCaseName);
 
@@ -181,16 +169,13 @@ struct StopCase {
     int completed;
 };
 
-void PrintTo(const StopCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenStop : public TweenTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(TweenStop, EndsTheTweenForGood) {
     int completed = 0;
-    const TweenHandle h =
-        Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    const TweenHandle h = Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     Tick(0.5f);
     GetParam().stop(tweens, h);
     EXPECT_FALSE(tweens.IsActive(h));
@@ -199,22 +184,21 @@ TEST_P(TweenStop, EndsTheTweenForGood) {
     EXPECT_EQ(completed, GetParam().completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tween, TweenStop,
-    ::testing::Values(StopCase{"KillLeavesTheValueWhereItIs",
-                               [](TweenManager& m, TweenHandle h) { m.Kill(h); }, 5.0f, 0},
-                      StopCase{"KillWithCompleteJumpsToTheEnd",
-                               [](TweenManager& m, TweenHandle h) { m.Kill(h, true); }, 10.0f, 1},
-                      StopCase{"CompleteJumpsToTheEnd",
-                               [](TweenManager& m, TweenHandle h) { m.Complete(h); }, 10.0f, 1}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Tween, TweenStop,
+                         ::testing::Values(StopCase{"KillLeavesTheValueWhereItIs",
+                                                    [](TweenManager& m, TweenHandle h) { m.Kill(h); }, 5.0f, 0},
+                                           StopCase{"KillWithCompleteJumpsToTheEnd",
+                                                    [](TweenManager& m, TweenHandle h) { m.Kill(h, true); }, 10.0f, 1},
+                                           StopCase{"CompleteJumpsToTheEnd",
+                                                    [](TweenManager& m, TweenHandle h) { m.Complete(h); }, 10.0f, 1}),
+                         test::kCaseName);
 
 TEST_F(TweenTest, CompletingAnEndlessYoyoStopsAtTheEndOfItsCurrentLoop) {
     int completed = 0;
-    const TweenHandle h = Value(widget, 10.0f, 1.0f)
-                              .SetEase(Ease::Linear)
-                              .SetLoops(kInfiniteLoops, LoopType::Yoyo)
-                              .OnComplete([&] { ++completed; });
+    const TweenHandle h =
+        Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(kInfiniteLoops, LoopType::Yoyo).OnComplete([&] {
+            ++completed;
+        });
     Tick(1.5f);  // on the way back
     tweens.Complete(h);
     EXPECT_EQ(widget.value, 0.0f);
@@ -237,9 +221,7 @@ TEST_F(TweenTest, StaleHandleOfAReusedSlotDoesNotReachTheNewTween) {
 TEST_F(TweenTest, KillByTargetStopsEveryTweenOfThatTargetAndLeavesOthers) {
     Value(widget, 10.0f, 1.0f).SetEase(Ease::Linear);
     Scale(widget, Vec3::One(), 1.0f).SetEase(Ease::Linear);
-    tweens.Sequence(TargetOf(widget)).AppendInterval(1.0f).AppendCallback([&] {
-        events.push_back("sequence");
-    });
+    tweens.Sequence(TargetOf(widget)).AppendInterval(1.0f).AppendCallback([&] { events.push_back("sequence"); });
     Value(other, 10.0f, 1.0f).SetEase(Ease::Linear);
     Tick(0.5f);
     tweens.KillByTarget(&widget);
@@ -264,8 +246,7 @@ TEST_F(TweenTest, KillByTargetWithCompleteFinishesThem) {
 TEST_F(TweenTest, TweenOfAGoneTargetStopsWithoutTouchingIt) {
     int completed = 0;
     int updates = 0;
-    const TweenHandle h =
-        Value(widget, 10.0f, 1.0f).OnComplete([&] { ++completed; }).OnUpdate([&] { ++updates; });
+    const TweenHandle h = Value(widget, 10.0f, 1.0f).OnComplete([&] { ++completed; }).OnUpdate([&] { ++updates; });
     Tick(0.5f);
     const int writes = widget.writes;
     widget.exists = false;

@@ -15,13 +15,11 @@ struct DirectoryMaker {
     }
 };
 
-
 using DirectoryAssetFiles = test::AssetFilesContract<DirectoryMaker>;
 
 TEST_F(DirectoryAssetFiles, ListsWhatIsOnDiskRatherThanTheManifest) {
     eng::test::WriteText(root + "/config/heroes.json", "{}");
-    EXPECT_EQ(files->List(),
-              (std::vector<std::string>{"config/heroes.json", "config/monsters.json", "labels.json"}));
+    EXPECT_EQ(files->List(), (std::vector<std::string>{"config/heroes.json", "config/monsters.json", "labels.json"}));
 }
 
 TEST_F(DirectoryAssetFiles, AMissingRootListsNothingAndIsLogged) {
@@ -33,7 +31,8 @@ TEST_F(DirectoryAssetFiles, AMissingRootListsNothingAndIsLogged) {
 // The build writes the manifest a phone lists its packaged assets by; it must
 // name exactly the files of the asset directory.
 TEST(ShippedAssetManifest, ListsEveryAssetFile) {
-    const auto text = eng::FileSystem::ReadFile(std::string(WG_ASSETS_DIR) + "/" + std::string(eng::kAssetManifestName));
+    const auto text =
+        eng::FileSystem::ReadFile(std::string(WG_ASSETS_DIR) + "/" + std::string(eng::kAssetManifestName));
     ASSERT_TRUE(text) << "the configure step writes it";
     const auto listed = eng::ParseAssetManifest(*text, eng::kAssetManifestName);
     ASSERT_TRUE(listed);

@@ -50,8 +50,8 @@ TEST(PcmSynthTest, SlideRaisesThePitchFromStartToEnd) {
     AudioClip clip;
     clip.tones = {Tone(AudioWave::Sine, 200.0f, 1.0f, 800.0f)};
     const auto pcm = SynthesizePcm(clip, kRate);
-    const int early = ZeroCrossings(pcm, 0, 800);      // first tenth: about 200-260 Hz
-    const int late = ZeroCrossings(pcm, 7200, 8000);   // last tenth: about 740-800 Hz
+    const int early = ZeroCrossings(pcm, 0, 800);     // first tenth: about 200-260 Hz
+    const int late = ZeroCrossings(pcm, 7200, 8000);  // last tenth: about 740-800 Hz
     EXPECT_NEAR(early, 2 * 23, 6);
     EXPECT_NEAR(late, 2 * 77, 6);
 }
@@ -82,9 +82,7 @@ struct UnplayableClipCase {
     std::string logged;
 };
 
-void PrintTo(const UnplayableClipCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const UnplayableClipCase& c, std::ostream* out) { *out << c.name; }
 
 class UnplayableClip : public testing::TestWithParam<UnplayableClipCase> {};
 
@@ -105,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     test::kCaseName);
 
 TEST(PcmSynthTest, ClipMadeInCodeBeyondTheBoundsGivesNoSamples) {
-    for (const float duration : {1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    for (const float duration :
+         {1e9f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         AudioClip clip;
         clip.tones = {Tone(AudioWave::Sine, 440.0f, duration)};
         EXPECT_TRUE(SynthesizePcm(clip, kRate).empty()) << duration;

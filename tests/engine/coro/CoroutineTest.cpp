@@ -50,8 +50,7 @@ struct StartsInItsFirstUpdate : Host {
 TEST_F(Coroutines, StartedInsideUpdateItsNextFrameWaitEndsNextFrame) {
     auto& starter = scene().CreateObject("starter").AddComponent<StartsInItsFirstUpdate>();
     Frames(3);
-    EXPECT_EQ(starter.events,
-              (std::vector<std::string>{"U@1", "begin@1", "U@2", "next@2", "end@2", "U@3", "end2@3"}));
+    EXPECT_EQ(starter.events, (std::vector<std::string>{"U@1", "begin@1", "U@2", "next@2", "end@2", "U@3", "end2@3"}));
 }
 
 eng::Coroutine Wait(Host& h, float seconds) {

@@ -28,15 +28,16 @@ TEST_P(SteeringTest, HeldKeysGiveAUnitDirectionOrNone) {
 }
 
 const float kDiagonal = std::sqrt(0.5f);
-INSTANTIATE_TEST_SUITE_P(Keys, SteeringTest,
-                         ::testing::Values(KeysCase{"NoKeyStands", false, false, false, false, {0.0f, 0.0f}},
-                                           KeysCase{"UpGoesUp", true, false, false, false, {0.0f, 1.0f}},
-                                           KeysCase{"LeftGoesLeft", false, false, true, false, {-1.0f, 0.0f}},
-                                           KeysCase{"UpAndRightGoDiagonally", true, false, false, true, {kDiagonal, kDiagonal}},
-                                           KeysCase{"DownAndLeftGoDiagonally", false, true, true, false, {-kDiagonal, -kDiagonal}},
-                                           KeysCase{"UpAndDownCancel", true, true, false, false, {0.0f, 0.0f}},
-                                           KeysCase{"UpDownAndLeftGoLeft", true, true, true, false, {-1.0f, 0.0f}}),
-                         ::test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SteeringTest,
+    ::testing::Values(KeysCase{"NoKeyStands", false, false, false, false, {0.0f, 0.0f}},
+                      KeysCase{"UpGoesUp", true, false, false, false, {0.0f, 1.0f}},
+                      KeysCase{"LeftGoesLeft", false, false, true, false, {-1.0f, 0.0f}},
+                      KeysCase{"UpAndRightGoDiagonally", true, false, false, true, {kDiagonal, kDiagonal}},
+                      KeysCase{"DownAndLeftGoDiagonally", false, true, true, false, {-kDiagonal, -kDiagonal}},
+                      KeysCase{"UpAndDownCancel", true, true, false, false, {0.0f, 0.0f}},
+                      KeysCase{"UpDownAndLeftGoLeft", true, true, true, false, {-1.0f, 0.0f}}),
+    ::test::kCaseName);
 
 class InputFrameTest : public test::RuntimeTest {};
 

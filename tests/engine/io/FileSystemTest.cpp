@@ -36,8 +36,7 @@ TEST(FileSystem, EachWriteKeepsTheContentBeforeItAsBackup) {
 
     EXPECT_EQ(fs::ReadFile(path), "three");
     EXPECT_EQ(fs::ReadFile(path + ".bak"), "two");
-    EXPECT_EQ(dir.FileNames(),
-              (std::vector<std::string>{"InventoryData", "InventoryData.bak"}));
+    EXPECT_EQ(dir.FileNames(), (std::vector<std::string>{"InventoryData", "InventoryData.bak"}));
 }
 
 TEST(FileSystem, WriteWithoutBackupLeavesOnlyTheFile) {
@@ -75,9 +74,7 @@ struct HostileFileCase {
     std::function<void(const std::string& path)> plant;
 };
 
-void PrintTo(const HostileFileCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const HostileFileCase& c, std::ostream* out) { *out << c.name; }
 
 class HostileFile : public testing::TestWithParam<HostileFileCase> {};
 
@@ -98,16 +95,17 @@ TEST_P(HostileFile, ReadsAsUnreadableAtOnceAndIsLogged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileFile,
-    testing::Values(HostileFileCase{"Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-                    HostileFileCase{"LinkToEndlessDevice",
-                                    [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
-                    HostileFileCase{"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
-                    HostileFileCase{"HundredMegabytes",
-                                    [](const std::string& path) {
-                                        WriteText(path, "{}");
-                                        // Sparse: costs no disk, reads as 100 MB.
-                                        std::filesystem::resize_file(path, 100u << 20);
-                                    }}),
+    testing::Values(
+        HostileFileCase{"Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        HostileFileCase{"LinkToEndlessDevice",
+                        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        HostileFileCase{"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        HostileFileCase{"HundredMegabytes",
+                        [](const std::string& path) {
+                            WriteText(path, "{}");
+                            // Sparse: costs no disk, reads as 100 MB.
+                            std::filesystem::resize_file(path, 100u << 20);
+                        }}),
     test::kCaseName);
 
 TEST(FileSystem, ReadTakesAFileUpToItsCapAndNoMore) {
@@ -138,7 +136,9 @@ TEST(FileSystem, LinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
 TEST(FileSystem, WritersRacingOnOneFileEachReplaceItWhole) {
     const TempDirectory dir;
     const std::string path = dir.File("TaskData");
-    const auto content = [](int writer) { return std::string(static_cast<std::size_t>(1000 + writer * 5000), 'a' + static_cast<char>(writer)); };
+    const auto content = [](int writer) {
+        return std::string(static_cast<std::size_t>(1000 + writer * 5000), 'a' + static_cast<char>(writer));
+    };
     std::vector<std::thread> writers;
     std::atomic<int> failures{0};
     for (int writer = 0; writer < 4; ++writer) {
@@ -163,9 +163,7 @@ struct FailedWriteCase {
     std::function<bool(const TempDirectory&, const std::string& path)> write;
 };
 
-void PrintTo(const FailedWriteCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const FailedWriteCase& c, std::ostream* out) { *out << c.name; }
 
 bool WriteBeyondFileSizeLimit(const TempDirectory&, const std::string& path) {
     // The kernel refuses bytes past the limit like a full disk does.
@@ -200,11 +198,10 @@ TEST_P(FailedWrite, KeepsOldFileRemovesTempAndLogs) {
     EXPECT_FALSE(log.Messages(eng::LogLevel::Error).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FailedWrite,
-    testing::Values(FailedWriteCase{"DiskFull", WriteBeyondFileSizeLimit},
-                    FailedWriteCase{"DirectoryMissing", WriteIntoMissingDirectory}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite,
+                         testing::Values(FailedWriteCase{"DiskFull", WriteBeyondFileSizeLimit},
+                                         FailedWriteCase{"DirectoryMissing", WriteIntoMissingDirectory}),
+                         test::kCaseName);
 
 TEST(FileSystem, FailedReplaceRemovesTempAndLeavesTarget) {
     const TempDirectory dir;
@@ -254,9 +251,7 @@ struct DataDirectoryCase {
     std::string expected;
 };
 
-void PrintTo(const DataDirectoryCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const DataDirectoryCase& c, std::ostream* out) { *out << c.name; }
 
 class DefaultDataDirectory : public testing::TestWithParam<DataDirectoryCase> {
 protected:
@@ -269,8 +264,7 @@ protected:
         Assign("HOME", savedHome_);
     }
     static void Remember(const char* name, std::optional<std::string>& out) {
-        if (const char* value = std::getenv(name))
-            out = value;
+        if (const char* value = std::getenv(name)) out = value;
     }
     static void Assign(const char* name, const std::optional<std::string>& value) {
         if (value) {
@@ -296,12 +290,9 @@ TEST_P(DefaultDataDirectory, FollowsTheUserDataConvention) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultDataDirectory,
     testing::Values(DataDirectoryCase{"DataHomeSet", "/data", "/home/p", "/data/WastelandGuard"},
-                    DataDirectoryCase{"DataHomeEmpty", "", "/home/p",
-                                      "/home/p/.local/share/WastelandGuard"},
-                    DataDirectoryCase{"DataHomeRelative", "rel", "/home/p",
-                                      "/home/p/.local/share/WastelandGuard"},
-                    DataDirectoryCase{"OnlyHome", std::nullopt, "/home/p",
-                                      "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"DataHomeEmpty", "", "/home/p", "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"DataHomeRelative", "rel", "/home/p", "/home/p/.local/share/WastelandGuard"},
+                    DataDirectoryCase{"OnlyHome", std::nullopt, "/home/p", "/home/p/.local/share/WastelandGuard"},
                     DataDirectoryCase{"NeitherSet", std::nullopt, std::nullopt, "WastelandGuard"}),
     test::kCaseName);
 

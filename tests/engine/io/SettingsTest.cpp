@@ -9,10 +9,10 @@
 
 namespace {
 
-using ::test::PrintTo;
 using eng::Settings;
 using eng::test::TempDirectory;
 using eng::test::WriteText;
+using ::test::PrintTo;
 namespace fs = eng::FileSystem;
 
 TEST(Settings, ValuesSurviveIntoTheNextRun) {
@@ -39,9 +39,7 @@ struct UnusableValueCase {
     bool readAsString;
 };
 
-void PrintTo(const UnusableValueCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const UnusableValueCase& c, std::ostream* out) { *out << c.name; }
 
 class UnusableSettingValue : public testing::TestWithParam<UnusableValueCase> {};
 
@@ -59,23 +57,20 @@ TEST_P(UnusableSettingValue, GivesTheFallbackAndIsLogged) {
     EXPECT_TRUE(log.Contains("settings.json Key"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnusableSettingValue,
-    testing::Values(UnusableValueCase{"TextForInt", R"({"Key":"on"})", false},
-                    UnusableValueCase{"FractionForInt", R"({"Key":0.5})", false},
-                    UnusableValueCase{"BeyondInt", R"({"Key":4294967296})", false},
-                    UnusableValueCase{"BeyondInt64", R"({"Key":18446744073709551615})", false},
-                    UnusableValueCase{"IntForText", R"({"Key":5})", true}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, UnusableSettingValue,
+                         testing::Values(UnusableValueCase{"TextForInt", R"({"Key":"on"})", false},
+                                         UnusableValueCase{"FractionForInt", R"({"Key":0.5})", false},
+                                         UnusableValueCase{"BeyondInt", R"({"Key":4294967296})", false},
+                                         UnusableValueCase{"BeyondInt64", R"({"Key":18446744073709551615})", false},
+                                         UnusableValueCase{"IntForText", R"({"Key":5})", true}),
+                         test::kCaseName);
 
 struct CorruptCase {
     const char* name;
     const char* content;
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
 
 class CorruptSettings : public testing::TestWithParam<CorruptCase> {};
 
@@ -95,8 +90,7 @@ TEST_P(CorruptSettings, AreMovedAsideAndDefaultsApply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptSettings,
-                         testing::Values(CorruptCase{"Empty", ""},
-                                         CorruptCase{"HalfObject", R"({"Music":)"},
+                         testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"HalfObject", R"({"Music":)"},
                                          CorruptCase{"Array", "[1,0]"}),
                          test::kCaseName);
 

@@ -61,24 +61,23 @@ TEST_P(PortableMathAccuracy, WithinOneUlpOfTheTrueValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, PortableMathAccuracy,
-    ::testing::Values(
-        UnaryCase{"Sin", m::Sin, [](double x) { return std::sin(x); }, -50.0f, 50.0f},
-        UnaryCase{"SinSmall", m::Sin, [](double x) { return std::sin(x); }, -1.0e-3f, 1.0e-3f},
-        UnaryCase{"SinLarge", m::Sin, [](double x) { return std::sin(x); }, 9.0e4f, 1.0e5f},
-        UnaryCase{"Cos", m::Cos, [](double x) { return std::cos(x); }, -50.0f, 50.0f},
-        UnaryCase{"CosLarge", m::Cos, [](double x) { return std::cos(x); }, -1.0e5f, -9.0e4f},
-        UnaryCase{"Atan", m::Atan, [](double x) { return std::atan(x); }, -100.0f, 100.0f},
-        UnaryCase{"AtanNearOne", m::Atan, [](double x) { return std::atan(x); }, 0.9f, 1.1f},
-        UnaryCase{"Exp", m::Exp, [](double x) { return std::exp(x); }, -87.0f, 88.0f},
-        UnaryCase{"ExpSmall", m::Exp, [](double x) { return std::exp(x); }, -1.0f, 1.0f},
-        UnaryCase{"Log", m::Log, [](double x) { return std::log(x); }, 1.0e-6f, 1.0e6f},
-        UnaryCase{"LogNearOne", m::Log, [](double x) { return std::log(x); }, 0.5f, 2.0f},
-        UnaryCase{"PowHalf", [](float x) { return m::Pow(x, 0.5f); },
-                  [](double x) { return std::pow(x, 0.5); }, 0.0f, 1000.0f},
-        UnaryCase{"PowOfTwo", [](float x) { return m::Pow(2.0f, x); },
-                  [](double x) { return std::pow(2.0, x); }, -100.0f, 100.0f},
-        UnaryCase{"PowCube", [](float x) { return m::Pow(x, 3.0f); },
-                  [](double x) { return std::pow(x, 3.0); }, -30.0f, 30.0f}),
+    ::testing::Values(UnaryCase{"Sin", m::Sin, [](double x) { return std::sin(x); }, -50.0f, 50.0f},
+                      UnaryCase{"SinSmall", m::Sin, [](double x) { return std::sin(x); }, -1.0e-3f, 1.0e-3f},
+                      UnaryCase{"SinLarge", m::Sin, [](double x) { return std::sin(x); }, 9.0e4f, 1.0e5f},
+                      UnaryCase{"Cos", m::Cos, [](double x) { return std::cos(x); }, -50.0f, 50.0f},
+                      UnaryCase{"CosLarge", m::Cos, [](double x) { return std::cos(x); }, -1.0e5f, -9.0e4f},
+                      UnaryCase{"Atan", m::Atan, [](double x) { return std::atan(x); }, -100.0f, 100.0f},
+                      UnaryCase{"AtanNearOne", m::Atan, [](double x) { return std::atan(x); }, 0.9f, 1.1f},
+                      UnaryCase{"Exp", m::Exp, [](double x) { return std::exp(x); }, -87.0f, 88.0f},
+                      UnaryCase{"ExpSmall", m::Exp, [](double x) { return std::exp(x); }, -1.0f, 1.0f},
+                      UnaryCase{"Log", m::Log, [](double x) { return std::log(x); }, 1.0e-6f, 1.0e6f},
+                      UnaryCase{"LogNearOne", m::Log, [](double x) { return std::log(x); }, 0.5f, 2.0f},
+                      UnaryCase{"PowHalf", [](float x) { return m::Pow(x, 0.5f); },
+                                [](double x) { return std::pow(x, 0.5); }, 0.0f, 1000.0f},
+                      UnaryCase{"PowOfTwo", [](float x) { return m::Pow(2.0f, x); },
+                                [](double x) { return std::pow(2.0, x); }, -100.0f, 100.0f},
+                      UnaryCase{"PowCube", [](float x) { return m::Pow(x, 3.0f); },
+                                [](double x) { return std::pow(x, 3.0); }, -30.0f, 30.0f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PortableMath, Atan2CoversEveryQuadrantWithinOneUlp) {
@@ -87,8 +86,7 @@ TEST(PortableMath, Atan2CoversEveryQuadrantWithinOneUlp) {
         for (int j = -60; j <= 60; ++j) {
             const float y = static_cast<float>(i) * 0.37f;
             const float x = static_cast<float>(j) * 0.41f;
-            const auto expected =
-                static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+            const auto expected = static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
             if (std::fabs(expected) < 1.0e-6f) {
                 EXPECT_NEAR(m::Atan2(y, x), expected, 1.0e-7f);
             } else {
@@ -137,8 +135,7 @@ TEST(PortableMath, SpecialValuesFollowTheCLibrary) {
         {"Fmod(-370, 360)", m::Fmod(-370.0f, 360.0f), -10.0f},
         {"Sqrt(2)", m::Sqrt(2.0f), std::sqrt(2.0f)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.got, c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
     EXPECT_TRUE(std::isnan(m::Pow(-8.0f, 1.0f / 3.0f)));
     EXPECT_TRUE(std::isnan(m::Log(-1.0f)));
     EXPECT_TRUE(std::isnan(m::Sin(inf)));
@@ -165,8 +162,7 @@ TEST(PortableMath, ResultsArePinnedToTheBit) {
     };
     for (const Pin& p : pins) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(p.got), p.bits)
-            << p.what << " = " << p.got << " (bits 0x" << std::hex
-            << std::bit_cast<std::uint32_t>(p.got) << ")";
+            << p.what << " = " << p.got << " (bits 0x" << std::hex << std::bit_cast<std::uint32_t>(p.got) << ")";
     }
 }
 

@@ -74,20 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "shape needs circle"},
         BadSprite{"NegativeRadius", R"("size": [8, 8], "shapes": [{"circle": [1, 1, -2], "fill": "#FFFFFF"}])",
                   "circle needs"},
-        BadSprite{"BadColour", R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": "red"}])",
-                  "bad colour red"},
-        BadSprite{"OneStopGradient",
-                  R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": {"radial": [4, 4, 2], "stops": [[0, "#FFFFFF"]]}}])",
-                  "gradient needs two or more stops"},
+        BadSprite{"BadColour", R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": "red"}])", "bad colour red"},
+        BadSprite{
+            "OneStopGradient",
+            R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": {"radial": [4, 4, 2], "stops": [[0, "#FFFFFF"]]}}])",
+            "gradient needs two or more stops"},
         BadSprite{"MissingFill", R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2]}])", "shape needs a fill"},
         BadSprite{"TwoPointPolygon", R"("size": [8, 8], "shapes": [{"polygon": [[0, 0], [1, 1]], "fill": "#FFFFFF"}])",
                   "polygon needs three or more points"},
         BadSprite{"BordersWiderThanTheSprite",
                   R"("size": [8, 8], "border": [5, 0, 4, 0], "shapes": [{"circle": [4, 4, 2], "fill": "#FFFFFF"}])",
                   "border needs"},
-        BadSprite{"FrameMovesUnknownShape",
-                  R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": "#FFFFFF"}], "frames": [{"offsets": {"arm": [1, 0]}}])",
-                  "frame moves unknown shape arm"}),
+        BadSprite{
+            "FrameMovesUnknownShape",
+            R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": "#FFFFFF"}], "frames": [{"offsets": {"arm": [1, 0]}}])",
+            "frame moves unknown shape arm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArtParserTest, FileThatIsNotArtIsLoggedAndGivesNothing) {
@@ -115,7 +116,8 @@ TEST(HexColorTest, ReadsSixAndEightDigitsAndRefusesTheRest) {
     EXPECT_FLOAT_EQ(c.a, 1.0f);
     ASSERT_TRUE(ParseHexColor("#00000080", c));
     EXPECT_FLOAT_EQ(c.a, 128.0f / 255.0f);
-    for (const char* bad : {"FF8000", "#FF80", "#GG0000", "#FF800000FF", ""}) EXPECT_FALSE(ParseHexColor(bad, c)) << bad;
+    for (const char* bad : {"FF8000", "#FF80", "#GG0000", "#FF800000FF", ""})
+        EXPECT_FALSE(ParseHexColor(bad, c)) << bad;
 }
 
 }  // namespace

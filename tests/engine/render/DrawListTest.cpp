@@ -36,13 +36,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SortCase{"GroundUnderEverything", {SortingLayer::Background, 99, 0, 1}, {E, -99, 0, 0}, true},
         SortCase{"EffectsOverEntities", {SortingLayer::Effects, -5, 9, 0}, {E, 5, -9, 1}, false},
-        SortCase{"NumbersOverEffects", {SortingLayer::FloatingNumbers, 0, 0, 0}, {SortingLayer::Effects, 9, 0, 1}, false},
+        SortCase{
+            "NumbersOverEffects", {SortingLayer::FloatingNumbers, 0, 0, 0}, {SortingLayer::Effects, 9, 0, 1}, false},
         SortCase{"ScreenUiOnTop", {SortingLayer::ScreenUi, -9, 0, 0}, {SortingLayer::FloatingNumbers, 9, 0, 1}, false},
         SortCase{"HigherEntityIsFurtherBack", {E, 0, 2.0f, 1}, {E, 0, -1.0f, 0}, true},
         SortCase{"OrderBeatsHeight", {E, -1, -3.0f, 1}, {E, 0, 3.0f, 0}, true},
         SortCase{"EqualEntitiesKeepListOrder", {E, 0, 1.0f, 0}, {E, 0, 1.0f, 1}, true},
-        SortCase{"EffectsIgnoreHeight", {SortingLayer::Effects, 0, -4.0f, 0}, {SortingLayer::Effects, 0, 4.0f, 1}, true},
-        SortCase{"GroundIgnoresHeight", {SortingLayer::Background, 0, -4.0f, 0}, {SortingLayer::Background, 0, 4.0f, 1}, true}),
+        SortCase{
+            "EffectsIgnoreHeight", {SortingLayer::Effects, 0, -4.0f, 0}, {SortingLayer::Effects, 0, 4.0f, 1}, true},
+        SortCase{"GroundIgnoresHeight",
+                 {SortingLayer::Background, 0, -4.0f, 0},
+                 {SortingLayer::Background, 0, 4.0f, 1},
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NullRenderer final : public Renderer {
@@ -101,8 +106,9 @@ TEST_F(DrawListBuildTest, WorldDrawsGroundThenEntitiesFromBackToFrontThenScreenL
     Sprite("hero", {0.0f, 2.0f});
     Sprite("tile", {1.0f, 0.0f}, SortingLayer::Background);
     Sprite("hero", {0.0f, 0.0f}, SortingLayer::Effects);
-    const int layer = runtime().render().AddScreenLayer(
-        [](DrawList& list) { list.AddScreenRect(QuadOf({10.0f, 10.0f, 20.0f, 20.0f}), Color::White()); });
+    const int layer = runtime().render().AddScreenLayer([](DrawList& list) {
+        list.AddScreenRect(QuadOf({10.0f, 10.0f, 20.0f, 20.0f}), Color::White());
+    });
     Frames(1);
     ASSERT_EQ(renderer_.last.size(), 5u);
     EXPECT_EQ(renderer_.last[0].layer, SortingLayer::Background);
@@ -176,11 +182,12 @@ TEST_P(CameraProjectionTest, MapsWorldToReferencePixelsAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CameraProjectionTest,
-    ::testing::Values(ProjectionCase{"CameraPositionIsScreenCentre", {3.0f, -2.0f}, 6.4f, {3.0f, -2.0f}, {360.0f, 640.0f}},
-                      ProjectionCase{"TopEdgeIsOrthographicSizeUp", {0.0f, 0.0f}, 6.4f, {0.0f, 6.4f}, {360.0f, 1280.0f}},
-                      ProjectionCase{"RightEdgeFollowsTheAspect", {0.0f, 0.0f}, 6.4f, {3.6f, 0.0f}, {720.0f, 640.0f}},
-                      ProjectionCase{"LargerSizeZoomsOut", {0.0f, 0.0f}, 12.8f, {0.0f, -6.4f}, {360.0f, 320.0f}},
-                      ProjectionCase{"MovedCameraShiftsTheWorld", {1.0f, 1.0f}, 6.4f, {0.0f, 0.0f}, {260.0f, 540.0f}}),
+    ::testing::Values(
+        ProjectionCase{"CameraPositionIsScreenCentre", {3.0f, -2.0f}, 6.4f, {3.0f, -2.0f}, {360.0f, 640.0f}},
+        ProjectionCase{"TopEdgeIsOrthographicSizeUp", {0.0f, 0.0f}, 6.4f, {0.0f, 6.4f}, {360.0f, 1280.0f}},
+        ProjectionCase{"RightEdgeFollowsTheAspect", {0.0f, 0.0f}, 6.4f, {3.6f, 0.0f}, {720.0f, 640.0f}},
+        ProjectionCase{"LargerSizeZoomsOut", {0.0f, 0.0f}, 12.8f, {0.0f, -6.4f}, {360.0f, 320.0f}},
+        ProjectionCase{"MovedCameraShiftsTheWorld", {1.0f, 1.0f}, 6.4f, {0.0f, 0.0f}, {260.0f, 540.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraViewTest, VisibleWorldIsTwiceTheSizeHighAndTheAspectWide) {

@@ -59,15 +59,16 @@ TEST(RasterTest, OutlineSitsOnTheEdgeOverTheFill) {
 }
 
 TEST(RasterTest, ShadowFallsAtItsOffsetUnderTheShape) {
-    const RgbaImage image = Rasterise(
-        One(R"({"circle": [8, 6, 3], "fill": "#FFFFFF", "shadow": {"color": "#000000", "offset": [0, 6], "blur": 0}})"));
+    const RgbaImage image = Rasterise(One(
+        R"({"circle": [8, 6, 3], "fill": "#FFFFFF", "shadow": {"color": "#000000", "offset": [0, 6], "blur": 0}})"));
     EXPECT_EQ(Alpha(image, 7, 12), 255) << "the shadow below";
     EXPECT_EQ(image.At(7, 12)[0], 0);
     EXPECT_EQ(image.At(7, 5)[0], 255) << "the shape over it";
 }
 
 TEST(RasterTest, GlowFadesOutsideTheShape) {
-    const RgbaImage image = Rasterise(One(R"({"circle": [8, 8, 3], "fill": "#FFFFFF", "glow": {"color": "#FFFF00", "radius": 4}})"));
+    const RgbaImage image =
+        Rasterise(One(R"({"circle": [8, 8, 3], "fill": "#FFFFFF", "glow": {"color": "#FFFF00", "radius": 4}})"));
     const int near = Alpha(image, 11, 8);
     const int far = Alpha(image, 13, 8);
     EXPECT_GT(near, far);
@@ -76,8 +77,8 @@ TEST(RasterTest, GlowFadesOutsideTheShape) {
 }
 
 TEST(RasterTest, LinearGradientRunsFromItsFirstStopToItsLast) {
-    const RgbaImage image = Rasterise(
-        One(R"({"rect": [0, 0, 16, 16], "fill": {"linear": [0, 0, 16, 0], "stops": [[0, "#000000"], [1, "#FFFFFF"]]}})"));
+    const RgbaImage image = Rasterise(One(
+        R"({"rect": [0, 0, 16, 16], "fill": {"linear": [0, 0, 16, 0], "stops": [[0, "#000000"], [1, "#FFFFFF"]]}})"));
     EXPECT_LT(image.At(0, 8)[0], 16);
     EXPECT_GT(image.At(15, 8)[0], 240);
     EXPECT_NEAR(image.At(8, 8)[0], 136, 8);

@@ -75,12 +75,16 @@ TEST_P(HeldUntil, EndsAtOnceWhenItsSpanIsOverAndNotBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Spans, HeldUntil,
     testing::Values(
-        HeldCase{"DisabledComponentEndsWhatItHoldsUntilDisabled", Span::UntilDisabled, LifeEvent::DisableComponent, true},
+        HeldCase{"DisabledComponentEndsWhatItHoldsUntilDisabled", Span::UntilDisabled, LifeEvent::DisableComponent,
+                 true},
         HeldCase{"DeactivatedNodeEndsWhatItHoldsUntilDisabled", Span::UntilDisabled, LifeEvent::DeactivateNode, true},
-        HeldCase{"DeactivatedParentEndsWhatItHoldsUntilDisabled", Span::UntilDisabled, LifeEvent::DeactivateParent, true},
+        HeldCase{"DeactivatedParentEndsWhatItHoldsUntilDisabled", Span::UntilDisabled, LifeEvent::DeactivateParent,
+                 true},
         HeldCase{"DestroyedNodeEndsWhatItHoldsUntilDisabled", Span::UntilDisabled, LifeEvent::DestroyNode, true},
-        HeldCase{"DisabledComponentKeepsWhatItHoldsUntilDestroyed", Span::UntilDestroyed, LifeEvent::DisableComponent, false},
-        HeldCase{"DeactivatedParentKeepsWhatItHoldsUntilDestroyed", Span::UntilDestroyed, LifeEvent::DeactivateParent, false},
+        HeldCase{"DisabledComponentKeepsWhatItHoldsUntilDestroyed", Span::UntilDestroyed, LifeEvent::DisableComponent,
+                 false},
+        HeldCase{"DeactivatedParentKeepsWhatItHoldsUntilDestroyed", Span::UntilDestroyed, LifeEvent::DeactivateParent,
+                 false},
         HeldCase{"DestroyedNodeEndsWhatItHoldsUntilDestroyed", Span::UntilDestroyed, LifeEvent::DestroyNode, true},
         HeldCase{"DestroyedParentEndsWhatItHoldsUntilDestroyed", Span::UntilDestroyed, LifeEvent::DestroyParent, true}),
     test::kCaseName);

@@ -13,10 +13,22 @@ public:
     std::function<void()> onAwake, onStart, onUpdate, onEnable;
 
 protected:
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(); }
-    void OnEnable() override { Note("OnEnable"); if (onEnable) onEnable(); }
-    void Start() override { Note("Start"); if (onStart) onStart(); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake();
+    }
+    void OnEnable() override {
+        Note("OnEnable");
+        if (onEnable) onEnable();
+    }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart();
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -70,8 +82,7 @@ TEST_F(Lifecycle, ComponentDisabledAndReenabledBeforeItsFirstFrameStartsOnce) {
     probe.SetEnabled(false);
     probe.SetEnabled(true);
     Frames(2);
-    EXPECT_EQ(log.Joined(),
-              "Awake OnEnable OnDisable OnEnable Start Update LateUpdate Update LateUpdate");
+    EXPECT_EQ(log.Joined(), "Awake OnEnable OnDisable OnEnable Start Update LateUpdate Update LateUpdate");
 }
 
 // The Start of the first waiting component adds two more and destroys the second
@@ -184,9 +195,8 @@ TEST_F(Lifecycle, PauseNoticeReachesLiveComponentsOnly) {
 }
 
 TEST_F(Lifecycle, SceneSwitchKeepsPersistentNodes) {
-    runtime().scenes().RegisterBuilder("Next", [this](eng::Scene& s) {
-        s.CreateObject("fresh").AddComponent<Probe>(log, "fresh");
-    });
+    runtime().scenes().RegisterBuilder(
+        "Next", [this](eng::Scene& s) { s.CreateObject("fresh").AddComponent<Probe>(log, "fresh"); });
     auto& keep = scene().CreateObject("keep");
     keep.AddComponent<Probe>(log, "keep");
     runtime().scenes().DontDestroyOnLoad(keep);
@@ -195,8 +205,9 @@ TEST_F(Lifecycle, SceneSwitchKeepsPersistentNodes) {
     log.calls.clear();
     ASSERT_TRUE(runtime().scenes().LoadScene("Next"));
     Frames(1);
-    EXPECT_EQ(log.Joined(), "keep.Update old.Update keep.LateUpdate old.LateUpdate old.OnDisable old.OnDestroy "
-                            "fresh.Awake fresh.OnEnable");
+    EXPECT_EQ(log.Joined(),
+              "keep.Update old.Update keep.LateUpdate old.LateUpdate old.OnDisable old.OnDestroy "
+              "fresh.Awake fresh.OnEnable");
     EXPECT_EQ(scene().name(), "Next");
     EXPECT_NE(runtime().scenes().persistent().Find("keep"), nullptr);
 }

@@ -12,8 +12,7 @@ namespace {
 class SquareImages : public eng::IGlyphImages {
 public:
     std::optional<eng::GlyphImage> Glyph(char32_t codePoint, float, float outline) override {
-        if (codePoint == U'?')
-            return std::nullopt;  // not in the font
+        if (codePoint == U'?') return std::nullopt;  // not in the font
         return eng::GlyphImage{outline > 0.0f ? 1u : 0u, {0, 0, 1, 1}, {0.0f, -8.0f}, {4.0f, 8.0f}};
     }
     std::optional<eng::GlyphImage> Sprite(std::string_view, float) override {
@@ -23,12 +22,10 @@ public:
 
 constexpr eng::Color kGold{1.0f, 0.8f, 0.3f, 0.5f};
 
-std::vector<eng::GlyphQuad> QuadsOf(const char* text, float outlineWidth,
-                                    const std::array<eng::Vec2, 4>& corners) {
+std::vector<eng::GlyphQuad> QuadsOf(const char* text, float outlineWidth, const std::array<eng::Vec2, 4>& corners) {
     eng::TextStyle style;
     style.fontSize = 10.0f;
-    const eng::TextLayout layout =
-        eng::LayOutText(text, style, {100.0f, 50.0f}, eng::FixedAdvanceGlyphMetrics{});
+    const eng::TextLayout layout = eng::LayOutText(text, style, {100.0f, 50.0f}, eng::FixedAdvanceGlyphMetrics{});
     eng::TextDrawStyle draw;
     draw.color = kGold;
     draw.outlineWidth = outlineWidth;
@@ -42,8 +39,7 @@ std::vector<eng::GlyphQuad> QuadsOf(const char* text, float outlineWidth,
 constexpr std::array<eng::Vec2, 4> kBox{{{100, 200}, {100, 250}, {200, 250}, {200, 200}}};
 
 TEST(GlyphQuads, OutlinesComeFirstAndImagesKeepTheirColoursUnlessTinted) {
-    const std::vector<eng::GlyphQuad> quads =
-        QuadsOf("A<sprite name=\"1\"><sprite name=\"2\" tint=1>", 2.0f, kBox);
+    const std::vector<eng::GlyphQuad> quads = QuadsOf("A<sprite name=\"1\"><sprite name=\"2\" tint=1>", 2.0f, kBox);
     ASSERT_EQ(quads.size(), 4u);
     EXPECT_EQ(quads[0].page, 1u);  // the outline of "A", under every fill
     EXPECT_EQ(quads[1].page, 0u);
@@ -63,8 +59,6 @@ TEST(GlyphQuads, MapIntoTheBoxCornersOnScreen) {
     EXPECT_FLOAT_EQ(quads[1].corners[3].y, top - 8.0f);
 }
 
-TEST(GlyphQuads, MissingGlyphIsLeftOut) {
-    EXPECT_EQ(QuadsOf("A?B", 0.0f, kBox).size(), 2u);
-}
+TEST(GlyphQuads, MissingGlyphIsLeftOut) { EXPECT_EQ(QuadsOf("A?B", 0.0f, kBox).size(), 2u); }
 
 }  // namespace

@@ -61,27 +61,24 @@ TEST_P(LineBreaking, BreaksWhereAReaderExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     LineBreaker, LineBreaking,
-    testing::Values(
-        BreakCase{"CjkBreaksBetweenAnyTwo", "荒原守卫战士", 30, {"荒原守", "卫战士"}},
-        BreakCase{"NoLimitKeepsOneLine", "荒原守卫战士", 0, {"荒原守卫战士"}},
-        BreakCase{"CommaTakesCharacterBefore", "荒原守，卫士", 30, {"荒原", "守，卫", "士"}},
-        BreakCase{"OpeningQuoteStaysWithNext", "一二「三", 30, {"一二", "「三"}},
-        BreakCase{"LatinWordsStayWhole", "hold the line", 45, {"hold the ", "line"}},
-        BreakCase{"MixedBreaksAroundCjk", "Lv.10升级", 30, {"Lv.10", "升级"}},
-        BreakCase{"LatinAfterCjk", "获得coins", 30, {"获得", "coins"}},
-        BreakCase{"OverlongWordCutAtCharacter", "Wasteland", 20, {"Wast", "elan", "d"}},
-        BreakCase{"DigitImagesStayTogether",
-                  "得<sprite name=\"1\"><sprite name=\"2\">", 15, {"得", "12"}},
-        BreakCase{"SpacesHangAtLineEnd", "ab   cd", 10, {"ab   ", "cd"}},
-        BreakCase{"NewlineAlwaysBreaks", "荒原\n\n守卫", 0, {"荒原", "", "守卫"}},
-        BreakCase{"NarrowerThanOneCharacter", "荒原", 3, {"荒", "原"}},
-        BreakCase{"EmptyTextHasNoLine", "", 30, {}}),
+    testing::Values(BreakCase{"CjkBreaksBetweenAnyTwo", "荒原守卫战士", 30, {"荒原守", "卫战士"}},
+                    BreakCase{"NoLimitKeepsOneLine", "荒原守卫战士", 0, {"荒原守卫战士"}},
+                    BreakCase{"CommaTakesCharacterBefore", "荒原守，卫士", 30, {"荒原", "守，卫", "士"}},
+                    BreakCase{"OpeningQuoteStaysWithNext", "一二「三", 30, {"一二", "「三"}},
+                    BreakCase{"LatinWordsStayWhole", "hold the line", 45, {"hold the ", "line"}},
+                    BreakCase{"MixedBreaksAroundCjk", "Lv.10升级", 30, {"Lv.10", "升级"}},
+                    BreakCase{"LatinAfterCjk", "获得coins", 30, {"获得", "coins"}},
+                    BreakCase{"OverlongWordCutAtCharacter", "Wasteland", 20, {"Wast", "elan", "d"}},
+                    BreakCase{"DigitImagesStayTogether", "得<sprite name=\"1\"><sprite name=\"2\">", 15, {"得", "12"}},
+                    BreakCase{"SpacesHangAtLineEnd", "ab   cd", 10, {"ab   ", "cd"}},
+                    BreakCase{"NewlineAlwaysBreaks", "荒原\n\n守卫", 0, {"荒原", "", "守卫"}},
+                    BreakCase{"NarrowerThanOneCharacter", "荒原", 3, {"荒", "原"}},
+                    BreakCase{"EmptyTextHasNoLine", "", 30, {}}),
     test::kCaseName);
 
 TEST(LineBreaker, NoLineStartsWithClosingPunctuation) {
     for (const std::string mark : {"，", "。", "！", "？", "」", "、", "；", "：", "）"}) {
-        EXPECT_EQ(Break("一二三" + mark + "四", 30).lines,
-                  (std::vector<std::string>{"一二", "三" + mark + "四"}))
+        EXPECT_EQ(Break("一二三" + mark + "四", 30).lines, (std::vector<std::string>{"一二", "三" + mark + "四"}))
             << mark;
     }
 }

@@ -39,20 +39,18 @@ TEST_P(SpriteTags, ParseIntoImagesOrShowAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     RichText, SpriteTags,
-    testing::Values(
-        TagCase{"PlainText", "金币x5", "金币x5"},
-        TagCase{"OneImage", "<sprite name=\"7\">", "[7]"},
-        TagCase{"TintedImage", "<sprite name=\"+\" tint=1>", "[+*]"},
-        TagCase{"ImagesAmongText", "伤害<sprite name=\"1\"><sprite name=\"%\">!", "伤害[1][%]!"},
-        TagCase{"MultiByteName", "<sprite name=\"金\">", "[金]"},
-        TagCase{"MissingClosingQuote", "<sprite name=\"1>", "<sprite name=\"1>"},
-        TagCase{"UnquotedName", "<sprite name=1>", "<sprite name=1>"},
-        TagCase{"EmptyName", "<sprite name=\"\">", "<sprite name=\"\">"},
-        TagCase{"OtherTintValue", "<sprite name=\"1\" tint=2>", "<sprite name=\"1\" tint=2>"},
-        TagCase{"CutOffAtEnd", "a<sprite name=\"1\"", "a<sprite name=\"1\""},
-        TagCase{"OtherTag", "<b>粗</b>", "<b>粗</b>"},
-        TagCase{"BrokenTagBeforeGoodOne", "<<sprite name=\"1\">", "<[1]"},
-        TagCase{"QuoteInsideName", "<sprite name=\"\"\">", "<sprite name=\"\"\">"}),
+    testing::Values(TagCase{"PlainText", "金币x5", "金币x5"}, TagCase{"OneImage", "<sprite name=\"7\">", "[7]"},
+                    TagCase{"TintedImage", "<sprite name=\"+\" tint=1>", "[+*]"},
+                    TagCase{"ImagesAmongText", "伤害<sprite name=\"1\"><sprite name=\"%\">!", "伤害[1][%]!"},
+                    TagCase{"MultiByteName", "<sprite name=\"金\">", "[金]"},
+                    TagCase{"MissingClosingQuote", "<sprite name=\"1>", "<sprite name=\"1>"},
+                    TagCase{"UnquotedName", "<sprite name=1>", "<sprite name=1>"},
+                    TagCase{"EmptyName", "<sprite name=\"\">", "<sprite name=\"\">"},
+                    TagCase{"OtherTintValue", "<sprite name=\"1\" tint=2>", "<sprite name=\"1\" tint=2>"},
+                    TagCase{"CutOffAtEnd", "a<sprite name=\"1\"", "a<sprite name=\"1\""},
+                    TagCase{"OtherTag", "<b>粗</b>", "<b>粗</b>"},
+                    TagCase{"BrokenTagBeforeGoodOne", "<<sprite name=\"1\">", "<[1]"},
+                    TagCase{"QuoteInsideName", "<sprite name=\"\"\">", "<sprite name=\"\"\">"}),
     test::kCaseName);
 
 TEST(RichText, WritesBackTheTextItWasParsedFrom) {

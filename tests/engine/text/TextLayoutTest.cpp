@@ -37,13 +37,12 @@ TEST_P(TextAlignment, PlacesTheBlockInItsBox) {
 }
 
 // Box 100 x 50, text 20 x 12: 80 free across, 38 free down.
-INSTANTIATE_TEST_SUITE_P(
-    TextLayout, TextAlignment,
-    testing::Values(AlignCase{"UpperLeft", {0.0f, 0.0f}, {0.0f, kBaseline}},
-                    AlignCase{"MiddleCenter", {0.5f, 0.5f}, {40.0f, 19.0f + kBaseline}},
-                    AlignCase{"LowerRight", {1.0f, 1.0f}, {80.0f, 38.0f + kBaseline}},
-                    AlignCase{"UpperRight", {1.0f, 0.0f}, {80.0f, kBaseline}}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(TextLayout, TextAlignment,
+                         testing::Values(AlignCase{"UpperLeft", {0.0f, 0.0f}, {0.0f, kBaseline}},
+                                         AlignCase{"MiddleCenter", {0.5f, 0.5f}, {40.0f, 19.0f + kBaseline}},
+                                         AlignCase{"LowerRight", {1.0f, 1.0f}, {80.0f, 38.0f + kBaseline}},
+                                         AlignCase{"UpperRight", {1.0f, 0.0f}, {80.0f, kBaseline}}),
+                         test::kCaseName);
 
 TEST(TextLayout, CentresEachLineOnItsOwn) {
     eng::TextStyle style;

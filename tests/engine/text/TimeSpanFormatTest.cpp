@@ -27,18 +27,17 @@ TEST_P(TimeSpanText, ReadsAsTheClockShowsIt) {
     EXPECT_EQ(eng::FormatHoursMinutesSeconds(GetParam().seconds), GetParam().hoursMinutesSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TimeSpanFormat, TimeSpanText,
-    testing::Values(SpanCase{"Zero", 0, "0:00", "0:00:00"},
-                    SpanCase{"LastSecondOfMinute", 59, "0:59", "0:00:59"},
-                    SpanCase{"OneMinute", 60, "1:00", "0:01:00"},
-                    SpanCase{"LastSecondOfHour", 3599, "59:59", "0:59:59"},
-                    SpanCase{"OneHourCountsOnInMinutes", 3600, "60:00", "1:00:00"},
-                    SpanCase{"OverADay", 90061, "1501:01", "25:01:01"},
-                    SpanCase{"FractionCutTowardsZero", 59.9, "0:59", "0:00:59"},
-                    SpanCase{"Negative", -65, "-1:05", "-0:01:05"},
-                    SpanCase{"NegativeUnderASecondIsZero", -0.5, "0:00", "0:00:00"}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(TimeSpanFormat, TimeSpanText,
+                         testing::Values(SpanCase{"Zero", 0, "0:00", "0:00:00"},
+                                         SpanCase{"LastSecondOfMinute", 59, "0:59", "0:00:59"},
+                                         SpanCase{"OneMinute", 60, "1:00", "0:01:00"},
+                                         SpanCase{"LastSecondOfHour", 3599, "59:59", "0:59:59"},
+                                         SpanCase{"OneHourCountsOnInMinutes", 3600, "60:00", "1:00:00"},
+                                         SpanCase{"OverADay", 90061, "1501:01", "25:01:01"},
+                                         SpanCase{"FractionCutTowardsZero", 59.9, "0:59", "0:00:59"},
+                                         SpanCase{"Negative", -65, "-1:05", "-0:01:05"},
+                                         SpanCase{"NegativeUnderASecondIsZero", -0.5, "0:00", "0:00:00"}),
+                         test::kCaseName);
 
 TEST(CsToString, FormatsOneValueWithItsSpecifier) {
     eng::LogCapture log;

@@ -20,8 +20,7 @@ std::int64_t Utc(int year, int month, int day, int hour, int minute, int second)
 class SystemWallClockInZone : public testing::Test {
 protected:
     void SetUp() override {
-        if (const char* tz = std::getenv("TZ"))
-            saved_ = tz;
+        if (const char* tz = std::getenv("TZ")) saved_ = tz;
     }
     void TearDown() override {
         if (saved_) {
@@ -68,9 +67,7 @@ TEST(SystemWallClock, NowIsTheCurrentUnixTime) {
 }
 
 // A zone that moves from UTC+1 to UTC+2 at 2024-03-31 01:00 UTC, skipping local 02:00-03:00.
-int SpringForwardOffset(std::int64_t unixSeconds) {
-    return unixSeconds < Utc(2024, 3, 31, 1, 0, 0) ? 3600 : 7200;
-}
+int SpringForwardOffset(std::int64_t unixSeconds) { return unixSeconds < Utc(2024, 3, 31, 1, 0, 0) ? 3600 : 7200; }
 
 TEST(FakeWallClock, LocalTimeFollowsAScriptedOffsetChange) {
     eng::FakeWallClock clock;

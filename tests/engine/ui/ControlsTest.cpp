@@ -90,8 +90,8 @@ TEST_F(Controls, ClickListenerEndsWithTheSpanOfItsOwnerItWasAddedFor) {
     auto& owner = screen.AddComponent<eng::Component>();
     std::vector<std::string> heard;
     button.onClick().AddListener(owner, [&heard] { heard.push_back("while shown"); });
-    button.onClick().AddListener(owner, [&heard] { heard.push_back("until destroyed"); },
-                                 eng::OwnerBound::Span::UntilDestroyed);
+    button.onClick().AddListener(
+        owner, [&heard] { heard.push_back("until destroyed"); }, eng::OwnerBound::Span::UntilDestroyed);
 
     screen.SetActive(false);
     Tap({50, 40});
@@ -209,8 +209,7 @@ TEST_P(SliderValues, ValueIsClampedIntoTheRange) {
 INSTANTIATE_TEST_SUITE_P(Table, SliderValues,
                          ::testing::Values(SliderCase{"InRange", 200, 50, 50, 0.25f},
                                            SliderCase{"AboveMaximum", 200, 500, 200, 1},
-                                           SliderCase{"Negative", 200, -5, 0, 0},
-                                           SliderCase{"EmptyRange", 0, 10, 0, 0},
+                                           SliderCase{"Negative", 200, -5, 0, 0}, SliderCase{"EmptyRange", 0, 10, 0, 0},
                                            SliderCase{"NegativeMaximumCountsAsEmpty", -3, 1, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

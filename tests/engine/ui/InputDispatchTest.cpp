@@ -37,76 +37,79 @@ TEST_P(HitOrder, PointerHitsTheTopmostTargetUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HitOrder,
-    ::testing::Values(
-        HitCase{"LaterSiblingIsOnTop",
-                [](GameObject& c) {
-                    HitOrder::Panel(c, "First", {0, 0, 100, 100});
-                    HitOrder::Panel(c, "Second", {0, 0, 100, 100});
-                },
-                "Second"},
-        HitCase{"ChildIsOverItsParent",
-                [](GameObject& c) {
-                    auto& parent = HitOrder::Panel(c, "Parent", {0, 0, 200, 200});
-                    HitOrder::Panel(parent.gameObject(), "Child", {0, 0, 100, 100});
-                },
-                "Child"},
-        HitCase{"MissingTheChildFallsToTheParent",
-                [](GameObject& c) {
-                    auto& parent = HitOrder::Panel(c, "Parent", {0, 0, 200, 200});
-                    HitOrder::Panel(parent.gameObject(), "Child", {100, 100, 50, 50});
-                },
-                "Parent"},
-        HitCase{"ElementWithoutGraphicIsNotATarget",
-                [](GameObject& c) {
-                    HitOrder::Panel(c, "Back", {0, 0, 100, 100});
-                    HitOrder::Box(c, "Bare", {0, 0, 100, 100});
-                },
-                "Back"},
-        HitCase{"TextIsNotATargetByDefault",
-                [](GameObject& c) {
-                    HitOrder::Panel(c, "Back", {0, 0, 100, 100});
-                    HitOrder::Box(c, "Label", {0, 0, 100, 100}).gameObject().AddComponent<eng::ui::Text>();
-                },
-                "Back"},
-        HitCase{"InactiveElementIsSkipped",
-                [](GameObject& c) {
-                    HitOrder::Panel(c, "Back", {0, 0, 100, 100});
-                    HitOrder::Panel(c, "Hidden", {0, 0, 100, 100}).gameObject().SetActive(false);
-                },
-                "Back"},
-        HitCase{"GroupNotBlockingRaycastsLetsPointersThrough",
-                [](GameObject& c) {
-                    HitOrder::Panel(c, "Back", {0, 0, 100, 100});
-                    auto& toast = HitOrder::Panel(c, "Toast", {0, 0, 100, 100});
-                    toast.gameObject().AddComponent<eng::ui::CanvasGroup>().SetBlocksRaycasts(false);
-                },
-                "Back"},
-        HitCase{"MaskHidesChildrenOutsideIt",
-                [](GameObject& c) {
-                    HitOrder::Panel(c, "Back", {0, 0, 200, 200});
-                    auto& viewport = HitOrder::Box(c, "Viewport", {0, 100, 200, 100});
-                    viewport.gameObject().AddComponent<eng::ui::RectMask>();
-                    HitOrder::Panel(viewport.gameObject(), "Item", {0, -100, 200, 200});
-                },
-                "Back"},
-        HitCase{"FullyTransparentImageStillCatchesPointers",
-                [](GameObject& c) {
-                    HitOrder::Panel(c, "Back", {0, 0, 100, 100});
-                    auto& area = HitOrder::Panel(c, "TouchArea", {0, 0, 100, 100});
-                    area.gameObject().GetComponent<eng::ui::Image>()->SetColor(eng::Color::Clear());
-                },
-                "TouchArea"},
-        HitCase{"HigherSortingOrderCanvasIsOnTop",
-                [](GameObject& c) {
-                    auto& popupRoot = c.scene().CreateObject("Popups");
-                    popupRoot.AddComponent<Canvas>().SetSortingOrder(10);
-                    HitOrder::Panel(popupRoot, "Popup", {0, 0, 100, 100});
-                    c.GetComponent<Canvas>()->SetSortingOrder(0);
-                    HitOrder::Panel(c, "Lobby", {0, 0, 100, 100});
-                },
-                "Popup"},
-        HitCase{"NothingUnderThePointer",
-                [](GameObject& c) { HitOrder::Panel(c, "Far", {300, 300, 10, 10}); }, ""}),
+    ::testing::Values(HitCase{"LaterSiblingIsOnTop",
+                              [](GameObject& c) {
+                                  HitOrder::Panel(c, "First", {0, 0, 100, 100});
+                                  HitOrder::Panel(c, "Second", {0, 0, 100, 100});
+                              },
+                              "Second"},
+                      HitCase{"ChildIsOverItsParent",
+                              [](GameObject& c) {
+                                  auto& parent = HitOrder::Panel(c, "Parent", {0, 0, 200, 200});
+                                  HitOrder::Panel(parent.gameObject(), "Child", {0, 0, 100, 100});
+                              },
+                              "Child"},
+                      HitCase{"MissingTheChildFallsToTheParent",
+                              [](GameObject& c) {
+                                  auto& parent = HitOrder::Panel(c, "Parent", {0, 0, 200, 200});
+                                  HitOrder::Panel(parent.gameObject(), "Child", {100, 100, 50, 50});
+                              },
+                              "Parent"},
+                      HitCase{"ElementWithoutGraphicIsNotATarget",
+                              [](GameObject& c) {
+                                  HitOrder::Panel(c, "Back", {0, 0, 100, 100});
+                                  HitOrder::Box(c, "Bare", {0, 0, 100, 100});
+                              },
+                              "Back"},
+                      HitCase{
+                          "TextIsNotATargetByDefault",
+                          [](GameObject& c) {
+                              HitOrder::Panel(c, "Back", {0, 0, 100, 100});
+                              HitOrder::Box(c, "Label", {0, 0, 100, 100}).gameObject().AddComponent<eng::ui::Text>();
+                          },
+                          "Back"},
+                      HitCase{"InactiveElementIsSkipped",
+                              [](GameObject& c) {
+                                  HitOrder::Panel(c, "Back", {0, 0, 100, 100});
+                                  HitOrder::Panel(c, "Hidden", {0, 0, 100, 100}).gameObject().SetActive(false);
+                              },
+                              "Back"},
+                      HitCase{"GroupNotBlockingRaycastsLetsPointersThrough",
+                              [](GameObject& c) {
+                                  HitOrder::Panel(c, "Back", {0, 0, 100, 100});
+                                  auto& toast = HitOrder::Panel(c, "Toast", {0, 0, 100, 100});
+                                  toast.gameObject().AddComponent<eng::ui::CanvasGroup>().SetBlocksRaycasts(false);
+                              },
+                              "Back"},
+                      HitCase{"MaskHidesChildrenOutsideIt",
+                              [](GameObject& c) {
+                                  HitOrder::Panel(c, "Back", {0, 0, 200, 200});
+                                  auto& viewport = HitOrder::Box(c, "Viewport", {0, 100, 200, 100});
+                                  viewport.gameObject().AddComponent<eng::ui::RectMask>();
+                                  HitOrder::Panel(viewport.gameObject(), "Item", {0, -100, 200, 200});
+                              },
+                              "Back"},
+                      HitCase{"FullyTransparentImageStillCatchesPointers",
+                              [](GameObject& c) {
+                                  HitOrder::Panel(c, "Back", {0, 0, 100, 100});
+                                  auto& area = HitOrder::Panel(c, "TouchArea", {0, 0, 100, 100});
+                                  area.gameObject().GetComponent<eng::ui::Image>()->SetColor(eng::Color::Clear());
+                              },
+                              "TouchArea"},
+                      HitCase{"HigherSortingOrderCanvasIsOnTop",
+                              [](GameObject& c) {
+                                  auto& popupRoot = c.scene().CreateObject("Popups");
+                                  popupRoot.AddComponent<Canvas>().SetSortingOrder(10);
+                                  HitOrder::Panel(popupRoot, "Popup", {0, 0, 100, 100});
+                                  c.GetComponent<Canvas>()->SetSortingOrder(0);
+                                  HitOrder::Panel(c, "Lobby", {0, 0, 100, 100});
+                              },
+                              "Popup"},
+                      HitCase{"NothingUnderThePointer",
+                              [](GameObject& c) {
+                                  HitOrder::Panel(c, "Far", {300, 300, 10, 10});
+                              },
+                              ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A non-widget consumer, like the joystick area: records what reaches it.
@@ -151,7 +154,7 @@ TEST_F(Dispatch, HandlerAreaGetsDownDragAndUpWithPointerIdFromTheFirstMove) {
     Up({110, 100}, 3);
 
     EXPECT_EQ(area.calls, (std::vector<std::string>{"down3@100,0", "begin3@103,3", "drag3@103,3", "drag3@110,7",
-                                                     "up3@110,0", "click3@110,0", "end3@110,0"}));
+                                                    "up3@110,0", "click3@110,0", "end3@110,0"}));
 }
 
 TEST_F(Dispatch, DragKeepsGoingToThePressedHandlerOutsideItsRectangle) {
@@ -162,8 +165,8 @@ TEST_F(Dispatch, DragKeepsGoingToThePressedHandlerOutsideItsRectangle) {
     Drag({250, 50});
     Up({250, 50});
 
-    EXPECT_EQ(area.calls, (std::vector<std::string>{"down0@50,0", "begin0@250,200", "drag0@250,200", "up0@250,0",
-                                                     "end0@250,0"}))
+    EXPECT_EQ(area.calls,
+              (std::vector<std::string>{"down0@50,0", "begin0@250,200", "drag0@250,200", "up0@250,0", "end0@250,0"}))
         << "released elsewhere: no click";
 }
 
@@ -176,9 +179,9 @@ TEST_F(Dispatch, SecondFingerOnAHeldAreaReachesItWithItsOwnId) {
     Up({100, 100}, 1);
     Up({210, 200}, 2);
 
-    EXPECT_EQ(area.calls, (std::vector<std::string>{"down1@100,0", "down2@200,0", "begin2@210,10", "drag2@210,10",
-                                                     "up1@100,0", "click1@100,0", "up2@210,0", "click2@210,0",
-                                                     "end2@210,0"}));
+    EXPECT_EQ(area.calls,
+              (std::vector<std::string>{"down1@100,0", "down2@200,0", "begin2@210,10", "drag2@210,10", "up1@100,0",
+                                        "click1@100,0", "up2@210,0", "click2@210,0", "end2@210,0"}));
 }
 
 TEST_F(Dispatch, EachPointerIsTrackedOnItsOwn) {

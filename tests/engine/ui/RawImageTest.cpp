@@ -11,9 +11,9 @@
 
 namespace {
 
-using ::test::PrintTo;
 using eng::render::CaptureId;
 using eng::render::DrawItem;
+using ::test::PrintTo;
 
 struct PictureCase {
     const char* name;

@@ -39,15 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnchorCase{"CentredFixedSize", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 50}, {250, 275, 100, 50}},
         AnchorCase{"StretchFillsParent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}, {100, 200, 400, 200}},
-        AnchorCase{"StretchWithNegativeSizeIsInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -40},
-                   {110, 220, 380, 160}},
+        AnchorCase{
+            "StretchWithNegativeSizeIsInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -40}, {110, 220, 380, 160}},
         AnchorCase{"TopRightCornerWithMargin", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}, {440, 340, 50, 50}},
         AnchorCase{"BottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}, {105, 205, 10, 10}},
-        AnchorCase{"PivotTopLeftHangsFromCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {}, {100, 50},
-                   {300, 250, 100, 50}},
-        AnchorCase{"TopStripStretchedHorizontally", {0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {0, 60},
-                   {100, 332, 400, 60}},
-        AnchorCase{"PartialAnchorsSpanAFraction", {0.25f, 0}, {0.75f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {0, 0},
+        AnchorCase{
+            "PivotTopLeftHangsFromCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {}, {100, 50}, {300, 250, 100, 50}},
+        AnchorCase{"TopStripStretchedHorizontally", {0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {0, 60}, {100, 332, 400, 60}},
+        AnchorCase{"PartialAnchorsSpanAFraction",
+                   {0.25f, 0},
+                   {0.75f, 0.5f},
+                   {0.5f, 0.5f},
+                   {10, 0},
+                   {0, 0},
                    {210, 200, 200, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -170,16 +174,17 @@ TEST_P(CanvasScaling, ReferenceResolutionScalesToTheScreen) {
     EXPECT_EQ(canvas->rectTransform().rect().width, canvas->size().x);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CanvasScaling,
-                         ::testing::Values(ScreenCase{"ReferenceScreen", {720, 1280}, kExpand, 0, 1, {720, 1280}},
-                                           ScreenCase{"TallPhoneExpandsInHeight", {1080, 2400}, kExpand, 0, 1.5f, {720, 1600}},
-                                           ScreenCase{"TabletExpandsInWidth", {1536, 2048}, kExpand, 0, 1.6f, {960, 1280}},
-                                           ScreenCase{"LandscapeExpandsInWidth", {1920, 1080}, kExpand, 0, 0.84375f, {2275.5555f, 1280}},
-                                           ScreenCase{"TallPhoneMatchWidth", {1080, 2400}, kMatch, 0, 1.5f, {720, 1600}},
-                                           ScreenCase{"TabletMatchWidthShrinksHeight", {1536, 2048}, kMatch, 0, 2.1333334f, {720, 960}},
-                                           ScreenCase{"TallPhoneMatchHeight", {1080, 2400}, kMatch, 1, 1.875f, {576, 1280}},
-                                           ScreenCase{"DoubleDensity", {1440, 2560}, kMatch, 0.5f, 2, {720, 1280}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanvasScaling,
+    ::testing::Values(ScreenCase{"ReferenceScreen", {720, 1280}, kExpand, 0, 1, {720, 1280}},
+                      ScreenCase{"TallPhoneExpandsInHeight", {1080, 2400}, kExpand, 0, 1.5f, {720, 1600}},
+                      ScreenCase{"TabletExpandsInWidth", {1536, 2048}, kExpand, 0, 1.6f, {960, 1280}},
+                      ScreenCase{"LandscapeExpandsInWidth", {1920, 1080}, kExpand, 0, 0.84375f, {2275.5555f, 1280}},
+                      ScreenCase{"TallPhoneMatchWidth", {1080, 2400}, kMatch, 0, 1.5f, {720, 1600}},
+                      ScreenCase{"TabletMatchWidthShrinksHeight", {1536, 2048}, kMatch, 0, 2.1333334f, {720, 960}},
+                      ScreenCase{"TallPhoneMatchHeight", {1080, 2400}, kMatch, 1, 1.875f, {576, 1280}},
+                      ScreenCase{"DoubleDensity", {1440, 2560}, kMatch, 0.5f, 2, {720, 1280}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectTransformTest, ScreenPointsMapToCanvasAndBackOnAScaledScreen) {
     SetScreen({1080, 2400});

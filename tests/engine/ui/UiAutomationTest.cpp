@@ -74,14 +74,17 @@ TEST_P(RefusedClick, TapFailsLikeAPlayersWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedClick,
-    ::testing::Values(
-        RefusedCase{"DispatcherDisabled", [](Automation& t) { t.input().SetEnabled(false); }},
-        RefusedCase{"ButtonNotInteractable", [](Automation& t) { t.button->SetInteractable(false); }},
-        RefusedCase{"CoveredByAnotherPanel",
-                    [](Automation& t) { Automation::Panel(*t.canvasNode, "Dialog", {0, 0, 720, 1280}); }},
-        RefusedCase{"FadedOut",
-                    [](Automation& t) { t.button->gameObject().AddComponent<eng::ui::CanvasGroup>().SetAlpha(0); }},
-        RefusedCase{"Hidden", [](Automation& t) { t.button->gameObject().SetActive(false); }}),
+    ::testing::Values(RefusedCase{"DispatcherDisabled", [](Automation& t) { t.input().SetEnabled(false); }},
+                      RefusedCase{"ButtonNotInteractable", [](Automation& t) { t.button->SetInteractable(false); }},
+                      RefusedCase{"CoveredByAnotherPanel",
+                                  [](Automation& t) {
+                                      Automation::Panel(*t.canvasNode, "Dialog", {0, 0, 720, 1280});
+                                  }},
+                      RefusedCase{"FadedOut",
+                                  [](Automation& t) {
+                                      t.button->gameObject().AddComponent<eng::ui::CanvasGroup>().SetAlpha(0);
+                                  }},
+                      RefusedCase{"Hidden", [](Automation& t) { t.button->gameObject().SetActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Automation, MissingElementIsLoggedAndReported) {
@@ -97,7 +100,8 @@ TEST_F(Automation, MissingElementIsLoggedAndReported) {
 }
 
 TEST_F(Automation, DragMovesASliderFromItsCentre) {
-    auto& slider = Panel(shop->gameObject(), "Volume", {160, 800, 400, 40}).gameObject().AddComponent<eng::ui::Slider>();
+    auto& slider =
+        Panel(shop->gameObject(), "Volume", {160, 800, 400, 40}).gameObject().AddComponent<eng::ui::Slider>();
     slider.SetMaxValue(100);
     UiAutomation ui;
 

@@ -23,10 +23,10 @@ class UiDrawLayerTest : public uitest::UiTest {
 protected:
     UiDrawLayerTest() {
         for (auto& sprite : eng::render::ParseArtFile(
-                 R"({"sprites": [{"id": "frame", "size": [100, 100], "border": [20, 20, 20, 20],
+                                R"({"sprites": [{"id": "frame", "size": [100, 100], "border": [20, 20, 20, 20],
                      "shapes": [{"rect": [0, 0, 100, 100], "fill": "#FFFFFF"}]}]})",
-                 "art/test")
-                 .sprites)
+                                "art/test")
+                                .sprites)
             sprites_.Add(std::move(sprite));
     }
 

@@ -22,8 +22,7 @@ class AdIdConfigLoad : public testing::TestWithParam<DeploymentCase> {};
 
 TEST_P(AdIdConfigLoad, ReadsTheAdsSectionAndDropsWhatIsUnusable) {
     eng::AssetLoader assets;
-    if (GetParam().file)
-        assets.AddVirtual("deployment", *GetParam().file);
+    if (GetParam().file) assets.AddVirtual("deployment", *GetParam().file);
     eng::LogCapture log;
     const wg::AdIdConfig config = wg::AdIdConfig::Load(assets);
     EXPECT_EQ(config.roomRewardVideoId, GetParam().roomId);
@@ -34,22 +33,18 @@ TEST_P(AdIdConfigLoad, ReadsTheAdsSectionAndDropsWhatIsUnusable) {
 INSTANTIATE_TEST_SUITE_P(
     AdIdConfig, AdIdConfigLoad,
     testing::Values(
-        DeploymentCase{
-            "Complete",
-            R"({"ads":{"roomRewardVideoId":"900000001","battleRewardVideoId":"900000002"}})",
-            "900000001", "900000002", ""},
+        DeploymentCase{"Complete", R"({"ads":{"roomRewardVideoId":"900000001","battleRewardVideoId":"900000002"}})",
+                       "900000001", "900000002", ""},
         DeploymentCase{"MissingFile", std::nullopt, "", "", "部署配置文件缺失，使用默认设置: deployment ads"},
-        DeploymentCase{"Unparseable", "{\"ads\":", "", "",
-                       "部署配置文件无法解析，使用默认设置: deployment ads"},
-        DeploymentCase{"NoAdsSection", R"({"analytics":{}})", "", "", "部署配置缺少设置段，使用默认设置: deployment ads"},
-        DeploymentCase{
-            "CodeIdNotNineDigits",
-            R"({"ads":{"roomRewardVideoId":"90000001","battleRewardVideoId":"900000002"}})", "",
-            "900000002", "广告位 id 应为 9 位数字，已忽略 roomRewardVideoId=90000001"},
-        DeploymentCase{
-            "CodeIdNotDigits",
-            R"({"ads":{"roomRewardVideoId":"900000001","battleRewardVideoId":"90000000x"}})",
-            "900000001", "", "广告位 id 应为 9 位数字，已忽略 battleRewardVideoId=90000000x"}),
+        DeploymentCase{"Unparseable", "{\"ads\":", "", "", "部署配置文件无法解析，使用默认设置: deployment ads"},
+        DeploymentCase{"NoAdsSection", R"({"analytics":{}})", "", "",
+                       "部署配置缺少设置段，使用默认设置: deployment ads"},
+        DeploymentCase{"CodeIdNotNineDigits",
+                       R"({"ads":{"roomRewardVideoId":"90000001","battleRewardVideoId":"900000002"}})", "", "900000002",
+                       "广告位 id 应为 9 位数字，已忽略 roomRewardVideoId=90000001"},
+        DeploymentCase{"CodeIdNotDigits",
+                       R"({"ads":{"roomRewardVideoId":"900000001","battleRewardVideoId":"90000000x"}})", "900000001",
+                       "", "广告位 id 应为 9 位数字，已忽略 battleRewardVideoId=90000000x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdIdConfig, ShippedDeploymentHasBothPlacementsAndTheRequestSettings) {

@@ -45,8 +45,7 @@ protected:
 
     eng::LogCapture log_;
     CallLog answers_;
-    std::shared_ptr<ScriptedRewardVideoNetwork> network_ =
-        std::make_shared<ScriptedRewardVideoNetwork>();
+    std::shared_ptr<ScriptedRewardVideoNetwork> network_ = std::make_shared<ScriptedRewardVideoNetwork>();
 };
 
 }  // namespace test

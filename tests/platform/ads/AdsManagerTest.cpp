@@ -8,8 +8,8 @@
 
 namespace {
 
-using ::test::PrintTo;
 using test::LoadAnswer;
+using ::test::PrintTo;
 using test::ShowAnswer;
 
 class AdsManagerTest : public test::AdsTest {
@@ -45,8 +45,7 @@ struct ViewCase {
 class AdsManagerView : public AdsManagerTest, public testing::WithParamInterface<ViewCase> {};
 
 TEST_P(AdsManagerView, CountsOnlyRewardedViewsAndBeforeTheCallerHearsOfThem) {
-    if (GetParam().load)
-        network().ScriptLoad(*GetParam().load);
+    if (GetParam().load) network().ScriptLoad(*GetParam().load);
     network().ScriptShow(GetParam().show);
     manager().ShowRewardVideo("", Answer("caller"));
     Frames(2);
@@ -55,12 +54,10 @@ TEST_P(AdsManagerView, CountsOnlyRewardedViewsAndBeforeTheCallerHearsOfThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     AdsManager, AdsManagerView,
-    testing::Values(
-        ViewCase{"Rewarded", std::nullopt, ShowAnswer::Rewarded(), "watched caller=true/0"},
-        ViewCase{"ClosedEarly", std::nullopt, ShowAnswer::ClosedBeforeVerify(), "caller=false/0"},
-        ViewCase{"VideoError", std::nullopt, ShowAnswer::VideoError(), "caller=false/0"},
-        ViewCase{"LoadFailed", LoadAnswer::Error(20001), ShowAnswer::Rewarded(),
-                 "caller=false/20001"}),
+    testing::Values(ViewCase{"Rewarded", std::nullopt, ShowAnswer::Rewarded(), "watched caller=true/0"},
+                    ViewCase{"ClosedEarly", std::nullopt, ShowAnswer::ClosedBeforeVerify(), "caller=false/0"},
+                    ViewCase{"VideoError", std::nullopt, ShowAnswer::VideoError(), "caller=false/0"},
+                    ViewCase{"LoadFailed", LoadAnswer::Error(20001), ShowAnswer::Rewarded(), "caller=false/20001"}),
     test::kCaseName);
 
 TEST_F(AdsManagerTest, TurnedAwayShowIsNotCounted) {

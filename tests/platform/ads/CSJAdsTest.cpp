@@ -9,9 +9,9 @@
 
 namespace {
 
-using ::test::PrintTo;
 using test::AdNotice;
 using test::LoadAnswer;
+using ::test::PrintTo;
 using test::ShowAnswer;
 
 class CSJAdsTest : public test::AdsTest {};
@@ -128,26 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"ClosedAfterVerifiedReward",
                   {AdNotice::Show, AdNotice::Complete, AdNotice::Verify, AdNotice::Close},
                   "viewer=true/0"},
-        CloseCase{"ClosedBeforeVerification",
-                  {AdNotice::Show, AdNotice::Skip, AdNotice::Close},
-                  "viewer=false/0"},
+        CloseCase{"ClosedBeforeVerification", {AdNotice::Show, AdNotice::Skip, AdNotice::Close}, "viewer=false/0"},
         CloseCase{"NetworkRefusedTheReward",
                   {AdNotice::Show, AdNotice::Complete, AdNotice::VerifyRefused, AdNotice::Close},
                   "viewer=false/0"},
         CloseCase{"VideoError", {AdNotice::Show, AdNotice::VideoError}, "viewer=false/0"},
         CloseCase{"VideoErrorThenClose",
-                  {AdNotice::Show, AdNotice::Complete, AdNotice::Verify, AdNotice::VideoError,
-                   AdNotice::Close},
+                  {AdNotice::Show, AdNotice::Complete, AdNotice::Verify, AdNotice::VideoError, AdNotice::Close},
                   "viewer=false/0"}),
     test::kCaseName);
 
 TEST_F(CSJAdsTest, LateCloseOfAFailedAdLeavesTheNextAdAndItsViewerAlone) {
-    network().ScriptShow(
-        ShowAnswer{{AdNotice::Show, AdNotice::VideoError, AdNotice::Hold, AdNotice::Close}});
+    network().ScriptShow(ShowAnswer{{AdNotice::Show, AdNotice::VideoError, AdNotice::Hold, AdNotice::Close}});
     ads().ShowRewardVideo("900000001", Answer("failed"));
     Frames(2);
-    network().ScriptShow(ShowAnswer{
-        {AdNotice::Show, AdNotice::Hold, AdNotice::Complete, AdNotice::Verify, AdNotice::Close}});
+    network().ScriptShow(
+        ShowAnswer{{AdNotice::Show, AdNotice::Hold, AdNotice::Complete, AdNotice::Verify, AdNotice::Close}});
     ads().ShowRewardVideo("900000001", Answer("next"));
     Frames(2);
     ASSERT_EQ(network().showCount(), 2);
@@ -158,16 +154,15 @@ TEST_F(CSJAdsTest, LateCloseOfAFailedAdLeavesTheNextAdAndItsViewerAlone) {
 }
 
 TEST_F(CSJAdsTest, LoadAndPlaybackNoticesAreLoggedInTheOrderTheNetworkGaveThem) {
-    network().ScriptShow(ShowAnswer{{AdNotice::Show, AdNotice::BarClick, AdNotice::Skip,
-                                     AdNotice::Complete, AdNotice::Verify, AdNotice::Close}});
+    network().ScriptShow(ShowAnswer{
+        {AdNotice::Show, AdNotice::BarClick, AdNotice::Skip, AdNotice::Complete, AdNotice::Verify, AdNotice::Close}});
     ads().ShowRewardVideo("900000001", nullptr);
     log_.Clear();
     Frames(2);
     EXPECT_EQ(log_.Messages(),
-              (std::vector<std::string>{
-                  "OnRewardVideoAdLoad", "OnRewardVideoCached", "rewardVideoAd show",
-                  "rewardVideoAd bar click", "rewardVideoAd skip", "rewardVideoAd complete",
-                  "rewardVideoAd verify:true amount:1 name:金币", "rewardVideoAd close"}));
+              (std::vector<std::string>{"OnRewardVideoAdLoad", "OnRewardVideoCached", "rewardVideoAd show",
+                                        "rewardVideoAd bar click", "rewardVideoAd skip", "rewardVideoAd complete",
+                                        "rewardVideoAd verify:true amount:1 name:金币", "rewardVideoAd close"}));
 }
 
 TEST_F(CSJAdsTest, NetworkAnswersGivenOnOtherThreadsReachCallersOnTheMainThreadNextFrameInOrder) {
@@ -186,8 +181,7 @@ TEST_F(CSJAdsTest, NetworkAnswersGivenOnOtherThreadsReachCallersOnTheMainThreadN
     EXPECT_EQ(answers(), "a b c");
     EXPECT_EQ(callerThreads, std::vector<std::thread::id>(3, mainThread));
     ASSERT_FALSE(network().answerThreads().empty());
-    for (const std::thread::id thread : network().answerThreads())
-        EXPECT_NE(thread, mainThread);
+    for (const std::thread::id thread : network().answerThreads()) EXPECT_NE(thread, mainThread);
 }
 
 TEST_F(CSJAdsTest, EveryCallerIsAnsweredExactlyOnce) {

@@ -20,10 +20,9 @@ using wgtest::ServerReply;
 class AnalyticsClientTest : public testing::Test {
 protected:
     std::unique_ptr<wg::AnalyticsClient> Client(wg::AnalyticsDeliveryOptions options = {}) {
-        auto client =
-            std::make_unique<wg::AnalyticsClient>(journal, std::make_unique<wg::CurlTransport>(), options);
-        client->Configure({"wastelandclient01", "T0kenT0kenT0kenT0kenT0kenT0kenT0kenT0ken", server.Url(),
-                           "TapTap", "1.2.0"});
+        auto client = std::make_unique<wg::AnalyticsClient>(journal, std::make_unique<wg::CurlTransport>(), options);
+        client->Configure(
+            {"wastelandclient01", "T0kenT0kenT0kenT0kenT0kenT0kenT0kenT0ken", server.Url(), "TapTap", "1.2.0"});
         client->SetUserId("device-1");
         return client;
     }

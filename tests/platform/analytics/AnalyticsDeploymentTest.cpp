@@ -17,9 +17,7 @@ struct DeploymentCase {
     bool usable;
 };
 
-void PrintTo(const DeploymentCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const DeploymentCase& c, std::ostream* out) { *out << c.name; }
 
 std::optional<wg::AnalyticsDeployment> LoadFrom(const std::string& deploymentText) {
     eng::AssetLoader assets;

@@ -20,14 +20,13 @@ std::vector<std::string> Ids(const std::deque<wg::AnalyticsEvent>& events) {
 TEST(AnalyticsJournal, CrashLeftoversAreSkippedAndTheFileIsPutRightForTheNextAppend) {
     const eng::test::TempDirectory dir;
     const std::string path = dir.File("AnalyticsEvents.jsonl");
-    eng::test::WriteText(path,
-                         R"({"eventId":"a","name":"#killboss","properties":"null","time":1})"
-                         "\n"
-                         R"({"eventId":"b","name":"#watchad","properties":"{\"#desc\":\"加速\"}","time":2})"
-                         "\n"
-                         R"({"eventId":"a","name":"#killboss","properties":"null","time":1})"
-                         "\n"
-                         R"({"eventId":"c","na)");
+    eng::test::WriteText(path, R"({"eventId":"a","name":"#killboss","properties":"null","time":1})"
+                               "\n"
+                               R"({"eventId":"b","name":"#watchad","properties":"{\"#desc\":\"加速\"}","time":2})"
+                               "\n"
+                               R"({"eventId":"a","name":"#killboss","properties":"null","time":1})"
+                               "\n"
+                               R"({"eventId":"c","na)");
     const eng::LogCapture log;
     wg::AnalyticsJournal journal(path);
 
@@ -45,9 +44,7 @@ struct GarbageCase {
     std::string line;
 };
 
-void PrintTo(const GarbageCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const GarbageCase& c, std::ostream* out) { *out << c.name; }
 
 class AnalyticsJournalGarbageLine : public testing::TestWithParam<GarbageCase> {};
 
@@ -73,11 +70,9 @@ TEST_P(AnalyticsJournalGarbageLine, IsSkippedWithALogLineAndTheEventsAroundItKep
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnalyticsJournalGarbageLine,
     testing::Values(GarbageCase{"NotJson", "#@! overwritten"},
-                    GarbageCase{"BinaryBytes", std::string("\x00\xff\xfe\x01", 4)},
-                    GarbageCase{"JsonArray", "[1,2,3]"},
+                    GarbageCase{"BinaryBytes", std::string("\x00\xff\xfe\x01", 4)}, GarbageCase{"JsonArray", "[1,2,3]"},
                     GarbageCase{"NoEventId", R"({"name":"#killboss","properties":"null","time":1})"},
-                    GarbageCase{"NameOfTheWrongType",
-                                R"({"eventId":"x","name":7,"properties":"null","time":1})"},
+                    GarbageCase{"NameOfTheWrongType", R"({"eventId":"x","name":7,"properties":"null","time":1})"},
                     GarbageCase{"BlankLine", ""}),
     test::kCaseName);
 
@@ -85,8 +80,11 @@ TEST(AnalyticsJournal, ManyJunkLinesAreSummarisedInOneLogLine) {
     const eng::test::TempDirectory dir;
     const std::string path = dir.File("AnalyticsEvents.jsonl");
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += R"({"eventId":"x","name":7})" "\n";
-    text += R"({"eventId":"a","name":"#killboss","properties":"null","time":1})" "\n";
+    for (int i = 0; i < 5000; ++i)
+        text += R"({"eventId":"x","name":7})"
+                "\n";
+    text += R"({"eventId":"a","name":"#killboss","properties":"null","time":1})"
+            "\n";
     eng::test::WriteText(path, text);
     const eng::LogCapture log;
 

@@ -4,8 +4,8 @@
 
 #include <regex>
 
-#include "engine/assets/AssetLoader.h"
 #include "app/GameComponents.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
@@ -36,9 +36,7 @@ struct PropertiesCase {
     const char* expected;
 };
 
-void PrintTo(const PropertiesCase& c, std::ostream* out) {
-    *out << c.name;
-}
+void PrintTo(const PropertiesCase& c, std::ostream* out) { *out << c.name; }
 
 class AnalyticsEventProperties : public testing::TestWithParam<PropertiesCase> {};
 
@@ -50,11 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AnalyticsEventProperties,
     testing::Values(
         PropertiesCase{"KillBossHasNone", std::nullopt, "null"},
-        PropertiesCase{"AddSkillKeepsSkillBeforeTime",
-                       AnalyticsEventData{{Key::SkillId, "12"}, {Key::BattleTime, 95}},
+        PropertiesCase{"AddSkillKeepsSkillBeforeTime", AnalyticsEventData{{Key::SkillId, "12"}, {Key::BattleTime, 95}},
                        R"({"#skillid":"12","#battletime":95})"},
-        PropertiesCase{"WatchAdDescriptionInChinese", AnalyticsEventData{{Key::Desc, "加速"}},
-                       R"({"#desc":"加速"})"},
+        PropertiesCase{"WatchAdDescriptionInChinese", AnalyticsEventData{{Key::Desc, "加速"}}, R"({"#desc":"加速"})"},
         PropertiesCase{"ShareTypeBeforeDescription",
                        AnalyticsEventData{{Key::ShareType, "Video"}, {Key::Desc, "结算按钮分享"}},
                        R"({"#sharetype":"Video","#desc":"结算按钮分享"})"},
@@ -131,7 +127,8 @@ TEST_F(AnalyticsManagerTest, ReportsGoOutUnderTheDeviceIdIncludingThoseBeforeThe
 
     wg::AnalyticsManager::Instance()->Report(Id::KillBoss);
     Frames(1);
-    wg::AnalyticsManager::Instance()->Report(Id::AddSkill, AnalyticsEventData{{Key::SkillId, "12"}, {Key::BattleTime, 95}});
+    wg::AnalyticsManager::Instance()->Report(Id::AddSkill,
+                                             AnalyticsEventData{{Key::SkillId, "12"}, {Key::BattleTime, 95}});
 
     ASSERT_TRUE(server.WaitForEvents(2));
     const auto events = server.Events();

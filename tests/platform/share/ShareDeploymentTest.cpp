@@ -33,11 +33,11 @@ class ShareDeploymentLoad : public testing::TestWithParam<ShareCase> {};
 TEST_P(ShareDeploymentLoad, KeepsOnlyValuesThatCanBeSent) {
     const ShareCase& c = GetParam();
     eng::AssetLoader assets;
-    assets.AddVirtual("deployment",
-                      eng::json::Dump(eng::json::Json{
-                          {"share",
-                           {{"landingPageUrl", c.url},
-                            {"templateIds", {{"shareFriend", c.shareFriend}, {"shareHero", kHero}}}}}}));
+    assets.AddVirtual(
+        "deployment",
+        eng::json::Dump(eng::json::Json{
+            {"share",
+             {{"landingPageUrl", c.url}, {"templateIds", {{"shareFriend", c.shareFriend}, {"shareHero", kHero}}}}}}));
     const eng::LogCapture log;
 
     const wg::ShareDeployment deployment = wg::LoadShareDeployment(assets);

@@ -4,14 +4,14 @@
 
 #include <thread>
 
-#include "platform/ads/AdsManager.h"
-#include "platform/ads/CSJAds.h"
-#include "platform_desktop/ads/RewardVideoOverlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiAutomation.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/ads/CSJAds.h"
+#include "platform_desktop/ads/RewardVideoOverlay.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -39,16 +39,14 @@ protected:
 
     // Shows the lobby placement and settles until the overlay shows the video.
     void ShowVideo() {
-        wg::AdsManager::Instance()->ShowRewardVideo("", [this](bool result, int code) {
-            answers_.Add((result ? "true/" : "false/") + std::to_string(code));
-        });
+        wg::AdsManager::Instance()->ShowRewardVideo(
+            "", [this](bool result, int code) { answers_.Add((result ? "true/" : "false/") + std::to_string(code)); });
         Settle();
         ASSERT_NE(overlay_->video(), nullptr);
     }
 
-    std::shared_ptr<wg::DesktopRewardVideoNetwork> network_ =
-        std::make_shared<wg::DesktopRewardVideoNetwork>(wg::DesktopAdOptions{
-            std::chrono::milliseconds(0), wg::SimulatedVideoTiming{1.0f, 0.5f}});
+    std::shared_ptr<wg::DesktopRewardVideoNetwork> network_ = std::make_shared<wg::DesktopRewardVideoNetwork>(
+        wg::DesktopAdOptions{std::chrono::milliseconds(0), wg::SimulatedVideoTiming{1.0f, 0.5f}});
     wg::RewardVideoOverlay* overlay_ = nullptr;
     test::CallLog answers_;
 };
@@ -122,7 +120,8 @@ TEST_F(DesktopRewardVideoNetworkTest, OverlayCoversThePanelsWhileTheVideoPlays) 
     button.SetStretch();
     button.gameObject().AddComponent<eng::ui::Image>();
     int clicks = 0;
-    const eng::Subscription link = button.gameObject().AddComponent<eng::ui::Button>().onClick().Subscribe([&] { ++clicks; });
+    const eng::Subscription link =
+        button.gameObject().AddComponent<eng::ui::Button>().onClick().Subscribe([&] { ++clicks; });
     eng::ui::UiAutomation ui(&panels);
 
     ShowVideo();
@@ -136,9 +135,7 @@ TEST_F(DesktopRewardVideoNetworkTest, OverlayCoversThePanelsWhileTheVideoPlays) 
 
 TEST_F(DesktopRewardVideoNetworkTest, AnswersComeFromAWorkerThread) {
     std::vector<std::thread::id> givenOn;
-    network_->Init("5000001", [&givenOn](bool, const std::string&) {
-        givenOn.push_back(std::this_thread::get_id());
-    });
+    network_->Init("5000001", [&givenOn](bool, const std::string&) { givenOn.push_back(std::this_thread::get_id()); });
     network_->WaitUntilIdle();
     ASSERT_EQ(givenOn.size(), 1u);
     EXPECT_NE(givenOn.front(), std::this_thread::get_id());

@@ -46,25 +46,12 @@ TEST_P(SimulatedRewardVideoViewing, GrantsTheRewardOnlyForACompletedCountdown) {
 INSTANTIATE_TEST_SUITE_P(
     SimulatedRewardVideo, SimulatedRewardVideoViewing,
     testing::Values(
-        ViewingCase{"WatchedToTheEndThenClosed",
-                    {10.0f, 5.0f, kTapClose},
-                    "completed closed-rewarded",
-                    true,
-                    true},
+        ViewingCase{"WatchedToTheEndThenClosed", {10.0f, 5.0f, kTapClose}, "completed closed-rewarded", true, true},
+        ViewingCase{"ClosedOnceAllowedBeforeTheEnd", {6.0f, kTapClose}, "closed-unrewarded", false, true},
+        ViewingCase{"CloseTapBeforeTheButtonShowsIsIgnored", {4.0f, kTapClose, 11.0f}, "completed", true, false},
+        ViewingCase{"NoTimePassesAfterClosing", {6.0f, kTapClose, 20.0f}, "closed-unrewarded", false, true},
         ViewingCase{
-            "ClosedOnceAllowedBeforeTheEnd", {6.0f, kTapClose}, "closed-unrewarded", false, true},
-        ViewingCase{"CloseTapBeforeTheButtonShowsIsIgnored",
-                    {4.0f, kTapClose, 11.0f},
-                    "completed",
-                    true,
-                    false},
-        ViewingCase{
-            "NoTimePassesAfterClosing", {6.0f, kTapClose, 20.0f}, "closed-unrewarded", false, true},
-        ViewingCase{"CompletionIsToldOnce",
-                    {15.0f, 1.0f, kTapClose, kTapClose},
-                    "completed closed-rewarded",
-                    true,
-                    true}),
+            "CompletionIsToldOnce", {15.0f, 1.0f, kTapClose, kTapClose}, "completed closed-rewarded", true, true}),
     test::kCaseName);
 
 struct CountdownCase {
@@ -86,8 +73,7 @@ TEST_P(SimulatedRewardVideoCountdown, LabelCountsWholeSecondsDownAndTheCloseButt
 
 INSTANTIATE_TEST_SUITE_P(SimulatedRewardVideo, SimulatedRewardVideoCountdown,
                          testing::Values(CountdownCase{"AtTheStart", 0.0f, 15, false},
-                                         CountdownCase{"PartSecondShowsTheWholeSecond", 0.5f, 15,
-                                                       false},
+                                         CountdownCase{"PartSecondShowsTheWholeSecond", 0.5f, 15, false},
                                          CountdownCase{"CloseButtonAppears", 5.0f, 10, true},
                                          CountdownCase{"LastMoment", 14.9f, 1, true},
                                          CountdownCase{"Done", 15.0f, 0, true},

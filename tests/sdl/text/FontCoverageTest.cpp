@@ -14,16 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unique_ptr<eng::sdl::TtfFont> OpenSubsetFont() {
-    return eng::sdl::TtfFont::Open({WG_FONT_FILE, 0});
-}
+std::unique_ptr<eng::sdl::TtfFont> OpenSubsetFont() { return eng::sdl::TtfFont::Open({WG_FONT_FILE, 0}); }
 
 // The characters of `text` the font cannot draw; line breaks and tabs draw nothing anyway.
 std::string Missing(eng::sdl::TtfFont& font, const std::string& text) {
     std::string missing;
     for (const char32_t cp : eng::DecodeUtf8(text)) {
-        if (cp >= 0x20 && !font.Provides(cp))
-            eng::AppendUtf8(cp, missing);
+        if (cp >= 0x20 && !font.Provides(cp)) eng::AppendUtf8(cp, missing);
     }
     return missing;
 }
@@ -40,8 +37,7 @@ TEST(FontCoverage, EveryContentTextIsDrawnWithRealGlyphs) {
     ASSERT_NE(font, nullptr);
     const auto texts = wg::test::ContentTexts(fs::path(WG_SOURCE_DIR) / "assets");
     ASSERT_FALSE(texts.empty());
-    for (const auto& [file, text] : texts)
-        EXPECT_EQ(Missing(*font, text), "") << file << ": " << text;
+    for (const auto& [file, text] : texts) EXPECT_EQ(Missing(*font, text), "") << file << ": " << text;
 }
 
 TEST(FontCoverage, EveryLiteralOfTheCodeIsDrawnWithRealGlyphs) {
@@ -50,8 +46,7 @@ TEST(FontCoverage, EveryLiteralOfTheCodeIsDrawnWithRealGlyphs) {
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(WG_SOURCE_DIR) / "src")) {
         const fs::path& path = entry.path();
-        if (path.extension() != ".h" && path.extension() != ".cpp")
-            continue;
+        if (path.extension() != ".h" && path.extension() != ".cpp") continue;
         ++files;
         for (const std::string& literal : wg::test::CodeLiterals(ReadFile(path)))
             EXPECT_EQ(Missing(*font, literal), "") << path.string() << ": " << literal;
@@ -65,8 +60,7 @@ TEST(FontCoverage, CommonCharactersAreInTheSubset) {
     std::istringstream list(ReadFile(fs::path(WG_SOURCE_DIR) / "fonts" / "CommonHanzi3500.txt"));
     std::size_t count = 0;
     for (std::string line; std::getline(list, line);) {
-        if (line.starts_with("#"))
-            continue;
+        if (line.starts_with("#")) continue;
         count += eng::DecodeUtf8(line).size();
         EXPECT_EQ(Missing(*font, line), "");
     }

@@ -15,8 +15,7 @@ TEST(FontLocator, PrefersTheSubsetFont) {
 }
 
 TEST(FontLocator, FallsBackToTheSimplifiedChineseFaceOfTheSystemCollection) {
-    EXPECT_EQ(FindGameFont("/nonexistent/subset.otf", WG_CJK_FONT_SOURCE),
-              (FontFile{WG_CJK_FONT_SOURCE, 2}));
+    EXPECT_EQ(FindGameFont("/nonexistent/subset.otf", WG_CJK_FONT_SOURCE), (FontFile{WG_CJK_FONT_SOURCE, 2}));
 }
 
 TEST(FontLocator, NoFontNamesThePackageToInstall) {

@@ -22,8 +22,7 @@ protected:
         const auto* bytes = static_cast<const std::uint8_t*>(page.pixels);
         for (int y = g.rect.y; y < g.rect.y + g.rect.h; ++y) {
             for (int x = g.rect.x; x < g.rect.x + g.rect.w; ++x) {
-                if (bytes[y * page.pitch + x * 4 + 3] != 0)
-                    return true;
+                if (bytes[y * page.pitch + x * 4 + 3] != 0) return true;
             }
         }
         return false;
@@ -34,8 +33,7 @@ TEST_F(GlyphAtlasTest, KeepsFarMoreThan256GlyphsEachInItsOwnPlace) {
     std::set<std::tuple<int, int, int>> places;
     for (char32_t cp = 0x4E00; cp < 0x4E00 + 1200; ++cp) {
         const std::optional<AtlasGlyph> g = atlas_.Find(cp, 26, 0);
-        if (!g)
-            continue;  // not every code point of the block is a common character
+        if (!g) continue;  // not every code point of the block is a common character
         EXPECT_TRUE(HasInk(*g));
         places.emplace(g->page, g->rect.x, g->rect.y);
     }
@@ -79,8 +77,7 @@ TEST_F(GlyphAtlasTest, SpaceAndMissingCharactersHaveNoImage) {
 }
 
 TEST_F(GlyphAtlasTest, FullPageOpensAnother) {
-    for (char32_t cp = U'A'; cp <= U'Z'; ++cp)
-        atlas_.Find(cp, 300, 0);
+    for (char32_t cp = U'A'; cp <= U'Z'; ++cp) atlas_.Find(cp, 300, 0);
     EXPECT_GT(atlas_.pageCount(), 1);
 }
 

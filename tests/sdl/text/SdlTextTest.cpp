@@ -14,8 +14,7 @@ namespace {
 class DigitImages : public eng::sdl::IInlineImages {
 public:
     std::optional<eng::sdl::InlineImage> Find(std::string_view name) const override {
-        if (name.size() != 1 || name[0] < '0' || name[0] > '9')
-            return std::nullopt;
+        if (name.size() != 1 || name[0] < '0' || name[0] > '9') return std::nullopt;
         return eng::sdl::InlineImage{3, {0.0f, 0.0f, 0.5f, 0.5f}, {20.0f, 40.0f}};
     }
 };
@@ -103,16 +102,15 @@ TEST_F(SdlTextTest, DrawnQuadsPaintTheGlyphWhereTheLayoutPutIt) {
         vertices[i] = {{q.corners[i].x, 64.0f - q.corners[i].y}, {255, 255, 255, 255}, uv[i]};
     }
     const int indices[] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, text_->atlas().PageTexture(static_cast<int>(q.page), renderer),
-                       vertices.data(), 4, indices, 6);
+    SDL_RenderGeometry(renderer, text_->atlas().PageTexture(static_cast<int>(q.page), renderer), vertices.data(), 4,
+                       indices, 6);
     SDL_RenderPresent(renderer);
 
     int top = 64, bottom = -1, left = 64, right = -1;
     const auto* bytes = static_cast<const std::uint8_t*>(target->pixels);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            if (bytes[y * target->pitch + x * 4] < 128)
-                continue;
+            if (bytes[y * target->pitch + x * 4] < 128) continue;
             top = std::min(top, y);
             bottom = std::max(bottom, y);
             left = std::min(left, x);

@@ -13,8 +13,7 @@ void CollectStrings(const nlohmann::json& value, const std::string& file,
     if (value.is_string()) {
         out.emplace(file, value.get<std::string>());
     } else if (value.is_structured()) {
-        for (const nlohmann::json& item : value)
-            CollectStrings(item, file, out);
+        for (const nlohmann::json& item : value) CollectStrings(item, file, out);
     }
 }
 
@@ -22,8 +21,7 @@ void CollectStrings(const nlohmann::json& value, const std::string& file,
 std::string QuotedText(std::string_view s, std::size_t& at, char quote) {
     std::string text;
     while (at < s.size() && s[at] != quote && s[at] != '\n') {
-        if (s[at] == '\\' && at + 1 < s.size())
-            ++at;
+        if (s[at] == '\\' && at + 1 < s.size()) ++at;
         text += s[at++];
     }
     ++at;
@@ -49,8 +47,7 @@ std::string RawText(std::string_view s, std::size_t& at) {
 std::set<std::pair<std::string, std::string>> ContentTexts(const std::filesystem::path& assets) {
     std::set<std::pair<std::string, std::string>> out;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
-        if (entry.path().extension() != ".json")
-            continue;
+        if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         const nlohmann::json data = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
         CollectStrings(data, entry.path().string(), out);

@@ -15,7 +15,8 @@ namespace test {
 namespace {
 
 // On a screen of its own, so that taps reach it.
-constexpr char kItem[] = R"({"name": "Screen", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+constexpr char kItem[] =
+    R"({"name": "Screen", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
  {"name": "Item", "components": [{"type": "RectTransform", "sizeDelta": {"x": 100, "y": 100}}, {"type": "Image"},
                                  {"type": "Button"}, {"type": "LvItem"}],
  "children": [

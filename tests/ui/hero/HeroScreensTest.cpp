@@ -28,9 +28,7 @@ protected:
     wg::HeroManager& heroes() { return *wg::HeroManager::Instance(); }
     HeroState StateOf(const char* id) { return heroes().GetHeroData(id).state; }
     void Pay(CurrencyType type, int count) { wg::InventoryManager::Instance()->AddCurrencyCount(type, count); }
-    void Spend(CurrencyType type) {
-        wg::InventoryManager::Instance()->DecCurrencyCount(type, Balance(type));
-    }
+    void Spend(CurrencyType type) { wg::InventoryManager::Instance()->DecCurrencyCount(type, Balance(type)); }
     wg::UIRoleAttribute* Attribute() { return dynamic_cast<wg::UIRoleAttribute*>(panels().GetUI(kAttr)); }
     void OpenAttribute(const char* heroId, wg::RoleAttributeTab tab) {
         Open(kAttr, wg::UIRoleAttribute_UIData{heroId, tab});
@@ -74,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CardCase{"FoundForFragments", "2", HeroState::NeedUnlock, "Figure Skill UnlockBtn", "解锁"},
                     CardCase{"FoundForAShare", "4", HeroState::NeedUnlock, "Figure Skill UnlockBtn", "分享立即获得"},
                     CardCase{"Playable", "1", HeroState::Unlock, "Figure Skill AttributeBtn", ""},
-                    CardCase{"WokenUp", "1", HeroState::WakeUp, "Figure Skill WokenMark AttributeBtn WakeUpBtn/Lit", ""}),
+                    CardCase{"WokenUp", "1", HeroState::WakeUp, "Figure Skill WokenMark AttributeBtn WakeUpBtn/Lit",
+                             ""}),
     test::kCaseName);
 
 TEST_F(HeroScreensTest, TheHeroTabListsEveryHeroByIdAndSelectsTheFirst) {

@@ -66,7 +66,8 @@ protected:
         static constexpr const char* kNames[] = {"Prop", "Card", "Room", "Task", "Role"};
         std::string joined;
         for (int tab = 0; tab < 5; ++tab)
-            if (PageActive(static_cast<wg::LobbyTabEnum>(tab))) joined += (joined.empty() ? "" : " ") + std::string(kNames[tab]);
+            if (PageActive(static_cast<wg::LobbyTabEnum>(tab)))
+                joined += (joined.empty() ? "" : " ") + std::string(kNames[tab]);
         return joined;
     }
     bool PanelOpen(std::string_view name) { return wg::UIManager::Instance()->GetUI(name) != nullptr; }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
-#include "ui/lobby/LobbyFixture.h"
 #include "meta/InventoryManager.h"
 #include "ui/lobby/BottomBarLayout.h"
+#include "ui/lobby/LobbyFixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "battle/BattleManager.h"
+#include "engine/core/Random.h"
 #include "meta/CommonDataManager.h"
+#include "meta/HeroManager.h"
 #include "meta/LobbyEvent.h"
 #include "meta/OneDayTab.h"
-#include "meta/HeroManager.h"
 #include "meta/UILimitData.h"
 #include "support/ScopedFakeWallClock.h"
 #include "support/TempDirectory.h"
@@ -37,9 +37,10 @@ protected:
         runtime().components().Register<OfferProbe>("OfferProbe");
         for (const char* name : {"HeroFree_Panel", "WakeUp_Show", "Limit_Panel", "AdHero_Panel", "HideHero_Panel",
                                  "RinsFree_Panel", "Notice_Panel", "MapSelect_Panel", "Idle_Panel", "OneDay_Panel"})
-            runtime().assets().AddVirtual(std::string("UI/") + name,
-                                          std::string(R"({"name": ")") + name +
-                                              R"(", "components": [{"type": "RectTransform"}, {"type": "OfferProbe"}]})");
+            runtime().assets().AddVirtual(
+                std::string("UI/") + name,
+                std::string(R"({"name": ")") + name +
+                    R"(", "components": [{"type": "RectTransform"}, {"type": "OfferProbe"}]})");
     }
 
     // Finished battles before this launch; the chain of the first return already ran unless asked.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiAutomation.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
 #include "ui/lobby/TabButton.h"
 

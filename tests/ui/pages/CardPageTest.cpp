@@ -17,10 +17,13 @@ constexpr const char* kIcons = "Card_Panel/List/Viewport/Content/";
 class CardPageTest : public test::PageTest {
 protected:
     CardPageTest() {
-        AddConfig("SkillConfig", R"({"id":"10","skillName":"寒霜弓","desc":"冻住前方的怪物。","icon":"Sprites/SkillIcon/FrostBow"})");
-        AddConfig("SkillConfig", R"({"id":"2","skillName":"钉枪","desc":"连射钉子。","icon":"Sprites/SkillIcon/NailGun"})");
+        AddConfig("SkillConfig",
+                  R"({"id":"10","skillName":"寒霜弓","desc":"冻住前方的怪物。","icon":"Sprites/SkillIcon/FrostBow"})");
+        AddConfig("SkillConfig",
+                  R"({"id":"2","skillName":"钉枪","desc":"连射钉子。","icon":"Sprites/SkillIcon/NailGun"})");
         AddConfig("SkillConfig", R"({"id":"3","skillName":"隐藏技","desc":"","isHideCard":true})");
-        AddConfig("SkillConfig", R"({"id":"4","skillName":"雷环","desc":"雷电环绕。","icon":"Sprites/SkillIcon/ThunderRing"})");
+        AddConfig("SkillConfig",
+                  R"({"id":"4","skillName":"雷环","desc":"雷电环绕。","icon":"Sprites/SkillIcon/ThunderRing"})");
         Start();
         wg::SkillDataManager::Instance()->PickSkill("10");
         wg::SkillDataManager::Instance()->PickSkill("4");

@@ -19,12 +19,13 @@ protected:
     PageTest() {
         wg::RegisterGameComponents(runtime().components());
         for (const char* name : kStandIns)
-            runtime().assets().AddVirtual(std::string("UI/") + name,
-                                          std::string(R"({"name":")") + name +
-                                              R"(","components":[{"type":"RectTransform"},{"type":"UIBase"}]})");
+            runtime().assets().AddVirtual(
+                std::string("UI/") + name,
+                std::string(R"({"name":")") + name + R"(","components":[{"type":"RectTransform"},{"type":"UIBase"}]})");
         wg::UIManager::CreateIns();
         // Three free claims a day of coins or fragments.
-        AddConfig("CurrencyConfig", R"({"coinName":"金币","fragmentName":"碎片","randomCouponName":"骰子","shareMaxCount":3})");
+        AddConfig("CurrencyConfig",
+                  R"({"coinName":"金币","fragmentName":"碎片","randomCouponName":"骰子","shareMaxCount":3})");
     }
 
     wg::UIManager& manager() { return *wg::UIManager::Instance(); }

@@ -19,7 +19,8 @@ constexpr const char* kItems = "Prop_Panel/List/Viewport/Content/";
 class PropPageTest : public test::PageTest {
 protected:
     PropPageTest() {
-        AddConfig("AdditionDescConfig", R"({"typeDescList":[{"type":2,"desc":"攻击力倍率+{0}"},{"type":18,"desc":"移动速度倍率+{0}"}]})");
+        AddConfig("AdditionDescConfig",
+                  R"({"typeDescList":[{"type":2,"desc":"攻击力倍率+{0}"},{"type":18,"desc":"移动速度倍率+{0}"}]})");
         AddConfig("PropConfig", R"({"id":"10","propName":"行军靴","desc":"跑得更快。","icon":"Sprites/Prop/MarchBoots",
             "costList":[50],"additionCountList":[{"lv":1,"type":18,"count":0.1}]})");
         AddConfig("PropConfig", R"({"id":"2","propName":"力量护符","desc":"打得更疼。","icon":"Sprites/Prop/PowerCharm",
@@ -35,7 +36,9 @@ protected:
     int LitPips(const std::string& id) {
         return ui_.Find(kItems + std::string("Prop_") + id)->GetComponent<wg::PropItem>()->litPips();
     }
-    bool SelectMarkShown(const std::string& id) { return ui_.IsVisible(kItems + std::string("Prop_") + id + "/Select"); }
+    bool SelectMarkShown(const std::string& id) {
+        return ui_.IsVisible(kItems + std::string("Prop_") + id + "/Select");
+    }
     int ShownPrice() { return std::stoi(Text(kPrice)); }
 };
 

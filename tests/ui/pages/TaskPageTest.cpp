@@ -46,16 +46,26 @@ protected:
     TaskPageTest() {
         AddConfig("HeroConfig", R"({"id":"3","heroName":"沙狐"})");
         AddConfig("SkillConfig", R"({"id":"6","skillName":"钉刺风暴","desc":"钉子四散飞出。"})");
-        Task(R"("id":"10","taskType":0,"condition":10,"count":10,"desc":"击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":300})");
-        Task(R"("id":"2","taskType":0,"condition":4,"skillId":"0","count":1,"desc":"获得任意技能","rewardType":1,"rewardSkillId":"6")");
-        Task(R"("id":"3","taskType":0,"condition":1,"lv":5,"count":5,"desc":"英雄等级达到{1}级（{0}/{1}）","rewardType":2,"rewardHeroId":"3")");
-        Task(R"("id":"40","taskType":1,"condition":14,"count":3,"desc":"观看{1}次视频（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":100})");
-        Task(R"("id":"41","taskType":1,"condition":12,"count":2,"canDouble":true,"desc":"分享{1}次（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":3,"count":1})");
-        Task(R"("id":"50","taskType":3,"condition":15,"count":1,"extraOperation":3,"desc":"邀请{1}位好友（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":500})");
-        Task(R"("id":"51","taskType":3,"condition":16,"count":1,"extraOperation":2,"desc":"关注官方抖音号","rewardType":3,"rewardCurrencyCount":{"type":1,"count":200})");
-        Task(R"("id":"4","taskType":2,"condition":10,"count":1000,"desc":"累计击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":2,"count":5},"hasFirstSpecialReward":true,"firstSpecialRewardType":1,"specialRewardSkillId":"6")");
-        Task(R"("id":"25","taskType":2,"condition":10,"count":5000,"desc":"累计击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":2,"count":20})");
-        Task(R"("id":"26","taskType":2,"condition":10,"count":20000,"desc":"累计击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":3000})");
+        Task(
+            R"("id":"10","taskType":0,"condition":10,"count":10,"desc":"击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":300})");
+        Task(
+            R"("id":"2","taskType":0,"condition":4,"skillId":"0","count":1,"desc":"获得任意技能","rewardType":1,"rewardSkillId":"6")");
+        Task(
+            R"("id":"3","taskType":0,"condition":1,"lv":5,"count":5,"desc":"英雄等级达到{1}级（{0}/{1}）","rewardType":2,"rewardHeroId":"3")");
+        Task(
+            R"("id":"40","taskType":1,"condition":14,"count":3,"desc":"观看{1}次视频（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":100})");
+        Task(
+            R"("id":"41","taskType":1,"condition":12,"count":2,"canDouble":true,"desc":"分享{1}次（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":3,"count":1})");
+        Task(
+            R"("id":"50","taskType":3,"condition":15,"count":1,"extraOperation":3,"desc":"邀请{1}位好友（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":500})");
+        Task(
+            R"("id":"51","taskType":3,"condition":16,"count":1,"extraOperation":2,"desc":"关注官方抖音号","rewardType":3,"rewardCurrencyCount":{"type":1,"count":200})");
+        Task(
+            R"("id":"4","taskType":2,"condition":10,"count":1000,"desc":"累计击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":2,"count":5},"hasFirstSpecialReward":true,"firstSpecialRewardType":1,"specialRewardSkillId":"6")");
+        Task(
+            R"("id":"25","taskType":2,"condition":10,"count":5000,"desc":"累计击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":2,"count":20})");
+        Task(
+            R"("id":"26","taskType":2,"condition":10,"count":20000,"desc":"累计击败{1}只怪物（{0}/{1}）","rewardType":3,"rewardCurrencyCount":{"type":1,"count":3000})");
     }
 
     void Task(const std::string& fields) { AddConfig("TaskConfig", "{" + fields + "}"); }
