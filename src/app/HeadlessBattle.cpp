@@ -12,6 +12,7 @@
 #include "app/BattleLaunch.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/WeaponShowcase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
@@ -99,6 +100,8 @@ int RunHeadlessBattle(const AppOptions& options) {
     if (writer) listener.emplace();
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace(options.battleSeconds);
+    std::optional<WeaponShowcase> showcase;
+    if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
 
     // The run plays until its clock reaches the seconds asked for or it ends;
     // a paused run (a level-up offer, a death) still counts frames, so the
@@ -117,6 +120,7 @@ int RunHeadlessBattle(const AppOptions& options) {
         if (!autoplay && battle.BattleTime() >= options.battleSeconds) break;
         if (replay) replay->Apply(battleFrame);
         if (autoplay) autoplay->Step();
+        if (showcase && !showcase->Step(error)) return Refuse(error);
         step();
         if (listener) {
             if (std::optional<BattleInputFrame> input = listener->Take(battleFrame)) writer->WriteFrame(*input);
