@@ -1,5 +1,7 @@
 #include "app/WeaponShowcase.h"
 
+#include "app/ScriptedSkills.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -118,7 +120,7 @@ void WeaponShowcase::KeepScriptedSkills() {
         } else if (missingSince_[i] < 0.0) {
             missingSince_[i] = now;
         } else if (now - missingSince_[i] >= kRegiveSeconds) {
-            hero->AddOrUpgradeSkillToLv(scripted.id, scripted.lv);
+            GainSkillAtLv(*hero, scripted.id, scripted.lv);
         }
     }
 }

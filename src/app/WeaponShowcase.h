@@ -57,7 +57,7 @@ private:
 
     std::string monsterId_;
     std::vector<ScriptedSkill> skills_;
-    std::vector<Enemy*> tooClose_;  // reused every frame
+    std::vector<Enemy*> tooClose_;      // reused every frame
     std::vector<double> missingSince_;  // per scripted skill: battle time it was last seen gone, < 0 while held
     bool checked_ = false;
     bool skillsDropped_ = false;

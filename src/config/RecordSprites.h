@@ -30,9 +30,8 @@ void VisitRecordSprites(const T& value, std::string_view field, const SpriteFiel
     } else if constexpr (detail::IsVector<T>::value) {
         for (const auto& element : value) VisitRecordSprites(element, field, visit);
     } else if constexpr (eng::json::Reflected<T>) {
-        eng::json::ForEachField(value, [&](std::string_view name, const auto& member) {
-            VisitRecordSprites(member, name, visit);
-        });
+        eng::json::ForEachField(
+            value, [&](std::string_view name, const auto& member) { VisitRecordSprites(member, name, visit); });
     }
 }
 
