@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/RunWasteland.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
+using ::test::PrintTo;
 using test::RunWasteland;
 
 // The closing line's state hash, or empty when the run printed none.
@@ -69,6 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadHeadlessBattleTest,
                                            BadRun{"UnknownHero", "--battle 1 --hero 42", "unknown hero id: 42"},
                                            BadRun{"MissingInput", "--battle 1 --input /nonexistent.jsonl",
                                                   "cannot read the input file"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace
