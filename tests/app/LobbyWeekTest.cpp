@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiAutomation.h"
 #include "meta/CommonData.h"
+#include "meta/ExchangeCodeDataStore.h"
 #include "meta/HeroDataStore.h"
 #include "meta/InventoryStore.h"
 #include "meta/PropDataStore.h"
@@ -118,9 +119,9 @@ protected:
     // offers of a return), topmost first, until nothing more opens.
     std::vector<std::string> Decline() {
         static constexpr const char* kNo[] = {
-            "Notice_Panel/Window/OkBtn",       "WakeUp_Show/Window/GoBtn",       "Limit_Panel/Window/GiveUpBtn",
-            "AdHero_Panel/Window/CloseBtn",    "HeroFree_Panel/Window/GiveUpBtn", "RinsFree_Panel/Window/GiveUpBtn",
-            "HideHero_Panel/Window/CloseBtn",  "OneDay_Panel/Window/CloseBtn",    "Ding_Message/Window/CloseBtn"};
+            "Notice_Panel/Window/OkBtn",      "WakeUp_Show/Window/GoBtn",        "Limit_Panel/Window/GiveUpBtn",
+            "AdHero_Panel/Window/CloseBtn",   "HeroFree_Panel/Window/GiveUpBtn", "RinsFree_Panel/Window/GiveUpBtn",
+            "HideHero_Panel/Window/CloseBtn", "OneDay_Panel/Window/CloseBtn",    "Ding_Message/Window/CloseBtn"};
         std::vector<std::string> declined;
         for (int guard = 0; guard < 20; ++guard) {
             Frames(30);
@@ -165,7 +166,8 @@ protected:
         return "SafeArea/TabView/Tabs/Role/Role_Panel/List/Viewport/Content/Role_" + heroId + "/" + std::string(path);
     }
     bool InLobby() {
-        return session_->runtime().scenes().active().name() == wg::kLobbyScene && Shown(std::string(kRoom) + "EnterBtn");
+        return session_->runtime().scenes().active().name() == wg::kLobbyScene &&
+               Shown(std::string(kRoom) + "EnterBtn");
     }
 
     // A save file as the last quit left it.
@@ -270,6 +272,49 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsMonday + 9);
     EXPECT_EQ(Hero("2"), HeroState::NeedUnlock);
     EXPECT_EQ(Task("3"), TaskState::Complete) << "three videos again today";
+    const int fragmentsTuesday = fragmentsMonday + 9;
+
+    // Wednesday: a code typed on the entry's key pad pays its fragments; they
+    // unlock hero 2 at the price its card shows, who then plays a battle.
+    NextDay();
+    Decline();
+    Tap("SafeArea/BottomBar/Btn_Room");  // the wake-up advert led to the heroes
+    Tap(Room("TopLeft/SettingBtn"));
+    Tap("Setting_Panel/Window/ExchangeBtn");
+    for (const char key : std::string("SUIPIAN666")) Tap("ExchangeCode_Panel/Window/Keys/" + std::string(1, key));
+    EXPECT_EQ(Text("ExchangeCode_Panel/Window/Input/Text"), "SUIPIAN666");
+    Tap("ExchangeCode_Panel/Window/ExchangeBtn");
+    Decline();
+    Tap("Setting_Panel/Window/CloseBtn");
+    Tap("SafeArea/BottomBar/Btn_Role");
+    Tap(Card("2", "UnlockBtn"));
+    Tap("SafeArea/BottomBar/Btn_Room");
+    PlayBattle("2", 20);
+    const int fragmentsWednesday = fragmentsTuesday + 20 - 30 + resultFragments_;
+    const int coinsWednesday = coinsMonday + 1500 - propPrice + resultCoins_;
+    EXPECT_EQ(Decline(), Panels{}) << "the second battle's wake-up advert waits out the cool-down of this morning's";
+    Quit();
+    EXPECT_EQ(Hero("2"), HeroState::Unlock);
+    EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsWednesday);
+    EXPECT_EQ(Balance(CurrencyType::Coin), coinsWednesday);
+    EXPECT_EQ(Saved<wg::ExchangeCodeDataStore>("ExchangeCodeData").usedCodeList,
+              std::vector<std::string>{"SUIPIAN666"});
+    EXPECT_EQ(Saved<wg::HeroDataStore>("HeroData").lastBattleHeroId, "2");
+
+    // Thursday: waking hero 2 wants more fragments than are left, so the wake-up
+    // offers its free fragments for a video; then the wake-up takes its price.
+    NextDay();
+    Decline();
+    Tap("SafeArea/BottomBar/Btn_Role");
+    Tap(Card("2", "WakeUpBtn"));
+    Tap("RoleAttribute_Panel/Window/AttributePage/WakeUpBtn");
+    TapAndWatch("WakeUP_Panel/Window/WatchBtn");
+    Tap("RoleAttribute_Panel/Window/AttributePage/WakeUpBtn");
+    Tap("RoleAttribute_Panel/Window/CloseBtn");
+    Quit();
+    EXPECT_EQ(Hero("2"), HeroState::WakeUp);
+    EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsWednesday + 25 - 25);
+    EXPECT_EQ(Saved<wg::CommonData>("CommonData").wakeUpFragmentTipCount, 1);
 }
 
 }  // namespace
