@@ -145,6 +145,11 @@ bool Autoplay::AnswerPanels() {
         if (Thought(kChestPanel)) Tap("ChestUI_Panel/Window/PickBtn");
         return true;
     }
+    // A stand-in leaves the end of the run to its caller.
+    if (role_ == AutoplayRole::StandIn) {
+        seenPanel_.clear();
+        return false;
+    }
     if (panels->HasUI(kGameOverPanel)) {
         if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
         return true;
@@ -175,18 +180,25 @@ void Autoplay::Steer() {
     const Player* hero = scene != nullptr ? scene->player() : nullptr;
     const BattleManager* battle = BattleManager::Instance();
     if (hero == nullptr || battle == nullptr || !battle->IsInPlay()) return;
+    if (battle->BattleTime() >= playSeconds_) {
+        Broadcast(eng::Vec2{});
+        return;
+    }
     const eng::Vec2 at = Flat(hero->transform().position());
     monsters_.clear();
-    for (const auto& handle : scene->enemyList())
-        if (const Enemy* enemy = handle.Get()) monsters_.push_back(Flat(enemy->transform().position()));
+    if (role_ == AutoplayRole::Player) {
+        for (const auto& handle : scene->enemyList())
+            if (const Enemy* enemy = handle.Get()) monsters_.push_back(Flat(enemy->transform().position()));
+    }
     gems_.clear();
     items_.clear();
     if (const eng::GameObject* root = &scene->gameObject()) root->GetComponentsInChildren(items_);
     for (const BattleItem* item : items_)
         if (IsGem(*item)) gems_.push_back(Flat(item->transform().position()));
-    const eng::Vec2 heading = battle->BattleTime() >= playSeconds_
-                                  ? eng::Vec2{}
-                                  : AutoplayRules::Heading(at, monsters_, AutoplayRules::Nearest(at, gems_));
+    Broadcast(AutoplayRules::Heading(at, monsters_, AutoplayRules::Nearest(at, gems_)));
+}
+
+void Autoplay::Broadcast(eng::Vec2 heading) {
     // The joystick broadcasts on change only; so does this thumb.
     if (heading.x == heading_.x && heading.y == heading_.y) return;
     heading_ = heading;
