@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 exe="$1/wasteland"
 
 report="$("$exe" --validate-content 2>&1 || true)"
-mapfile -t awaiting < <(sed -n '/kNames{/,/};/p' tests/support/PanelsAwaitingTemplates.h | grep -o '"[^"]*"' | tr -d '"')
+# The list runs from "kNames{" to its "};", which may close it on the same line.
+mapfile -t awaiting < <(awk '/kNames\{/ { f = 1 } f { print } f && /\};/ { exit }' tests/support/PanelsAwaitingTemplates.h |
+  sed 's/.*kNames{//' | grep -o '"[^"]*"' | tr -d '"' || true)
 expected="$(for p in "${awaiting[@]}"; do echo "UI/$p: Panel $p: 面板模板不存在"; done | sort)"
 found="$(grep -v '^content check: \|^\[' <<< "$report" | sort || true)"
 if [ "$found" != "$expected" ]; then

@@ -7,8 +7,7 @@
 namespace test {
 
 inline const std::vector<std::string>& PanelsAwaitingTemplates() {
-    static const std::vector<std::string> kNames{"SuperWeaponTest_Panel", "SuperRelife_Panel", "SuperWeaponTip",
-                                                 "CombinListOpen_Panel"};
+    static const std::vector<std::string> kNames{};
     return kNames;
 }
 

@@ -16,7 +16,6 @@ class UIAttribute : public UIBase {
 public:
     static constexpr int kWeaponSlots = 6;
     static constexpr std::string_view kMapPanel = "Map_Panel";
-    static constexpr std::string_view kCombinListPanel = "CombinListOpen_Panel";
 
     void OnOpen(const std::any& uiData) override;
     void OnClose() override;
