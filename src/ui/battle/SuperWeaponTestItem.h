@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Component.h"
 #include "skill/SuperWeaponTestConfig.h"
 #include "ui/battle/BattleRewardVideo.h"
-#include "engine/scene/Component.h"
 
 namespace wg {
 
