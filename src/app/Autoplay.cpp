@@ -14,6 +14,7 @@
 #include "entity/Enemy.h"
 #include "entity/Player.h"
 #include "framework/JoystickEvent.h"
+#include "meta/UIShareBounceData.h"
 #include "ui/SceneNames.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBattle.h"
@@ -41,7 +42,8 @@ constexpr PanelAnswer kLobbySteps[] = {
 };
 constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
 // The battle's panels that a player who takes no ad answers with one tap, the
-// one that opens over the others first: no trial, no super revive.
+// one that opens over the others first: no trial, no super revive (a stand-in
+// too, whose caller then finds the run at its game-over panel).
 constexpr PanelAnswer kBattleAnswers[] = {
     {kDoubleSpeedTipPanel, "DoubleSpeedTipPanel/Window/CloseBtn"},
     {kBossTipPanel, kBossTipCloseButton},
@@ -51,7 +53,6 @@ constexpr PanelAnswer kBattleAnswers[] = {
     {kCombinListPanel, "CombinListOpen_Panel/Window/CloseBtn"},
     {kChestPanel, "ChestUI_Panel/Window/PickBtn"},
     {kSuperReliefPanel, "SuperRelife_Panel/Window/GiveUpBtn"},
-    {kGameOverPanel, "GameOver_Panel/Window/ConfirmBtn"},
 };
 
 bool Shown(std::string_view path) { return eng::ui::UiAutomation().IsVisible(path); }
@@ -136,6 +137,19 @@ bool Autoplay::AnswerPanels() {
         if (Thought(answer.panel)) Tap(answer.button);
         return true;
     }
+    // A stand-in leaves the end of the run to its caller.
+    if (role_ == AutoplayRole::StandIn) {
+        seenPanel_.clear();
+        return false;
+    }
+    if (panels->HasUI(kGameOverPanel)) {
+        if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
+        return true;
+    }
+    if (panels->HasUI(kShareBouncePlusPanel)) {
+        if (Thought(kShareBouncePlusPanel)) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");  // shares nothing
+        return true;
+    }
     if (panels->HasUI(kResultPanel)) {
         if (!Thought(kResultPanel, AutoplayRules::kResultThinkSeconds) || !Shown("Result_Panel/Window/ReturnBtn"))
             return true;
@@ -158,18 +172,25 @@ void Autoplay::Steer() {
     const Player* hero = scene != nullptr ? scene->player() : nullptr;
     const BattleManager* battle = BattleManager::Instance();
     if (hero == nullptr || battle == nullptr || !battle->IsInPlay()) return;
+    if (battle->BattleTime() >= playSeconds_) {
+        Broadcast(eng::Vec2{});
+        return;
+    }
     const eng::Vec2 at = Flat(hero->transform().position());
     monsters_.clear();
-    for (const auto& handle : scene->enemyList())
-        if (const Enemy* enemy = handle.Get()) monsters_.push_back(Flat(enemy->transform().position()));
+    if (role_ == AutoplayRole::Player) {
+        for (const auto& handle : scene->enemyList())
+            if (const Enemy* enemy = handle.Get()) monsters_.push_back(Flat(enemy->transform().position()));
+    }
     gems_.clear();
     items_.clear();
     if (const eng::GameObject* root = &scene->gameObject()) root->GetComponentsInChildren(items_);
     for (const BattleItem* item : items_)
         if (IsGem(*item)) gems_.push_back(Flat(item->transform().position()));
-    const eng::Vec2 heading = battle->BattleTime() >= playSeconds_
-                                  ? eng::Vec2{}
-                                  : AutoplayRules::Heading(at, monsters_, AutoplayRules::Nearest(at, gems_));
+    Broadcast(AutoplayRules::Heading(at, monsters_, AutoplayRules::Nearest(at, gems_)));
+}
+
+void Autoplay::Broadcast(eng::Vec2 heading) {
     // The joystick broadcasts on change only; so does this thumb.
     if (heading.x == heading_.x && heading.y == heading_.y) return;
     heading_ = heading;

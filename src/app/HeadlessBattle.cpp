@@ -1,6 +1,7 @@
 // `--headless --battle LEVEL_ID`: from the lobby straight into a run, played
-// with scripted or recorded input (or none: the hero stands still), ending
-// with one line of what the run reached and the state hash.
+// with scripted or recorded input (or none: a stand-in answers the battle's
+// panels and walks the hero to its gems), ending with one line of what the
+// run reached and the state hash.
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -98,7 +99,20 @@ int RunHeadlessBattle(const AppOptions& options) {
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();
     std::optional<Autoplay> autoplay;
-    if (options.autoplay) autoplay.emplace(options.battleSeconds);
+    if (options.autoplay) {
+        autoplay.emplace(options.battleSeconds);
+    } else if (!replay) {
+        // Nobody would ever close a level-up offer, so the run would wait on
+        // the first one until the frame bound. A stand-in answers the
+        // battle's panels by the autoplay rules (its card rule, no ads) and
+        // only walks to the gems; the game-over panel still ends the run, so
+        // there is no revive. Its taps go into a recording like a player's,
+        // so the replay repeats them.
+        autoplay.emplace(options.battleSeconds, AutoplayRole::StandIn);
+        fmt::print(
+            "battle: no player given; a stand-in answers the battle's panels by the autoplay rules and only walks to "
+            "the gems\n");
+    }
 
     // The run plays until its clock reaches the seconds asked for or it ends;
     // a paused run (a level-up offer, a death) still counts frames, so the
@@ -109,12 +123,13 @@ int RunHeadlessBattle(const AppOptions& options) {
     bool ended = false;
     while (frame < frameLimit) {
         BattleScene* scene = BattleScene::Instance();
-        if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver || (!autoplay && AtGameOver())) {
+        if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver ||
+            (!options.autoplay && AtGameOver())) {
             ended = true;
             break;
         }
         // The autoplay player plays the run to its end.
-        if (!autoplay && battle.BattleTime() >= options.battleSeconds) break;
+        if (!options.autoplay && battle.BattleTime() >= options.battleSeconds) break;
         if (replay) replay->Apply(battleFrame);
         if (autoplay) autoplay->Step();
         step();
@@ -136,7 +151,7 @@ int RunHeadlessBattle(const AppOptions& options) {
         battle.HitEnemyCount(), heroHp, heroMaxHp, battle.PlayerData().lv, battle.Coin(), ended ? ", run ended" : "",
         battle.RunSeed(), hash);
     // An ended run's player goes on through the game over and the result to the lobby.
-    if (autoplay && ended) {
+    if (options.autoplay && ended) {
         const int backLimit = frame + kMaxBattleLoadFrames * 4;
         while (!autoplay->Finished() && frame < backLimit) {
             autoplay->Step();

@@ -123,9 +123,9 @@ TEST_F(SuperWeaponsTest, ASuperWhoseWeaponIsNotHeldMakesASeventhWeapon) {
 
 struct DeathCase {
     const char* name;
-    int battleTime;                    // the run resumes at this second
-    bool accountUsedItBefore;          // useSuperRelifeCount 1
-    bool usedInThisRun;                // HasUseSuperRelife
+    int battleTime;            // the run resumes at this second
+    bool accountUsedItBefore;  // useSuperRelifeCount 1
+    bool usedInThisRun;        // HasUseSuperRelife
     std::string_view panel;
 };
 
@@ -155,14 +155,13 @@ TEST_P(DeathPanelTest, ADeathOffersTheSuperReviveOnlyOncePerAccountAndBeforeFift
     EXPECT_EQ(panels.Paths(), std::vector<std::string>{std::string(c.panel)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeathPanelTest,
-    testing::Values(DeathCase{"FreshAccount", 30, false, false, wg::kSuperReliefPanel},
-                    DeathCase{"AtNineHundredSeconds", 900, false, false, wg::kSuperReliefPanel},
-                    DeathCase{"AtNineHundredAndOneSeconds", 901, false, false, wg::kGameOverPanel},
-                    DeathCase{"AccountUsedItBefore", 30, true, false, wg::kGameOverPanel},
-                    DeathCase{"UsedInThisRun", 30, false, true, wg::kGameOverPanel}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DeathPanelTest,
+                         testing::Values(DeathCase{"FreshAccount", 30, false, false, wg::kSuperReliefPanel},
+                                         DeathCase{"AtNineHundredSeconds", 900, false, false, wg::kSuperReliefPanel},
+                                         DeathCase{"AtNineHundredAndOneSeconds", 901, false, false, wg::kGameOverPanel},
+                                         DeathCase{"AccountUsedItBefore", 30, true, false, wg::kGameOverPanel},
+                                         DeathCase{"UsedInThisRun", 30, false, true, wg::kGameOverPanel}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SuperWeaponsTest, AHeroFullOfSuperWeaponsGoesStraightToGameOver) {
     hero().RemoveSkill(*hero().GetSkillById(kWhip));

@@ -11,6 +11,7 @@
 #include "skill/AdditionDescConfig.h"
 #include "skill/BaseSkill.h"
 #include "ui/PanelWidgets.h"
+#include "ui/UIMap.h"
 #include "ui/battle/BattleHero.h"
 #include "ui/battle/BattlePause.h"
 #include "ui/battle/SkillIcon.h"
