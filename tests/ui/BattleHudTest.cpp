@@ -274,6 +274,7 @@ protected:
         BattleWorldTest::SetUp();
         wg::UIManager::CreateIns();
         EnterBattle();
+        TapAwayTheTrial();
         hudNode_ = scene().Find("Hud");
         ASSERT_NE(hudNode_, nullptr);
     }

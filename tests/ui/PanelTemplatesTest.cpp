@@ -98,6 +98,7 @@ std::any ValidDataFor(const std::string& name) {
         {"DoubleReward_Panel", [] { return std::any(CoinReward()); }},
         {"Change_Panel", [] { return std::any(CoinReward()); }},
         {"NewSkill_Panel", [] { return std::any(std::string("2")); }},
+        {"SuperWeaponTip", [] { return std::any(std::string("1")); }},
     };
     const auto it = kData.find(name);
     return it != kData.end() ? it->second() : std::any();
@@ -131,7 +132,7 @@ std::vector<std::string> ShippedPanelNames() {
     std::vector<std::string> names(kAuthoredPageNames.begin(), kAuthoredPageNames.end());
     for (const std::string_view name : wg::PanelNamesOpenedByCode()) names.emplace_back(name);
     // These open over a running battle only; the battle panel tests open them in one.
-    static const std::set<std::string> kBattleOnly{"ChestUI_Panel", "LvUp_Panel", "BoosTip_Panel"};
+    static const std::set<std::string> kBattleOnly{"ChestUI_Panel", "LvUp_Panel", "BoosTip_Panel", "SuperRelife_Panel"};
     std::erase_if(names, [](const std::string& name) {
         return kBattleOnly.count(name) != 0 || !fs::exists(fs::path(WG_ASSETS_DIR) / "UI" / (name + ".json"));
     });
