@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "app/AutoplayRules.h"
 #include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
@@ -14,6 +16,7 @@
 #include "entity/Enemy.h"
 #include "entity/Player.h"
 #include "framework/JoystickEvent.h"
+#include "meta/UIShareBounceData.h"
 #include "ui/SceneNames.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBattle.h"
@@ -29,17 +32,31 @@ constexpr char kStartBtn[] = "StartBtn";
 // The way from the lobby into a battle of the first level with the first hero:
 // the panel on top answered first (the first visit's consent question lies
 // over its notice); the room's enter button only with no panel open.
-struct LobbyStep {
+struct PanelAnswer {
     std::string_view panel;
-    const char* button;
+    std::string_view button;
 };
-constexpr LobbyStep kLobbySteps[] = {
+constexpr PanelAnswer kLobbySteps[] = {
     {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
     {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
     {"RoleSelect_Panel", "RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn"},
     {"MapSelect_Panel", "MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"},
 };
+constexpr std::span<const PanelAnswer> kFirstVisitSteps(kLobbySteps, 2);
 constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
+// The battle's panels that a player who takes no ad answers with one tap, the
+// one that opens over the others first: no trial, no super revive (a stand-in
+// too, whose caller then finds the run at its game-over panel).
+constexpr PanelAnswer kBattleAnswers[] = {
+    {kDoubleSpeedTipPanel, "DoubleSpeedTipPanel/Window/CloseBtn"},
+    {kBossTipPanel, kBossTipCloseButton},
+    {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
+    {kSuperWeaponTestPanel, "SuperWeaponTest_Panel/Window/CloseBtn"},
+    {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
+    {kCombinListPanel, "CombinListOpen_Panel/Window/CloseBtn"},
+    {kChestPanel, "ChestUI_Panel/Window/PickBtn"},
+    {kSuperReliefPanel, "SuperRelife_Panel/Window/GiveUpBtn"},
+};
 
 bool Shown(std::string_view path) { return eng::ui::UiAutomation().IsVisible(path); }
 bool Tap(std::string_view path) { return eng::ui::UiAutomation().Click(path); }
@@ -83,7 +100,7 @@ void Autoplay::Step() {
 void Autoplay::StepThroughLobby() {
     const UIManager* panels = UIManager::Instance();
     if (panels == nullptr) return;
-    for (const LobbyStep& step : kLobbySteps) {
+    for (const PanelAnswer& step : kLobbySteps) {
         if (!panels->HasUI(step.panel)) continue;
         if (Thought(step.panel)) Tap(step.button);
         return;
@@ -106,6 +123,13 @@ bool Autoplay::Thought(std::string_view panel, double seconds) {
 bool Autoplay::AnswerPanels() {
     const UIManager* panels = UIManager::Instance();
     if (panels == nullptr) return false;
+    // A run entered straight from the lobby (--battle) still has the first
+    // visit's questions open over it.
+    for (const PanelAnswer& step : kFirstVisitSteps) {
+        if (!panels->HasUI(step.panel)) continue;
+        if (Thought(step.panel)) Tap(step.button);
+        return true;
+    }
     if (panels->HasUI(kMessagePanel)) {
         if (!Thought(kMessagePanel)) return true;
         // Every message in a run offers an ad or confirms one: decline.
@@ -118,24 +142,22 @@ bool Autoplay::AnswerPanels() {
         if (card >= 0) Tap(fmt::format("LvUp_Panel/Window/Cards/Card{}", card));
         return true;
     }
-    if (panels->HasUI(kDoubleSpeedTipPanel)) {
-        if (Thought(kDoubleSpeedTipPanel)) Tap("DoubleSpeedTipPanel/Window/CloseBtn");  // no ad
+    for (const PanelAnswer& answer : kBattleAnswers) {
+        if (!panels->HasUI(answer.panel)) continue;
+        if (Thought(answer.panel)) Tap(answer.button);
         return true;
     }
-    if (panels->HasUI(kBossTipPanel)) {
-        if (Thought(kBossTipPanel)) Tap(kBossTipCloseButton);
-        return true;
-    }
-    if (panels->HasUI(kLoopAdPanel)) {
-        if (Thought(kLoopAdPanel)) Tap("LoopAD_Panel/Window/CloseBtn");  // no ad
-        return true;
-    }
-    if (panels->HasUI(kChestPanel)) {
-        if (Thought(kChestPanel)) Tap("ChestUI_Panel/Window/PickBtn");
-        return true;
+    // A stand-in leaves the end of the run to its caller.
+    if (role_ == AutoplayRole::StandIn) {
+        seenPanel_.clear();
+        return false;
     }
     if (panels->HasUI(kGameOverPanel)) {
         if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
+        return true;
+    }
+    if (panels->HasUI(kShareBouncePlusPanel)) {
+        if (Thought(kShareBouncePlusPanel)) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");  // shares nothing
         return true;
     }
     if (panels->HasUI(kResultPanel)) {
@@ -160,18 +182,25 @@ void Autoplay::Steer() {
     const Player* hero = scene != nullptr ? scene->player() : nullptr;
     const BattleManager* battle = BattleManager::Instance();
     if (hero == nullptr || battle == nullptr || !battle->IsInPlay()) return;
+    if (battle->BattleTime() >= playSeconds_) {
+        Broadcast(eng::Vec2{});
+        return;
+    }
     const eng::Vec2 at = Flat(hero->transform().position());
     monsters_.clear();
-    for (const auto& handle : scene->enemyList())
-        if (const Enemy* enemy = handle.Get()) monsters_.push_back(Flat(enemy->transform().position()));
+    if (role_ == AutoplayRole::Player) {
+        for (const auto& handle : scene->enemyList())
+            if (const Enemy* enemy = handle.Get()) monsters_.push_back(Flat(enemy->transform().position()));
+    }
     gems_.clear();
     items_.clear();
     if (const eng::GameObject* root = &scene->gameObject()) root->GetComponentsInChildren(items_);
     for (const BattleItem* item : items_)
         if (IsGem(*item)) gems_.push_back(Flat(item->transform().position()));
-    const eng::Vec2 heading = battle->BattleTime() >= playSeconds_
-                                  ? eng::Vec2{}
-                                  : AutoplayRules::Heading(at, monsters_, AutoplayRules::Nearest(at, gems_));
+    Broadcast(AutoplayRules::Heading(at, monsters_, AutoplayRules::Nearest(at, gems_)));
+}
+
+void Autoplay::Broadcast(eng::Vec2 heading) {
     // The joystick broadcasts on change only; so does this thumb.
     if (heading.x == heading_.x && heading.y == heading_.y) return;
     heading_ = heading;

@@ -17,6 +17,18 @@ class BattleItem;
 
 namespace wg::app {
 
+enum class AutoplayRole {
+    // Plays one run from the launch screen as a simple player: keeps away
+    // from the monsters while it picks up gems, then stands still; through
+    // the game over and the result back to the lobby.
+    Player,
+    // Takes a headless battle nobody plays past its choices: holds its ground
+    // against the monsters and walks only to the gems its weapons dropped, so
+    // a ranged hero gains experience too; answers the battle's panels, never
+    // the game over.
+    StandIn,
+};
+
 class Autoplay {
 public:
     // What the result panel showed the player, read before leaving it.
@@ -29,7 +41,8 @@ public:
     };
 
     // Steers for `playSeconds` of battle time, then stands still.
-    explicit Autoplay(int playSeconds = AutoplayRules::kPlaySeconds) : playSeconds_(playSeconds) {}
+    explicit Autoplay(int playSeconds = AutoplayRules::kPlaySeconds, AutoplayRole role = AutoplayRole::Player)
+        : playSeconds_(playSeconds), role_(role) {}
 
     // Before each frame.
     void Step();
@@ -48,9 +61,11 @@ private:
     // True once the panel has been shown for the think time; notes its first sight.
     bool Thought(std::string_view panel, double seconds = AutoplayRules::kPanelThinkSeconds);
     void Steer();
+    void Broadcast(eng::Vec2 heading);
     void ReadResult();
 
     int playSeconds_;
+    AutoplayRole role_;
     Phase phase_ = Phase::ToBattle;
     std::optional<ResultShown> resultShown_;
     eng::Vec2 heading_{};

@@ -13,9 +13,12 @@ namespace wg::app {
 namespace {
 
 // The path UiAutomation finds the element by: node names from the root down.
+// The path a replay taps by: names below the root canvas, as the screens'
+// automation finds them (the canvas itself is not part of it).
 std::string ElementPath(const eng::GameObject& node) {
     std::string path = node.name();
-    for (const eng::GameObject* up = node.parent(); up != nullptr; up = up->parent()) path = up->name() + "/" + path;
+    for (const eng::GameObject* up = node.parent(); up != nullptr && up->parent() != nullptr; up = up->parent())
+        path = up->name() + "/" + path;
     return path;
 }
 

@@ -1,11 +1,13 @@
 // `--headless --battle LEVEL_ID`: from the lobby straight into a run, played
-// with scripted or recorded input (or none: the hero stands still), ending
-// with one line of what the run reached and the state hash.
+// with scripted or recorded input (or none: a stand-in answers the battle's
+// panels and walks the hero to its gems), ending with one line of what the
+// run reached and the state hash.
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Autoplay.h"
 #include "app/BattleInput.h"
@@ -23,6 +25,7 @@
 #include "ui/LoadSceneManager.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBossTip.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 
@@ -89,19 +92,38 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
     if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
-    // A level not yet won opens its boss tip before the run starts; the first
-    // tap of a player closes it. It comes before the recording, so a replay
+    // A new account's first runs offer a super weapon trial and a level not
+    // yet won opens its boss tip before the run starts; a player who tries
+    // nothing taps each away. This comes before the recording, so a replay
     // takes the same frames to the same start.
+    const auto tapAway = [&](std::string_view panel, std::string_view closeButton) {
+        const UIManager* panels = UIManager::Instance();
+        if (panels != nullptr && panels->HasUI(panel) && eng::ui::UiAutomation().Click(closeButton)) step();
+    };
     while (battle.BattleStatus() == BattleStatus::Prepare && frame < loadLimit) {
         step();
-        if (eng::ui::UiAutomation().Click(kBossTipCloseButton)) step();
+        tapAway(kSuperWeaponTestPanel, kSuperWeaponTestCloseButton);
+        tapAway(kBossTipPanel, kBossTipCloseButton);
     }
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();
     std::optional<Autoplay> autoplay;
-    if (options.autoplay) autoplay.emplace(options.battleSeconds);
     std::optional<WeaponShowcase> showcase;
     if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
+    if (options.autoplay) {
+        autoplay.emplace(options.battleSeconds);
+    } else if (!replay && !showcase) {
+        // Nobody would ever close a level-up offer, so the run would wait on
+        // the first one until the frame bound. A stand-in answers the
+        // battle's panels by the autoplay rules (its card rule, no ads) and
+        // only walks to the gems; the game-over panel still ends the run, so
+        // there is no revive. Its taps go into a recording like a player's,
+        // so the replay repeats them.
+        autoplay.emplace(options.battleSeconds, AutoplayRole::StandIn);
+        fmt::print(
+            "battle: no player given; a stand-in answers the battle's panels by the autoplay rules and only walks to "
+            "the gems\n");
+    }
 
     // The run plays until its clock reaches the seconds asked for or it ends;
     // a paused run (a level-up offer, a death) still counts frames, so the
@@ -112,12 +134,13 @@ int RunHeadlessBattle(const AppOptions& options) {
     bool ended = false;
     while (frame < frameLimit) {
         BattleScene* scene = BattleScene::Instance();
-        if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver || (!autoplay && AtGameOver())) {
+        if (scene == nullptr || battle.BattleStatus() == BattleStatus::GameOver ||
+            (!options.autoplay && AtGameOver())) {
             ended = true;
             break;
         }
         // The autoplay player plays the run to its end.
-        if (!autoplay && battle.BattleTime() >= options.battleSeconds) break;
+        if (!options.autoplay && battle.BattleTime() >= options.battleSeconds) break;
         if (replay) replay->Apply(battleFrame);
         if (autoplay) autoplay->Step();
         if (showcase && !showcase->Step(error)) return Refuse(error);
@@ -140,7 +163,7 @@ int RunHeadlessBattle(const AppOptions& options) {
         battle.HitEnemyCount(), heroHp, heroMaxHp, battle.PlayerData().lv, battle.Coin(), ended ? ", run ended" : "",
         battle.RunSeed(), hash);
     // An ended run's player goes on through the game over and the result to the lobby.
-    if (autoplay && ended) {
+    if (options.autoplay && ended) {
         const int backLimit = frame + kMaxBattleLoadFrames * 4;
         while (!autoplay->Finished() && frame < backLimit) {
             autoplay->Step();

@@ -29,6 +29,7 @@
 #include "skill/weapons/MagicElf.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBossTip.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 
 namespace wg::app {
@@ -45,6 +46,7 @@ constexpr PanelTap kPanelTaps[] = {
     {{}, "StartBtn"},
     {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
     {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
+    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
     {kBossTipPanel, kBossTipCloseButton},
     {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
     {"DoubleSpeedTipPanel", "DoubleSpeedTipPanel/Window/CloseBtn"},

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -15,23 +14,13 @@
 #include "meta/LevelStoreData.h"
 #include "meta/TaskCondition.h"
 #include "meta/TaskDataStore.h"
+#include "support/SaveFiles.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
+using test::ReadSave;
 using test::RunWasteland;
-
-// A save not written yet reads as the fresh record it stands for.
-template <class T>
-T ReadSave(const eng::test::TempDirectory& data, const std::string& name) {
-    T record{};
-    if (!std::filesystem::exists(data.File(name))) return record;
-    const auto json = eng::json::Parse(eng::test::ReadText(data.File(name)));
-    EXPECT_TRUE(json.has_value()) << name;
-    eng::json::ReadContext ctx(name);
-    if (json) eng::json::FromJson(*json, record, ctx);
-    return record;
-}
 
 // What the account on disk holds that a run's end changes.
 struct Account {
@@ -53,10 +42,18 @@ struct Account {
         account.tasks = ReadSave<wg::TaskDataStore>(data, "TaskData");
         return account;
     }
-    int TaskCount(const std::string& id) const {
+    const wg::TaskData* Task(const std::string& id) const {
         for (const wg::TaskData& task : tasks.taskDataList)
-            if (task.id == id) return task.count;
-        return 0;
+            if (task.id == id) return &task;
+        return nullptr;
+    }
+    int TaskCount(const std::string& id) const {
+        const wg::TaskData* task = Task(id);
+        return task != nullptr ? task->count : 0;
+    }
+    bool TaskOpen(const std::string& id) const {
+        const wg::TaskData* task = Task(id);
+        return task == nullptr || task->state == wg::TaskState::UnComplete;
     }
 };
 
@@ -92,14 +89,32 @@ TEST(AutoplayRunTest, FromTheLaunchScreenARunOfLevelOnePlaysToItsResultAndPaysWh
     const auto tasks = eng::json::Parse(eng::test::ReadText(std::string(WG_ASSETS_DIR) + "/config/TaskConfig.json"));
     ASSERT_TRUE(tasks.has_value());
     int killTasks = 0;
+    int currencyTasks = 0;
+    int survivalTasks = 0;
     for (const auto& task : (*tasks)["records"]) {
-        if (task["condition"].get<int>() != static_cast<int>(wg::TaskCondition::EnemyCount)) continue;
+        const auto condition = static_cast<wg::TaskCondition>(task["condition"].get<int>());
         const std::string id = task["id"].get<std::string>();
-        const int need = task["count"].get<int>();
-        EXPECT_EQ(after.TaskCount(id), std::min(need, before.TaskCount(id) + kills)) << "task " << id;
-        ++killTasks;
+        SCOPED_TRACE("task " + id);
+        if (condition == wg::TaskCondition::EnemyCount) {
+            const int need = task["count"].get<int>();
+            EXPECT_EQ(after.TaskCount(id), std::min(need, before.TaskCount(id) + kills));
+            ++killTasks;
+        } else if (condition == wg::TaskCondition::AddCurrencyCount && before.TaskOpen(id)) {
+            // The run's takings, of the task's currency.
+            const int type = task["currencyCount"]["type"].get<int>();
+            const int gained = type == static_cast<int>(wg::CurrencyType::Coin)       ? coins
+                               : type == static_cast<int>(wg::CurrencyType::Fragment) ? fragments
+                                                                                      : 0;
+            EXPECT_EQ(after.TaskCount(id), before.TaskCount(id) + gained);
+            ++currencyTasks;
+        } else if (condition == wg::TaskCondition::LifeTime && before.TaskOpen(id)) {
+            EXPECT_EQ(after.TaskOpen(id), seconds < task["count"].get<int>()) << "reached by the run's time only";
+            ++survivalTasks;
+        }
     }
     EXPECT_GT(killTasks, 0) << "the shipped tasks count kills";
+    EXPECT_GT(currencyTasks, 0) << "and coins";
+    EXPECT_GT(survivalTasks, 0) << "and survival";
 }
 
 }  // namespace

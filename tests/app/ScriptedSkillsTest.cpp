@@ -12,7 +12,8 @@ using wg::AdditionType;
 class ScriptedSkillsTest : public CombatTest {};
 
 TEST_F(ScriptedSkillsTest, AWeaponGivenAtItsTopLevelCarriesEveryLevelsAdditions) {
-    AddSkillConfig("s", R"("additionCountList": [{"lv": 2, "type": 3, "count": 0.15}, {"lv": 4, "type": 3, "count": 0.15},
+    AddSkillConfig("s",
+                   R"("additionCountList": [{"lv": 2, "type": 3, "count": 0.15}, {"lv": 4, "type": 3, "count": 0.15},
                                                   {"lv": 8, "type": 1, "count": 12}])");
     TestEntity& entity = MakeEntity();
     wg::BaseSkill* skill = wg::app::GainSkillAtLv(entity, "s", 8);

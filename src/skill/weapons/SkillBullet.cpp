@@ -5,6 +5,7 @@
 #include "entity/Entity.h"
 #include "skill/bullet/Bullet.h"
 #include "skill/weapons/SkillShots.h"
+#include "skill/weapons/WeaponRules.h"
 
 namespace wg {
 
@@ -30,14 +31,15 @@ void Skill_Bullet::StartBurst(int shots) {
         bursting_ = true;
         nextShotIn_ = fireIntervalTime_;
         burstFrame_ = eng::Runtime::Get().time().frameCount();
-        Fire();
+        NextShot();
         return;
     }
-    while (bulletCount_ > 0) Fire();
+    while (bulletCount_ > 0) NextShot();
 }
 
-void Skill_Bullet::SpendShot() {
+void Skill_Bullet::NextShot() {
     if (bulletCount_-- <= 1) bursting_ = false;
+    Fire();
 }
 
 void Skill_Bullet::Update() {
@@ -46,7 +48,7 @@ void Skill_Bullet::Update() {
     nextShotIn_ -= eng::Runtime::Get().time().deltaTime();
     while (bursting_ && nextShotIn_ <= kDueTolerance) {
         nextShotIn_ += fireIntervalTime_;
-        Fire();
+        NextShot();
     }
 }
 
@@ -62,7 +64,6 @@ void Skill_Bullet::RemoveWhenEmpty() {
 }
 
 void Skill_Bullet::Fire() {
-    SpendShot();
     const Entity* holder = owner();
     if (holder == nullptr) return;
     eng::Vec3 dir = OwnerDir();

@@ -5,6 +5,7 @@
 #include "framework/VectorRotateUtil.h"
 #include "skill/bullet/Bullet.h"
 #include "skill/weapons/SkillShots.h"
+#include "skill/weapons/WeaponRules.h"
 
 namespace wg {
 
@@ -39,7 +40,6 @@ void Skill_BulletAngle::OnFire() {
 }
 
 void Skill_BulletAngle::Fire() {
-    SpendShot();
     const Entity* holder = owner();
     if (holder == nullptr) return;
     const float angle = isRightAngle_ ? rightAngle_ : leftAngle_;

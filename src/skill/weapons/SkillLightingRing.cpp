@@ -5,6 +5,7 @@
 #include "entity/Entity.h"
 #include "skill/ISkillWorld.h"
 #include "skill/effects/SkillEffectLightingRing.h"
+#include "skill/weapons/SkillShots.h"
 #include "skill/weapons/WeaponRules.h"
 
 namespace wg {
@@ -27,7 +28,7 @@ std::optional<eng::Vec3> StrikePoint(const BaseSkill& skill, const Entity& owner
 
 }  // namespace
 
-void Skill_LightingRing::FireShot(int /*shotIndex*/) {
+void Skill_LightingRing::Fire() {
     Entity* o = owner();
     ISkillWorld* world = ISkillWorld::Current();
     if (o == nullptr || world == nullptr) return;

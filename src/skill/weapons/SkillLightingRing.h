@@ -4,13 +4,13 @@
 // farther one on screen does not take its place), RandomEnemy a random one on
 // screen; a monster's ring strikes the hero. OwnerDir strikes the owner's own
 // position, any other rule the world origin.
-#include "skill/weapons/BurstSkill.h"
+#include "skill/weapons/SkillBullet.h"
 
 namespace wg {
 
-class Skill_LightingRing : public BurstSkill {
+class Skill_LightingRing : public Skill_Bullet {
 protected:
-    void FireShot(int shotIndex) override;
+    void Fire() override;
 };
 
 }  // namespace wg

@@ -3,7 +3,7 @@
 #include "entity/Entity.h"
 #include "skill/ISkillWorld.h"
 #include "skill/effects/SkillEffectMagicCircle.h"
-#include "skill/weapons/WeaponRules.h"
+#include "skill/weapons/SkillShots.h"
 
 namespace wg {
 

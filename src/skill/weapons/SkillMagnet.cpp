@@ -2,7 +2,11 @@
 
 #include "collision/QuadTreeColliderBox.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "entity/BattleItem.h"
+#include "entity/Entity.h"
+#include "skill/bullet/FollowPlayer.h"
+#include "skill/weapons/SkillShots.h"
 
 namespace wg {
 
@@ -18,6 +22,24 @@ void Skill_Magnet::OnCreate() {
     box.SetColliderLayerEnum(ColliderLayerEnum::PlayerItemCheck);
     colliderBox_ = box;
     CreateEnd();
+}
+
+void Skill_Magnet::OnCreateEnd() {
+    // Runs twice: once from OnCreate, once when the template has loaded.
+    Entity* holder = owner();
+    if (fieldGo_.Get() != nullptr || holder == nullptr) return;
+    eng::GameObject* go = TakeShot(*this, EffectLayer());
+    if (go == nullptr) return;
+    go->transform().SetLocalPosition({});
+    if (FollowPlayer* follow = go->GetComponent<FollowPlayer>()) follow->InitFollowEntity(*holder);
+    fieldGo_ = go->handle();
+}
+
+void Skill_Magnet::OnRemoveSkill() {
+    BaseSkill::OnRemoveSkill();
+    eng::GameObject* go = fieldGo_.Get();
+    fieldGo_.Reset();
+    if (go != nullptr) PutBack(*go, poolName());
 }
 
 void Skill_Magnet::OnLvUp() { lifeTime_ = GetSkillConfig().removeInTime; }

@@ -1,8 +1,14 @@
 #pragma once
 // The magnet: a pickup box on its owner for `removeInTime` seconds, tagged so
 // that pickups which ignore magnets stay put. Picking it again renews the time.
+// Its effect template, when it has one, is shown on the owner while it lasts,
+// so the player sees why the gems come flying.
 #include "engine/core/Handle.h"
 #include "skill/BaseSkill.h"
+
+namespace eng {
+class GameObject;
+}
 
 namespace wg {
 
@@ -15,11 +21,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnCreateEnd() override;
     void OnLvUp() override;
+    void OnRemoveSkill() override;
 
 private:
     float lifeTime_ = 0.0f;  // seconds left
     eng::Handle<QuadTreeColliderBox> colliderBox_;
+    eng::Handle<eng::GameObject> fieldGo_;
 };
 
 }  // namespace wg

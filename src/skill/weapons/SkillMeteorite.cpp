@@ -3,11 +3,12 @@
 #include "entity/Entity.h"
 #include "skill/ISkillWorld.h"
 #include "skill/effects/SkillEffectMeteorite.h"
+#include "skill/weapons/SkillShots.h"
 #include "skill/weapons/WeaponRules.h"
 
 namespace wg {
 
-void Skill_Meteorite::FireShot(int /*shotIndex*/) {
+void Skill_Meteorite::Fire() {
     Entity* o = owner();
     ISkillWorld* world = ISkillWorld::Current();
     if (o == nullptr || world == nullptr) return;

@@ -10,7 +10,8 @@ namespace wg {
 
 void Skill_Shield::OnCreateEnd() {
     Entity* holder = owner();
-    eng::GameObject* go = holder != nullptr ? TakeShot(*this, holder->transform().position()) : nullptr;
+    if (holder == nullptr) return;
+    eng::GameObject* go = TakeShot(*this, EffectLayer());
     if (go == nullptr) return;
     go->transform().SetLocalPosition({});
     // A shield on a monster stays on that monster, not on the hero.

@@ -1,7 +1,6 @@
 #include "skill/weapons/SkillShots.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "entity/Entity.h"
 #include "framework/PoolManager.h"
@@ -11,30 +10,16 @@
 
 namespace wg {
 
-namespace {
-
-Entity* HeroOrPick(const BaseSkill& skill, Entity* (ISkillWorld::*pick)()) {
+eng::GameObject* EffectLayer() {
     ISkillWorld* world = ISkillWorld::Current();
-    const Entity* owner = skill.owner();
-    if (world == nullptr || owner == nullptr) return nullptr;
-    Entity* target = owner->IsPlayer() ? (world->*pick)() : world->HeroEntity();
-    return target != nullptr && !target->IsDead() ? target : nullptr;
+    return world != nullptr ? world->EffectLayer() : nullptr;
 }
 
-}  // namespace
-
-Entity* NearestTarget(const BaseSkill& skill) { return HeroOrPick(skill, &ISkillWorld::GetNearestEnemy); }
-
-Entity* RandomTarget(const BaseSkill& skill) { return HeroOrPick(skill, &ISkillWorld::GetRandomEnemy); }
-
-eng::GameObject* TakeShot(const BaseSkill& skill, eng::Vec3 pos) {
+eng::GameObject* TakeShot(const BaseSkill& skill, eng::GameObject* parent) {
     PoolManager* pools = PoolManager::Instance();
-    ISkillWorld* world = ISkillWorld::Current();
     if (pools == nullptr || skill.poolName().empty()) return nullptr;
-    eng::GameObject* go = pools->GetPoolGo(skill.poolName(), world != nullptr ? world->EffectLayer() : nullptr);
-    if (go == nullptr) return nullptr;
-    go->SetActive(true);
-    go->transform().SetPosition(pos);
+    eng::GameObject* go = pools->GetPoolGo(skill.poolName(), parent);
+    if (go != nullptr) go->SetActive(true);
     return go;
 }
 
@@ -46,17 +31,17 @@ void PutBack(eng::GameObject& go, std::string_view poolName) {
         eng::Destroy(go);
 }
 
+void ReturnWithoutEffect(const BaseSkill& skill, eng::GameObject& object) {
+    eng::Log::Error("技能特效模板缺少特效组件, id: {}", skill.ID());
+    PutBack(object, skill.poolName());
+}
+
 Bullet* TakeBullet(BaseSkill& skill, eng::Vec3 pos) {
     Entity* owner = skill.owner();
     if (owner == nullptr) return nullptr;
-    eng::GameObject* go = TakeShot(skill, pos);
-    if (go == nullptr) return nullptr;
-    Bullet* bullet = go->GetComponent<Bullet>();
-    if (bullet == nullptr) {
-        eng::Log::Error("技能子弹模板缺少子弹组件, id: {}", skill.ID());
-        PutBack(*go, skill.poolName());
-        return nullptr;
-    }
+    Bullet* bullet = TakeEffect<Bullet>(skill, EffectLayer());
+    if (bullet == nullptr) return nullptr;
+    bullet->transform().SetPosition(pos);
     bullet->Init(*owner, skill, skill.poolName());
     return bullet;
 }

@@ -1,32 +1,44 @@
 #pragma once
-// What the shooting skills share: whom an aim rule picks, and taking a
-// pooled shot under the battle scene's effect layer.
+// Taking a skill's pooled shots and effects and putting them back: every
+// weapon places what it fires through these, so a pool that yields nothing or
+// a template without its component is handled in one place.
 #include <string_view>
 
 #include "engine/core/Math.h"
-
-namespace eng {
-class GameObject;
-}
+#include "engine/scene/GameObject.h"
 
 namespace wg {
 
 class BaseSkill;
 class Bullet;
-class Entity;
 
-// For a hero owner: the nearest monster, or a random one (also off screen);
-// for a monster owner: the hero. Null when there is none.
-Entity* NearestTarget(const BaseSkill& skill);
-Entity* RandomTarget(const BaseSkill& skill);
+// The battle scene's effect layer, where bullets and most effects live; null
+// without a world.
+eng::GameObject* EffectLayer();
 
-// An object of the skill's pool, active, at `pos`; null when the skill has no
-// pool yet or its pool yields none.
-eng::GameObject* TakeShot(const BaseSkill& skill, eng::Vec3 pos);
+// An object of the skill's pool, activated under `parent`; null when the
+// skill has no pool yet or its pool yields none.
+eng::GameObject* TakeShot(const BaseSkill& skill, eng::GameObject* parent);
 // Hides a pooled shot and puts it back in `poolName` (destroyed without pools).
 void PutBack(eng::GameObject& go, std::string_view poolName);
-// The same, initialised as the skill's bullet; null also when the template
-// carries no bullet (logged, the object goes back).
+
+// The same, with its effect component; an object without one goes back to
+// the pool (logged) and the shot is spent.
+template <class Effect>
+Effect* TakeEffect(const BaseSkill& skill, eng::GameObject* parent);
+void ReturnWithoutEffect(const BaseSkill& skill, eng::GameObject& object);
+
+// A bullet of the skill under the effect layer, at `pos`, initialised for the
+// skill's owner; null when there is none (or no owner).
 Bullet* TakeBullet(BaseSkill& skill, eng::Vec3 pos);
+
+template <class Effect>
+Effect* TakeEffect(const BaseSkill& skill, eng::GameObject* parent) {
+    eng::GameObject* object = TakeShot(skill, parent);
+    if (object == nullptr) return nullptr;
+    if (Effect* effect = object->GetComponent<Effect>()) return effect;
+    ReturnWithoutEffect(skill, *object);
+    return nullptr;
+}
 
 }  // namespace wg

@@ -3,13 +3,14 @@
 #include "entity/Entity.h"
 #include "skill/ISkillWorld.h"
 #include "skill/effects/SkillEffectSkeletonBomb.h"
+#include "skill/weapons/SkillShots.h"
 #include "skill/weapons/WeaponRules.h"
 
 namespace wg {
 
 void Skill_SkeletonBomb::OnCreate() { LoadEffectPool(EffectPoolLayer::Entity, /*preloadCount=*/1, /*capacity=*/2); }
 
-void Skill_SkeletonBomb::FireShot(int /*shotIndex*/) {
+void Skill_SkeletonBomb::Fire() {
     Entity* o = owner();
     ISkillWorld* world = ISkillWorld::Current();
     if (o == nullptr || world == nullptr) return;

@@ -4,14 +4,14 @@
 // one on screen (RandomEnemy); a monster's skeletons run at the hero. The
 // skeletons walk among the monsters, in the entity layer. Its sound plays
 // when a skeleton explodes.
-#include "skill/weapons/BurstSkill.h"
+#include "skill/weapons/SkillBullet.h"
 
 namespace wg {
 
-class Skill_SkeletonBomb : public BurstSkill {
+class Skill_SkeletonBomb : public Skill_Bullet {
 protected:
     void OnCreate() override;
-    void FireShot(int shotIndex) override;
+    void Fire() override;
 };
 
 }  // namespace wg

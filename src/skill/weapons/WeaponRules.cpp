@@ -2,29 +2,38 @@
 
 #include "collision/QuadTreeColliderBox.h"
 #include "collision/RectOverlap.h"
-#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "entity/Entity.h"
-#include "framework/PoolManager.h"
 #include "skill/BaseSkill.h"
 #include "skill/ISkillWorld.h"
 
 namespace wg {
 
-float RangeScale(const BaseSkill& skill) {
-    if (!skill.GetSkillConfig().atkRangeUpAddition) return 1.0f;
-    return 1.0f + skill.GetAllAdditionCount(AdditionType::AtkRangeUpPercent);
-}
+namespace {
 
-Entity* AimAtEnemy(const BaseSkill& skill, SkillTargetType rule) {
-    if (rule != SkillTargetType::NearestEnemy && rule != SkillTargetType::RandomEnemy) return nullptr;
+Entity* Living(Entity* entity) { return entity != nullptr && !entity->IsDead() ? entity : nullptr; }
+
+// A monster's skills aim at the living hero; a hero's take `pick` of the world.
+Entity* PickTarget(const BaseSkill& skill, Entity* (ISkillWorld::*pick)()) {
     ISkillWorld* world = ISkillWorld::Current();
     const Entity* owner = skill.owner();
     if (world == nullptr || owner == nullptr) return nullptr;
-    if (!owner->IsPlayer()) {
-        Entity* hero = world->HeroEntity();
-        return hero != nullptr && !hero->IsDead() ? hero : nullptr;
+    return owner->IsPlayer() ? (world->*pick)() : Living(world->HeroEntity());
+}
+
+}  // namespace
+
+Entity* NearestTarget(const BaseSkill& skill) { return Living(PickTarget(skill, &ISkillWorld::GetNearestEnemy)); }
+
+Entity* RandomTarget(const BaseSkill& skill) { return Living(PickTarget(skill, &ISkillWorld::GetRandomEnemy)); }
+
+Entity* AimAtEnemy(const BaseSkill& skill, SkillTargetType rule) {
+    switch (rule) {
+        case SkillTargetType::NearestEnemy: return PickTarget(skill, &ISkillWorld::GetNearestEnemy);
+        case SkillTargetType::RandomEnemy: return PickTarget(skill, &ISkillWorld::GetRandomEnemyInCamera);
+        default: return nullptr;
     }
-    return rule == SkillTargetType::NearestEnemy ? world->GetNearestEnemy() : world->GetRandomEnemyInCamera();
 }
 
 bool IsInCamera(const Entity& entity) {
@@ -36,17 +45,9 @@ bool IsInCamera(const Entity& entity) {
                           : camera.Contains(entity.transform().position().xy());
 }
 
-eng::GameObject* TakeEffectObject(const BaseSkill& skill, eng::GameObject* parent) {
-    PoolManager* pools = PoolManager::Instance();
-    if (pools == nullptr || skill.poolName().empty()) return nullptr;
-    eng::GameObject* object = pools->GetPoolGo(skill.poolName(), parent);
-    if (object != nullptr) object->SetActive(true);
-    return object;
-}
-
-void ReturnWithoutEffect(const BaseSkill& skill, eng::GameObject& object) {
-    eng::Log::Error("技能特效模板缺少特效组件, id: {}", skill.ID());
-    if (PoolManager* pools = PoolManager::Instance()) pools->PutPoolGo(skill.poolName(), object);
+float RangeScale(const BaseSkill& skill) {
+    if (!skill.GetSkillConfig().atkRangeUpAddition) return 1.0f;
+    return 1.0f + skill.GetAllAdditionCount(AdditionType::AtkRangeUpPercent);
 }
 
 }  // namespace wg

@@ -3,34 +3,28 @@
 // ad network: the battle's panels open from their shipped templates and are
 // tapped through the dispatcher. Tests enter the battle themselves.
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "engine/ui/UiAutomation.h"
-#include "platform/ads/AdsManager.h"
 #include "skill/BaseSkill.h"
-#include "support/ScriptedRewardVideoNetwork.h"
+#include "support/PanelsWithAds.h"
 #include "ui/UIManager.h"
 #include "world/BattleWorldFixture.h"
 
 namespace test {
 
-class BattlePanelTest : public BattleWorldTest {
+class BattlePanelTest : public BattleWorldTest, protected PanelsWithAds {
 protected:
     void SetUp() override {
         BattleWorldTest::SetUp();
-        wg::UIManager::CreateIns();
-        wg::AdIdConfig ids;
-        ids.battleRewardVideoId = "900000002";
-        wg::AdsManager::CreateIns(network_, ids);
+        InstallPanelsAndAds();
         Frames(1);
     }
 
-    // Enters as a player does: the opening boss tip is tapped away.
+    // Enters as a player does: the trial and the opening boss tip are tapped away.
     wg::BattleScene& EnterBattle(const std::string& levelId = "1", const std::string& heroId = "1",
                                  std::uint64_t runSeed = 7) {
         wg::BattleScene& scene = BattleWorldTest::EnterBattle(levelId, heroId, runSeed);
-        TapAwayTheBossTip();
+        TapAwayTheStartPanels();
         return scene;
     }
 
@@ -40,9 +34,6 @@ protected:
         const wg::BaseSkill* skill = hero().GetSkillById(id);
         return skill != nullptr ? skill->Lv() : 0;
     }
-
-    std::shared_ptr<ScriptedRewardVideoNetwork> network_ = std::make_shared<ScriptedRewardVideoNetwork>();
-    eng::ui::UiAutomation ui_;
 };
 
 }  // namespace test

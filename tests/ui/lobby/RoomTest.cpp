@@ -9,6 +9,7 @@
 #include "meta/CommonDataManager.h"
 #include "meta/HeroManager.h"
 #include "meta/LobbyEvent.h"
+#include "meta/OfferPanelData.h"
 #include "meta/OneDayTab.h"
 #include "meta/UILimitData.h"
 #include "support/ScopedFakeWallClock.h"
@@ -81,10 +82,10 @@ protected:
 
 TEST_F(RoomTest, FirstVisitAfterTheFirstBattleRunsTheFirstReturnChainOnceInOrder) {
     EnterLobbyAfterBattles(1, /*firstReturnDone=*/false);
-    // The shipped free hero starts found, so its step opens nothing; the ring's
-    // window already started with its icon when the room was built.
-    EXPECT_EQ(CloseOffersInTurn(),
-              (std::vector<std::string>{"WakeUp_Show", "Limit_Panel", "AdHero_Panel", "Limit_Panel"}));
+    // A new player meets the free hero first; the ring's window already
+    // started with its icon when the room was built.
+    EXPECT_EQ(CloseOffersInTurn(), (std::vector<std::string>{"HeroFree_Panel", "WakeUp_Show", "Limit_Panel",
+                                                             "AdHero_Panel", "Limit_Panel"}));
     EXPECT_TRUE(IconShown("SideBar/Left/RingFree"));
     wg::LoadSceneManager::Instance()->EnterLobbyScene();
     FramesUntilLobby();
@@ -93,7 +94,7 @@ TEST_F(RoomTest, FirstVisitAfterTheFirstBattleRunsTheFirstReturnChainOnceInOrder
 
 TEST_F(RoomTest, ChainGoesOnPastOffersThatOpenNothing) {
     EnterLobbyAfterBattles(0, false);
-    wg::HeroManager::Instance()->UnlockHero("2");  // the free hero is no longer on offer
+    wg::HeroManager::Instance()->UnlockHero("5");  // the free hero is no longer on offer
     wg::CommonDataManager::Instance()->RecordBattleCount();
     wg::LoadSceneManager::Instance()->EnterLobbyScene();
     FramesUntilLobby();
@@ -145,6 +146,16 @@ TEST_F(RoomTest, FourthBattlePutsEveryFreeDiceSlotOnShowAndOpensOneDicePanel) {
     offer->receiveCb();  // the panel paid the claim of the first slot
     EXPECT_FALSE(IconShown("SideBar/Right/Coupon1"));
     EXPECT_TRUE(IconShown("SideBar/Right/Coupon2"));
+}
+
+// The advert the room pops up must be left through its button: the panel
+// reads that from its argument's record, which a bare `true` is not.
+TEST_F(RoomTest, TheWakeUpAdvertAfterABattleIgnoresBackdropTaps) {
+    EnterLobbyAfterBattles(2, true);
+    Frames(2);
+    const auto* advert = DataOf<wg::UIWakeUpShow_UIData>("WakeUp_Show");
+    ASSERT_NE(advert, nullptr);
+    EXPECT_TRUE(advert->mustGoToHero);
 }
 
 TEST_F(RoomTest, EighthBattleOpensOneEligibleOfferChosenAtRandom) {
