@@ -37,6 +37,10 @@ void Skill_Magnet::OnCreateEnd() {
 
 void Skill_Magnet::OnRemoveSkill() {
     BaseSkill::OnRemoveSkill();
+    ReturnField();
+}
+
+void Skill_Magnet::ReturnField() {
     eng::GameObject* go = fieldGo_.Get();
     fieldGo_.Reset();
     if (go != nullptr) PutBack(*go, poolName());

@@ -24,8 +24,12 @@ protected:
     void OnCreateEnd() override;
     void OnLvUp() override;
     void OnRemoveSkill() override;
+    // The owner's death destroys the skill without removing it.
+    void OnDestroy() override { ReturnField(); }
 
 private:
+    void ReturnField();
+
     float lifeTime_ = 0.0f;  // seconds left
     eng::Handle<QuadTreeColliderBox> colliderBox_;
     eng::Handle<eng::GameObject> fieldGo_;
