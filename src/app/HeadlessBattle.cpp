@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Autoplay.h"
 #include "app/BattleInput.h"
@@ -23,6 +24,7 @@
 #include "ui/LoadSceneManager.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBossTip.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 
@@ -89,12 +91,18 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
     if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
-    // A level not yet won opens its boss tip before the run starts; the first
-    // tap of a player closes it. It comes before the recording, so a replay
+    // A new account's first runs offer a super weapon trial and a level not
+    // yet won opens its boss tip before the run starts; a player who tries
+    // nothing taps each away. This comes before the recording, so a replay
     // takes the same frames to the same start.
+    const auto tapAway = [&](std::string_view panel, std::string_view closeButton) {
+        const UIManager* panels = UIManager::Instance();
+        if (panels != nullptr && panels->HasUI(panel) && eng::ui::UiAutomation().Click(closeButton)) step();
+    };
     while (battle.BattleStatus() == BattleStatus::Prepare && frame < loadLimit) {
         step();
-        if (eng::ui::UiAutomation().Click(kBossTipCloseButton)) step();
+        tapAway(kSuperWeaponTestPanel, kSuperWeaponTestCloseButton);
+        tapAway(kBossTipPanel, kBossTipCloseButton);
     }
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();

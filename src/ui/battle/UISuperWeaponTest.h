@@ -9,6 +9,8 @@
 
 namespace wg {
 
+inline constexpr std::string_view kSuperWeaponTestCloseButton = "SuperWeaponTest_Panel/Window/CloseBtn";
+
 class UISuperWeaponTest : public SuperWeaponRowsPanel {
 public:
     // Battles of an account that still get the trial.
