@@ -1,11 +1,12 @@
 #pragma once
 // On a pooled effect: each time the object becomes active, plays `animName`
 // from its start and returns the object to `poolName` once the animation has
-// played through (normalised time 1).
+// played through (normalised time 1). The check is the component's own late
+// step, so a showing allocates nothing (a hit spark per hit).
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/coro/Coroutine.h"
+#include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 #include "framework/MonoSingleton.h"
 
@@ -19,10 +20,15 @@ public:
     ENG_REFLECT(AnimEndPutPool, poolName, animName)
 
 protected:
+    void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
+    // Deactivation (the pool itself) ends the wait, so it cannot return twice.
+    void OnDisable() override { waiting_ = false; }
 
 private:
-    eng::Coroutine ReturnWhenPlayed();
+    eng::Handle<eng::Animator> animator_;
+    bool waiting_ = false;
 };
 
 }  // namespace wg

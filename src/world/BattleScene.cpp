@@ -206,7 +206,8 @@ void BattleScene::CreatePools() {
         BattleScene* scene = self.Get();
         if (scene == nullptr || prefab == nullptr) return;
         scene->hpDecNumPoolName_ = prefab->name();
-        PoolManager::Instance()->InitPool(scene->hpDecNumPoolName_, prefab, scene->numCanvas_.Get(), 2, 4, 50);
+        PoolManager::Instance()->InitPool(scene->hpDecNumPoolName_, prefab, scene->numCanvas_.Get(), 2, 4,
+                                          ShownNumbers::kMaxShown);
     });
     config->relifeTextPrefab.Load([self](std::shared_ptr<const eng::Template> prefab) {
         BattleScene* scene = self.Get();

@@ -27,6 +27,7 @@
 #include "entity/IItemWorld.h"
 #include "framework/MonoSingleton.h"
 #include "skill/ISkillWorld.h"
+#include "world/ShownNumbers.h"
 
 namespace eng {
 class Template;
@@ -188,6 +189,7 @@ private:
     eng::Vec2 mainCameraSize_;
     eng::Rect cameraBound_;
     std::string hpDecNumPoolName_;
+    ShownNumbers shownNumbers_;
     std::string relifeTextPoolName_;
     bool attached_ = false;
     // Template loads that complete after the scene is gone must not touch it.

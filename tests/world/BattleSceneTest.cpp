@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BattleWorldFixture.h"
 #include "battle/BattlePanelNames.h"
 #include "collision/QuadTreeColliderBox.h"
@@ -13,6 +17,7 @@
 #include "meta/LevelManager.h"
 #include "support/RecordingPanelOpener.h"
 #include "world/BattleStateHash.h"
+#include "world/ShownNumbers.h"
 
 namespace {
 
@@ -283,6 +288,25 @@ TEST_F(BattleWorldTest, ManyNumbersFloatAtOnceAndThePoolKeepsFiftyOfThem) {
     for (int i = 0; i < 80; ++i) world().ShowHpDecNum(hero().Position(), wg::HpDecNumType::Hurt, i);
     PlaySeconds(1.0f);
     EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount("HpDecNum"), 50u);
+}
+
+TEST_F(BattleWorldTest, NumbersBeyondTheCapTakeTheOldestsPlace) {
+    EnterBattle();
+    Frames(2);
+    const int shown = wg::ShownNumbers::kMaxShown + 10;
+    for (int i = 0; i < shown; ++i) world().ShowHpDecNum(hero().Position(), wg::HpDecNumType::Hurt, 1000 + i);
+    std::vector<std::string> rising;
+    for (const auto& child : world().gameObject().Find(world().numCanvasPath)->children())
+        if (auto* number = child->GetComponent<wg::HpDecNum>(); number != nullptr && number->IsRising())
+            rising.push_back(number->shownText());
+    std::sort(rising.begin(), rising.end());
+    ASSERT_EQ(rising.size(), static_cast<std::size_t>(wg::ShownNumbers::kMaxShown));
+    EXPECT_EQ(rising.front(), "1010") << "the ten oldest gave their place";
+    EXPECT_EQ(rising.back(), std::to_string(1000 + shown - 1)) << "the newest hit shows";
+    PlaySeconds(1.0f);
+    EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount("HpDecNum"),
+              static_cast<std::size_t>(wg::ShownNumbers::kMaxShown))
+        << "all back, none destroyed";
 }
 
 // ---- Background and resume -------------------------------------------------
