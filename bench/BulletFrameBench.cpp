@@ -8,14 +8,9 @@
 // once warm and the bullets alive.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <filesystem>
-#include <string>
-
-#include "AllocationCounter.h"
+#include "CrowdedBattle.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "config/ConfigManager.h"
-#include "doubles/ShippedBattle.h"
 #include "engine/json/Json.h"
 #include "entity/Enemy.h"
 #include "entity/Player.h"
@@ -40,24 +35,11 @@ int LiveBullets(eng::GameObject& layer) {
 }
 
 void BulletFrame(benchmark::State& state, bool hits) {
-    constexpr int monsters = 500;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wg-bullet-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    test::ShippedBattle shipped(dir.string(), WG_ASSETS_DIR, 1);
-    eng::Runtime& runtime = shipped.runtime();
-    wg::BattleScene& scene = shipped.scene();
-    wg::Player& hero = *scene.player();
-    hero.SetMaxHp(1 << 30);
-    hero.SetHp(1 << 30);
+    bench::CrowdedBattle battle("wg-bullet-bench", 500);
+    eng::Runtime& runtime = battle.runtime();
+    wg::BattleScene& scene = battle.scene();
     wg::ConfigManager::Instance()->Dispatch("SkillConfig", *eng::json::Parse(kVolley), "bench");
-    hero.AddOrUpgradeSkill("bench_volley");
-    const float radius = std::sqrt(static_cast<float>(monsters) / (3.14159f * 2.0f)) + 3.0f;
-    for (int i = 0; i < monsters; ++i) {
-        const float r = radius * std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(monsters));
-        const float a = 2.39996323f * static_cast<float>(i);
-        scene.CreateMonster("1", {r * std::cos(a), r * std::sin(a), 0.0f});
-    }
+    battle.hero().AddOrUpgradeSkill("bench_volley");
     runtime.RunFrames(2);  // the monsters are placed
     if (!hits) {
         for (const auto& enemy : scene.enemyList()) {
@@ -66,7 +48,7 @@ void BulletFrame(benchmark::State& state, bool hits) {
     }
     runtime.RunFrames(240);  // warm: several volleys, so the pool holds a whole one
     eng::GameObject& layer = *wg::ISkillWorld::Current()->EffectLayer();
-    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    const bench::AllocationsPerFrame allocations;
     std::int64_t frames = 0;
     double alive = 0.0;
     for (auto _ : state) {
@@ -76,11 +58,9 @@ void BulletFrame(benchmark::State& state, bool hits) {
         alive += LiveBullets(layer);
         state.ResumeTiming();
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = allocations.Over(frames);
     state.counters["bullets"] = alive / static_cast<double>(frames);
     state.counters["monsters"] = static_cast<double>(scene.LiveEnemyCount());
-    std::filesystem::remove_all(dir);
 }
 
 BENCHMARK_CAPTURE(BulletFrame, Flight, false)->Unit(benchmark::kMillisecond)->Iterations(120);

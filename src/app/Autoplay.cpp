@@ -14,6 +14,7 @@
 #include "entity/Enemy.h"
 #include "entity/Player.h"
 #include "framework/JoystickEvent.h"
+#include "meta/UIShareBounceData.h"
 #include "ui/SceneNames.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBattle.h"
@@ -141,6 +142,10 @@ bool Autoplay::AnswerPanels() {
     }
     if (panels->HasUI(kGameOverPanel)) {
         if (Thought(kGameOverPanel)) Tap("GameOver_Panel/Window/ConfirmBtn");
+        return true;
+    }
+    if (panels->HasUI(kShareBouncePlusPanel)) {
+        if (Thought(kShareBouncePlusPanel)) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");  // shares nothing
         return true;
     }
     if (panels->HasUI(kResultPanel)) {

@@ -19,6 +19,7 @@
 #include "ui/TemplateUtils.h"
 #include "ui/UIDingMessage.h"
 #include "ui/UIManager.h"
+#include "ui/UIMap.h"
 #include "ui/UIMessage.h"
 
 namespace wg::app {
@@ -26,7 +27,6 @@ namespace {
 
 constexpr std::string_view kSceneTemplate = "Scenes/Gallery";
 constexpr std::string_view kCostLabelTemplate = "Prefabs/UI/CostLabel";
-constexpr std::string_view kMapPanel = "Map_Panel";
 
 struct PanelSlot {
     std::string_view panel;

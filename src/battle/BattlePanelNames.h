@@ -17,6 +17,8 @@ inline constexpr std::string_view kBossTipPanel = "BoosTip_Panel";
 inline constexpr std::string_view kLvUpPanel = "LvUp_Panel";
 inline constexpr std::string_view kSuperReliefPanel = "SuperRelife_Panel";
 inline constexpr std::string_view kSuperWeaponTipPanel = "SuperWeaponTip";
+// The list of weapons that merge, opened from the HUD, the pause sheet and the level-up offer.
+inline constexpr std::string_view kCombinListPanel = "CombinListOpen_Panel";
 
 // The argument of the boss tip panel.
 struct BossTipData {

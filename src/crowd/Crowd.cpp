@@ -234,7 +234,8 @@ void Crowd::Step(float dt) {
     }
     sLocked_.resize(n);
     sWish_.resize(n);
-    contacts_.resize(static_cast<std::size_t>(n) * kMaxContacts);
+    const std::uint32_t groups = (n + kLanes - 1) / kLanes;
+    contacts_.resize(static_cast<std::size_t>(groups) * kMaxContacts);
     contactCount_.assign(n, 0);
 
     const float largestReach = ComputeCaps(dt);
@@ -248,11 +249,13 @@ void Crowd::Step(float dt) {
     // Every agent reads the others as they were at the start of the step, so
     // the result does not depend on which agent is solved first. Each pair is
     // met once, by its first agent in cell order, which files the contact
-    // with both; so by its turn an agent has met all its neighbours.
+    // with both; so once the last agent of a group has met its later
+    // neighbours, every agent of the group has met all of its own.
     const float inverseDt = 1.0f / dt;
-    for (std::uint32_t k = 0; k < n; ++k) {
-        MeetLaterNeighbours(k, inverseDt);
-        SolveAgent(k, dt);
+    for (std::uint32_t first = 0; first < n; first += kLanes) {
+        const std::uint32_t end = std::min(n, first + kLanes);
+        for (std::uint32_t k = first; k < end; ++k) MeetLaterNeighbours(k, inverseDt);
+        SolveGroup(first, dt);
     }
     const std::vector<std::uint32_t>& order = grid_.Order();
     for (std::uint32_t k = 0; k < n; ++k) {
@@ -300,7 +303,15 @@ void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
 
 void Crowd::File(std::uint32_t k, const Contact& contact) {
     std::uint8_t& count = contactCount_[k];
-    if (count < kMaxContacts) contacts_[static_cast<std::size_t>(k) * kMaxContacts + count++] = contact;
+    if (count == kMaxContacts) return;
+    ContactLanes& slot = contacts_[static_cast<std::size_t>(k / kLanes) * kMaxContacts + count++];
+    const std::uint32_t lane = k % kLanes;
+    slot.nx[lane] = contact.nx;
+    slot.ny[lane] = contact.ny;
+    slot.allowed[lane] = contact.allowed;
+    slot.towards[lane] = contact.towards;
+    slot.share[lane] = contact.share;
+    slot.push[lane] = contact.push;
 }
 
 void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
@@ -342,33 +353,61 @@ void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
     }
 }
 
-void Crowd::SolveAgent(std::uint32_t k, float dt) {
-    if (sLocked_[k] != 0) {
-        sOutX_[k] = sOutY_[k] = 0.0f;
-        return;
+void Crowd::SolveGroup(std::uint32_t first, float dt) {
+    const std::uint32_t n = agents_.Size();
+    ContactLanes* const contacts = &contacts_[static_cast<std::size_t>(first / kLanes) * kMaxContacts];
+    float vx[kLanes], vy[kLanes];
+    std::uint8_t most = 0;
+    for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
+        const std::uint32_t k = first + lane;
+        const bool real = k < n;
+        vx[lane] = real ? sPrefX_[k] : 0.0f;
+        vy[lane] = real ? sPrefY_[k] : 0.0f;
+        most = std::max(most, real ? contactCount_[k] : std::uint8_t{0});
     }
-    float vx = sPrefX_[k];
-    float vy = sPrefY_[k];
-    const Contact* const contacts = &contacts_[static_cast<std::size_t>(k) * kMaxContacts];
-    const int count = contactCount_[k];
-    // Gives up this agent's share of the closing speed the gap cannot take.
+    // Lanes with fewer contacts than the most of the group read neutral ones
+    // past their end. With a direction of -0 every step below adds -0 to the
+    // velocity, which leaves any finite value bit for bit as it was.
+    for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
+        const std::uint32_t k = first + lane;
+        for (std::uint8_t c = k < n ? contactCount_[k] : 0; c < most; ++c) {
+            ContactLanes& slot = contacts[c];
+            slot.nx[lane] = slot.ny[lane] = -0.0f;
+            slot.allowed[lane] = slot.towards[lane] = slot.share[lane] = slot.push[lane] = 0.0f;
+        }
+    }
+    // Gives up each agent's share of the closing speed the gap cannot take.
     // Branch-free, as whether a neighbour needs yielding to is a coin toss:
     // (e + |e|) / 2 is e when positive, else 0, and exact.
-    auto yield = [&](const Contact& c) {
-        const float over = c.towards - (vx * c.nx + vy * c.ny) - c.allowed;
-        const float excess = (over + std::fabs(over)) * 0.5f;
-        vx += c.nx * (excess * c.share);
-        vy += c.ny * (excess * c.share);
+    auto yield = [&](const ContactLanes& c) {
+        for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
+            const float over = c.towards[lane] - (vx[lane] * c.nx[lane] + vy[lane] * c.ny[lane]) - c.allowed[lane];
+            const float excess = (over + std::fabs(over)) * 0.5f;
+            vx[lane] += c.nx[lane] * (excess * c.share[lane]);
+            vy[lane] += c.ny[lane] * (excess * c.share[lane]);
+        }
     };
-    for (int c = 0; c < count; ++c) {
-        yield(contacts[c]);
-        vx += contacts[c].nx * contacts[c].push;
-        vy += contacts[c].ny * contacts[c].push;
+    for (std::uint8_t c = 0; c < most; ++c) {
+        const ContactLanes& contact = contacts[c];
+        yield(contact);
+        for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
+            vx[lane] += contact.nx[lane] * contact.push[lane];
+            vy[lane] += contact.ny[lane] * contact.push[lane];
+        }
     }
     // Yielding to one neighbour can lean into another; the later passes settle
     // that, which keeps a packed crowd calm instead of jostling.
     for (int pass = 1; pass < settings_.avoidancePasses; ++pass) {
-        for (int c = 0; c < count; ++c) yield(contacts[c]);
+        for (std::uint8_t c = 0; c < most; ++c) yield(contacts[c]);
+    }
+    for (std::uint32_t lane = 0; lane < kLanes && first + lane < n; ++lane)
+        Finish(first + lane, vx[lane], vy[lane], dt);
+}
+
+void Crowd::Finish(std::uint32_t k, float vx, float vy, float dt) {
+    if (sLocked_[k] != 0) {
+        sOutX_[k] = sOutY_[k] = 0.0f;
+        return;
     }
     const float cap = sCap_[k];
     const float speed2 = vx * vx + vy * vy;

@@ -121,6 +121,15 @@ private:
     // A packed crowd puts about six discs round one; room for twice that,
     // and any beyond are not corrected against this frame.
     static constexpr std::uint8_t kMaxContacts = 12;
+    // Agents solved side by side. One agent's solve is a long chain of
+    // dependent float steps; eight independent chains keep the core busy,
+    // and each agent still takes exactly its own steps in its own order.
+    static constexpr std::uint32_t kLanes = 8;
+    // Contact number c of the kLanes agents of a group, one field per array
+    // so a field of all lanes is read at once.
+    struct ContactLanes {
+        float nx[kLanes], ny[kLanes], allowed[kLanes], towards[kLanes], share[kLanes], push[kLanes];
+    };
 
     // The speed cap and reach of every agent; returns the largest reach.
     float ComputeCaps(float dt);
@@ -129,7 +138,12 @@ private:
     void MeetLaterNeighbours(std::uint32_t sorted, float inverseDt);
     void MeetPair(std::uint32_t sorted, std::uint32_t other, float inverseDt);
     void File(std::uint32_t sorted, const Contact& contact);
-    void SolveAgent(std::uint32_t sorted, float dt);
+    // Solves the group of kLanes sorted agents from `first` (some lanes may
+    // lie past the last agent), once every one of them has met all its
+    // neighbours.
+    void SolveGroup(std::uint32_t first, float dt);
+    // Caps an agent's solved velocity and keeps it out of obstacles.
+    void Finish(std::uint32_t sorted, float vx, float vy, float dt);
     Vec2 SweepObstacles(std::uint32_t sorted, Vec2 delta) const;
 
     CrowdSettings settings_;
@@ -160,7 +174,7 @@ private:
     std::vector<std::uint8_t> sLocked_;
     std::vector<Wish> sWish_;
     std::vector<float> sOutX_, sOutY_;
-    std::vector<Contact> contacts_;  // kMaxContacts per sorted agent
+    std::vector<ContactLanes> contacts_;  // kMaxContacts per group of kLanes sorted agents
     std::vector<std::uint8_t> contactCount_;
 };
 

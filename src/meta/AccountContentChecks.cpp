@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/render/SpriteCatalogue.h"
 #include "meta/CurrencyConfig.h"
 #include "meta/ExchangeCodeConfig.h"
 #include "meta/ExchangeCodeText.h"
 #include "meta/HeroConfig.h"
+#include "meta/HeroState.h"
 #include "meta/PropConfig.h"
 #include "meta/RoomActConfig.h"
 #include "meta/TaskConfig.h"
@@ -126,9 +128,15 @@ void CheckRoomActContent(const ContentCheck& check) {
     const auto* room = check.config.Single<RoomActConfig>();
     if (room == nullptr) return;
     RecordCheck record = check.AboutSingle(RoomActConfig::ReflectName());
-    record.ExpectRecord(check.config.Table<HeroConfig>(), room->heroFreeId, "heroFreeId");
-    record.ExpectRecord(check.config.Table<HeroConfig>(), room->hideHeroId, "hideHeroId");
-    record.ExpectRecord(check.config.Table<HeroConfig>(), room->adHeroId, "adHeroId");
+    const auto& heroes = check.config.Table<HeroConfig>();
+    // Both offers stand only while their hero is unseen: a hero a new account
+    // already knows would never be offered to anyone.
+    for (const auto& [heroId, field] : {std::pair{&room->heroFreeId, "heroFreeId"}, {&room->adHeroId, "adHeroId"}}) {
+        if (!record.ExpectRecord(heroes, *heroId, field)) continue;
+        if (heroes.Get(*heroId)->initHeroState != HeroState::UnFind)
+            record.Fail(fmt::format("{} 的英雄 {} 在新账号中已被发现, 这个活动永远不会出现", field, *heroId));
+    }
+    record.ExpectRecord(heroes, room->hideHeroId, "hideHeroId");
     record.ExpectRecord(check.config.Table<PropConfig>(), room->ringId, "ringId");
     for (const auto& reward : room->idleRewardList) ExpectCurrencyCount(record, reward, "idleRewardList");
 }

@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/cards/UICard.h"
-#include "ui/props/PropItem.h"
 #include "ui/props/UIProp.h"
 #include "ui/tasks/CumulativeRewardBar.h"
 #include "ui/tasks/TaskRow.h"
@@ -14,7 +13,6 @@ namespace wg {
 void RegisterPageComponents(eng::ComponentRegistry& registry) {
     registry.Register<UICard>("UICard");
     registry.Register<UIProp>("UIProp");
-    registry.Register<PropItem>("PropItem");
     registry.Register<UITask>("UITask");
     registry.Register<UIOneDay>("UIOneDay");
     registry.Register<TaskBox>("TaskBox");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -15,23 +14,13 @@
 #include "meta/LevelStoreData.h"
 #include "meta/TaskCondition.h"
 #include "meta/TaskDataStore.h"
+#include "support/SaveFiles.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
+using test::ReadSave;
 using test::RunWasteland;
-
-// A save not written yet reads as the fresh record it stands for.
-template <class T>
-T ReadSave(const eng::test::TempDirectory& data, const std::string& name) {
-    T record{};
-    if (!std::filesystem::exists(data.File(name))) return record;
-    const auto json = eng::json::Parse(eng::test::ReadText(data.File(name)));
-    EXPECT_TRUE(json.has_value()) << name;
-    eng::json::ReadContext ctx(name);
-    if (json) eng::json::FromJson(*json, record, ctx);
-    return record;
-}
 
 // What the account on disk holds that a run's end changes.
 struct Account {

@@ -89,7 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiledFilesCase{"LobbySceneMissing", [](const std::string& root) { Remove(root, "Scenes/LobbyScene.json"); },
                          "Scenes/LobbyScene: Scene LobbyScene: 场景模板不存在"},
         SpoiledFilesCase{"OpenedPanelMissing", [](const std::string& root) { Remove(root, "UI/MapSelect_Panel.json"); },
-                         "UI/MapSelect_Panel: Panel MapSelect_Panel: 面板模板不存在"}),
+                         "UI/MapSelect_Panel: Panel MapSelect_Panel: 面板模板不存在"},
+        // In a copy of its own: the planted faults point the offer at a missing hero.
+        SpoiledFilesCase{"FreeHeroKnownToANewAccount",
+                         [](const std::string& root) {
+                             test::Plant(root, {"", {{"config/HeroConfig", "/records/4/initHeroState", "1"}}, ""});
+                         },
+                         "config/RoomActConfig: RoomActConfig -: heroFreeId 的英雄 5 在新账号中已被发现, "
+                         "这个活动永远不会出现"}),
     ::test::kCaseName);
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include "app/RunWasteland.h"
 #include "engine/json/Json.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
+using ::test::PrintTo;
 using test::RunWasteland;
 
 // The closing line's state hash, or empty when the run printed none.
@@ -121,6 +123,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadHeadlessBattleTest,
                                            BadRun{"UnknownHero", "--battle 1 --hero 42", "unknown hero id: 42"},
                                            BadRun{"MissingInput", "--battle 1 --input /nonexistent.jsonl",
                                                   "cannot read the input file"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace

@@ -5,33 +5,26 @@
 // through the dispatcher; every watched ad's place is heard.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameComponents.h"
-#include "engine/ui/UiAutomation.h"
 #include "meta/InventoryManager.h"
 #include "platform/WatchAdChannel.h"
-#include "platform/ads/AdsManager.h"
 #include "support/GameTest.h"
+#include "support/PanelsWithAds.h"
 #include "support/RecordingLobbyTabs.h"
 #include "support/ScopedFakeWallClock.h"
-#include "support/ScriptedRewardVideoNetwork.h"
-#include "ui/UIManager.h"
 
 namespace test {
 
-class LobbyPanelTest : public GameTest {
+class LobbyPanelTest : public GameTest, protected PanelsWithAds {
 protected:
     LobbyPanelTest() {
         clock_->SetNowLocal({2026, 12, 23, 21, 0, 0});
         wg::RegisterGameComponents(runtime().components());
         StartGameWithShippedConfig();
-        wg::UIManager::CreateIns();
-        wg::AdIdConfig ids;
-        ids.roomRewardVideoId = "900000001";
-        wg::AdsManager::CreateIns(network_, ids);
+        InstallPanelsAndAds();
         Frames(1);
     }
 
@@ -53,9 +46,7 @@ protected:
     int Balance(wg::CurrencyType type) { return wg::InventoryManager::Instance()->GetCurrencyCount(type); }
 
     testsupport::ScopedFakeWallClock clock_{0, 8 * 3600};
-    eng::ui::UiAutomation ui_;
     RecordingLobbyTabs tabs_;
-    std::shared_ptr<ScriptedRewardVideoNetwork> network_ = std::make_shared<ScriptedRewardVideoNetwork>();
     std::vector<std::string> watchedAds_;
     eng::Subscription watching_ =
         wg::WatchAdChannel::OnWatchAd().Subscribe([this](const std::string& desc) { watchedAds_.push_back(desc); });

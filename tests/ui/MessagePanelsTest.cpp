@@ -4,10 +4,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiAutomation.h"
-#include "platform/ads/AdsManager.h"
 #include "support/GameTest.h"
-#include "support/ScriptedRewardVideoNetwork.h"
+#include "support/PanelsWithAds.h"
 #include "ui/UIManager.h"
 #include "ui/UIMap.h"
 #include "ui/UIMessage.h"
@@ -18,14 +16,11 @@ namespace {
 using test::ShowAnswer;
 
 // The shipped panel templates, opened through the manager and tapped through the dispatcher.
-class MessagePanelsTest : public test::GameTest {
+class MessagePanelsTest : public test::GameTest, protected test::PanelsWithAds {
 protected:
     MessagePanelsTest() {
         wg::RegisterGameComponents(runtime().components());
-        wg::UIManager::CreateIns();
-        wg::AdIdConfig ids;
-        ids.roomRewardVideoId = "900000001";
-        wg::AdsManager::CreateIns(network_, ids);
+        InstallPanelsAndAds();
         Frames(1);
     }
 
@@ -37,9 +32,7 @@ protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     bool MessageShown() { return manager().HasUI(wg::kMessagePanel); }
 
-    eng::ui::UiAutomation ui_;
     test::CallLog heard_;
-    std::shared_ptr<test::ScriptedRewardVideoNetwork> network_ = std::make_shared<test::ScriptedRewardVideoNetwork>();
 };
 
 TEST_F(MessagePanelsTest, AdDialogWhoseVideoFailsStaysOpenAndASecondTapTriesAgain) {

@@ -150,6 +150,9 @@ TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobbyThroughG
     Frames(120);  // the death check, then the game-over panel
     ASSERT_TRUE(ui_.Click("GameOver_Panel/Window/ConfirmBtn"));
     Frames(60);
+    // The day's first result offers the share bonus over itself.
+    ASSERT_TRUE(ui_.Click("ShareBouncePlus_Panel/Window/GiveUpBtn"));
+    Frames(30);
     ASSERT_TRUE(ui_.Click("Result_Panel/Window/ReturnBtn"));
     FramesUntilIn(wg::kLobbyScene);
     EXPECT_EQ(wg::BattleManager::Instance()->BattleStatus(), wg::BattleStatus::GameOver);

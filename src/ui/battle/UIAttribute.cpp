@@ -13,6 +13,7 @@
 #include "skill/BaseSkill.h"
 #include "ui/PanelWidgets.h"
 #include "ui/UIManager.h"
+#include "ui/UIMap.h"
 #include "ui/battle/BattleHero.h"
 #include "ui/battle/SkillIcon.h"
 

@@ -6,7 +6,6 @@
 // Template layout: Window/HeroName, Window/HpText, Window/Slots/Slot0 … (each
 // a SkillIcon), Window/Attributes (lines are its Text, one per value),
 // Window/MapBtn, Window/CombinBtn, Window/ContinueBtn, Window/ReturnBtn.
-#include <string_view>
 
 #include "ui/UIBase.h"
 
@@ -15,8 +14,6 @@ namespace wg {
 class UIAttribute : public UIBase {
 public:
     static constexpr int kWeaponSlots = 6;
-    static constexpr std::string_view kMapPanel = "Map_Panel";
-    static constexpr std::string_view kCombinListPanel = "CombinListOpen_Panel";
 
     void OnOpen(const std::any& uiData) override;
     void OnClose() override;

@@ -24,7 +24,6 @@ class LevelBossIcon;
 class Player;
 class SkillIcon;
 
-inline constexpr std::string_view kCombinListPanel = "CombinListOpen_Panel";
 inline constexpr std::string_view kDoubleSpeedTipPanel = "DoubleSpeedTipPanel";
 inline constexpr int kFinalBossTime = 1800;      // battle seconds, in every level
 inline constexpr int kDoubleSpeedSeconds = 600;  // real seconds bought by one video

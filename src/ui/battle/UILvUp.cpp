@@ -1,6 +1,7 @@
 #include "ui/battle/UILvUp.h"
 
 #include "battle/BattleManager.h"
+#include "battle/BattlePanelNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"

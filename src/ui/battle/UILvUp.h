@@ -20,7 +20,6 @@ class LvUpInfoView;
 
 class UILvUp : public UIBase {
 public:
-    static constexpr std::string_view kCombinListPanel = "CombinListOpen_Panel";
     // A thumb still steering when the offer opens must not pick a card.
     static constexpr double kIgnoreTapSeconds = 0.3;  // unscaled
 

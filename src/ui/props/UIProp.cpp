@@ -16,7 +16,7 @@
 #include "ui/PanelWidgets.h"
 #include "ui/UIManager.h"
 #include "ui/UIMessage.h"
-#include "ui/props/PropItem.h"
+#include "ui/battle/LvItem.h"
 
 namespace wg {
 namespace {
@@ -90,17 +90,19 @@ void UIProp::BuildList() {
     for (const PropConfig* config : SortedProps()) {
         eng::GameObject& made = eng::Instantiate(*source, content);
         made.SetActive(true);
-        auto* item = made.GetComponent<PropItem>();
+        auto* item = made.GetComponent<LvItem>();
         if (item == nullptr) {
             eng::Destroy(made);
             continue;
         }
-        item->Init(config->id, config->icon.address(), MaxLv(*config), [self](const std::string& id) {
+        made.SetName("Prop_" + config->id);  // its path for taps: .../Content/Prop_<id>
+        item->InitProp(config->id, 0);       // the refresh below lights the levels
+        item->InitClickCb([self](const std::string& id) {
             if (UIProp* page = self.Get()) page->Select(id);
         });
         items_.emplace_back(*item);
     }
-    if (!items_.empty()) selectedId_ = items_.front()->propId();
+    if (!items_.empty()) selectedId_ = items_.front()->curId();
     Refresh();
 }
 
@@ -113,10 +115,10 @@ void UIProp::Refresh() {
     PropManager* props = PropManager::Instance();
     if (props == nullptr) return;
     for (const auto& handle : items_) {
-        PropItem* item = handle.Get();
+        LvItem* item = handle.Get();
         if (item == nullptr) continue;
-        item->RefreshLv(props->GetPropData(item->propId()).lv);
-        item->Select(item->propId() == selectedId_);
+        item->RefreshLv(props->GetPropData(item->curId()).lv);
+        item->CheckSelect(selectedId_);
     }
     RefreshInfo();
     SetActiveAt(gameObject(), "ResetBtn", props->GetTotalUseCoin() > 0);

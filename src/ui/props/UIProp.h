@@ -8,7 +8,7 @@
 // every upgrade raises every price.
 //
 // Template layout (below the root): List/Viewport/Content holds the inactive
-// item template List/Viewport/Content/ItemTemplate (a PropItem); Info/Icon,
+// item template List/Viewport/Content/ItemTemplate (an LvItem); Info/Icon,
 // Info/Name, Info/Level, Info/Desc, Info/Effect, Info/UpgradeBtn with its
 // label Info/UpgradeBtn/Price, Info/MaxTip; ResetBtn.
 #include <string>
@@ -19,7 +19,7 @@
 
 namespace wg {
 
-class PropItem;
+class LvItem;
 
 inline constexpr std::string_view kPropPanel = "Prop_Panel";
 
@@ -46,7 +46,7 @@ private:
     void OnPropUpgrade(const std::string& propId);
     void OnPropAllUpgrade();
 
-    std::vector<eng::Handle<PropItem>> items_;
+    std::vector<eng::Handle<LvItem>> items_;
     std::string selectedId_;
     int shownPrice_ = 0;
     bool built_ = false;

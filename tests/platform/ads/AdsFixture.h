@@ -9,20 +9,11 @@
 #include "engine/core/Log.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/ads/CSJAds.h"
+#include "support/SampleAdIds.h"
 #include "support/ScriptedRewardVideoNetwork.h"
 #include "support/TestSupport.h"
 
 namespace test {
-
-inline wg::AdIdConfig SampleAdIds() {
-    wg::AdIdConfig ids;
-    ids.appId = "5000001";
-    ids.roomRewardVideoId = "900000001";
-    ids.battleRewardVideoId = "900000002";
-    ids.userId = "user123";
-    ids.mediaExtra = "media_extra";
-    return ids;
-}
 
 class AdsTest : public RuntimeTest {
 protected:

@@ -3,26 +3,20 @@
 // ad network: the battle's panels open from their shipped templates and are
 // tapped through the dispatcher. Tests enter the battle themselves.
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "engine/ui/UiAutomation.h"
-#include "platform/ads/AdsManager.h"
 #include "skill/BaseSkill.h"
-#include "support/ScriptedRewardVideoNetwork.h"
+#include "support/PanelsWithAds.h"
 #include "ui/UIManager.h"
 #include "world/BattleWorldFixture.h"
 
 namespace test {
 
-class BattlePanelTest : public BattleWorldTest {
+class BattlePanelTest : public BattleWorldTest, protected PanelsWithAds {
 protected:
     void SetUp() override {
         BattleWorldTest::SetUp();
-        wg::UIManager::CreateIns();
-        wg::AdIdConfig ids;
-        ids.battleRewardVideoId = "900000002";
-        wg::AdsManager::CreateIns(network_, ids);
+        InstallPanelsAndAds();
         Frames(1);
     }
 
@@ -40,9 +34,6 @@ protected:
         const wg::BaseSkill* skill = hero().GetSkillById(id);
         return skill != nullptr ? skill->Lv() : 0;
     }
-
-    std::shared_ptr<ScriptedRewardVideoNetwork> network_ = std::make_shared<ScriptedRewardVideoNetwork>();
-    eng::ui::UiAutomation ui_;
 };
 
 }  // namespace test

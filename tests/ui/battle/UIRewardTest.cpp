@@ -3,16 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "app/GameComponents.h"
-#include "engine/ui/UiAutomation.h"
 #include "framework/IPanelOpener.h"
 #include "meta/InventoryManager.h"
-#include "platform/ads/AdsManager.h"
 #include "support/GameTest.h"
-#include "support/ScriptedRewardVideoNetwork.h"
+#include "support/PanelsWithAds.h"
 #include "ui/UIManager.h"
 
 namespace test {
@@ -21,15 +18,12 @@ namespace {
 using wg::CurrencyCount;
 using wg::CurrencyType;
 
-class UIRewardTest : public GameTest {
+class UIRewardTest : public GameTest, protected PanelsWithAds {
 protected:
     void SetUp() override {
         wg::RegisterGameComponents(runtime().components());
         StartGameWithShippedConfig();
-        wg::UIManager::CreateIns();
-        wg::AdIdConfig ids;
-        ids.roomRewardVideoId = "900000001";
-        wg::AdsManager::CreateIns(network_, ids);
+        InstallPanelsAndAds();
         Frames(1);
     }
 
@@ -42,8 +36,6 @@ protected:
         ASSERT_TRUE(wg::UIManager::Instance()->HasUI(name));
     }
 
-    std::shared_ptr<ScriptedRewardVideoNetwork> network_ = std::make_shared<ScriptedRewardVideoNetwork>();
-    eng::ui::UiAutomation ui_;
     CallLog heard_;
 };
 

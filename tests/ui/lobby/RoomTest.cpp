@@ -81,10 +81,10 @@ protected:
 
 TEST_F(RoomTest, FirstVisitAfterTheFirstBattleRunsTheFirstReturnChainOnceInOrder) {
     EnterLobbyAfterBattles(1, /*firstReturnDone=*/false);
-    // The shipped free hero starts found, so its step opens nothing; the ring's
-    // window already started with its icon when the room was built.
-    EXPECT_EQ(CloseOffersInTurn(),
-              (std::vector<std::string>{"WakeUp_Show", "Limit_Panel", "AdHero_Panel", "Limit_Panel"}));
+    // A new player meets the free hero first; the ring's window already
+    // started with its icon when the room was built.
+    EXPECT_EQ(CloseOffersInTurn(), (std::vector<std::string>{"HeroFree_Panel", "WakeUp_Show", "Limit_Panel",
+                                                             "AdHero_Panel", "Limit_Panel"}));
     EXPECT_TRUE(IconShown("SideBar/Left/RingFree"));
     wg::LoadSceneManager::Instance()->EnterLobbyScene();
     FramesUntilLobby();
@@ -93,7 +93,7 @@ TEST_F(RoomTest, FirstVisitAfterTheFirstBattleRunsTheFirstReturnChainOnceInOrder
 
 TEST_F(RoomTest, ChainGoesOnPastOffersThatOpenNothing) {
     EnterLobbyAfterBattles(0, false);
-    wg::HeroManager::Instance()->UnlockHero("2");  // the free hero is no longer on offer
+    wg::HeroManager::Instance()->UnlockHero("5");  // the free hero is no longer on offer
     wg::CommonDataManager::Instance()->RecordBattleCount();
     wg::LoadSceneManager::Instance()->EnterLobbyScene();
     FramesUntilLobby();

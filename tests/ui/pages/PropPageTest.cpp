@@ -5,7 +5,6 @@
 
 #include "meta/PropManager.h"
 #include "ui/pages/PageTest.h"
-#include "ui/props/PropItem.h"
 #include "ui/props/UIProp.h"
 
 namespace {
@@ -33,11 +32,17 @@ protected:
     wg::PropManager& props() { return *wg::PropManager::Instance(); }
     wg::UIProp& page() { return *dynamic_cast<wg::UIProp*>(manager().GetUI(wg::kPropPanel)); }
     int Lv(const char* id) { return props().GetPropData(id).lv; }
-    int LitPips(const std::string& id) {
-        return ui_.Find(kItems + std::string("Prop_") + id)->GetComponent<wg::PropItem>()->litPips();
+    // "1" for a lit pip, "0" for a dark one, in level order.
+    std::string Pips(const std::string& id) {
+        std::string pips;
+        for (int i = 0;; ++i) {
+            const std::string pip = kItems + std::string("Prop_") + id + "/LvContent/Pip" + std::to_string(i);
+            if (ui_.Find(pip) == nullptr) return pips;
+            pips += ui_.IsVisible(pip + "/Lit") ? '1' : '0';
+        }
     }
     bool SelectMarkShown(const std::string& id) {
-        return ui_.IsVisible(kItems + std::string("Prop_") + id + "/Select");
+        return ui_.IsVisible(kItems + std::string("Prop_") + id + "/Icon/Select");
     }
     int ShownPrice() { return std::stoi(Text(kPrice)); }
 };
@@ -74,9 +79,9 @@ TEST_F(PropPageTest, EachTapTakesThePriceShownBeforeItAndLightsOnePip) {
     }
     EXPECT_EQ(Lv("2"), 2);
     EXPECT_EQ(Lv("10"), 1);
-    EXPECT_EQ(LitPips("2"), 2);
-    EXPECT_EQ(LitPips("10"), 1);
-    EXPECT_EQ(LitPips("3"), 0);
+    EXPECT_EQ(Pips("2"), "11");
+    EXPECT_EQ(Pips("10"), "1");
+    EXPECT_EQ(Pips("3"), "00");
 }
 
 TEST_F(PropPageTest, TwoTapsInOneFrameBuyTwoLevelsEachAtItsOwnShownPrice) {
@@ -128,7 +133,7 @@ TEST_F(PropPageTest, ShownAgainItShowsLevelsBoughtWhileItWasHidden) {
     pageNode->SetActive(true);
     EXPECT_EQ(Text("Prop_Panel/Info/Level"), "等级 1/2");
     EXPECT_EQ(ShownPrice(), 220);
-    EXPECT_EQ(LitPips("2"), 1);
+    EXPECT_EQ(Pips("2"), "10");
 }
 
 TEST_F(PropPageTest, ResetRefundsOnceAfterConfirmingEvenWhenTheConfirmIsTappedAgain) {
