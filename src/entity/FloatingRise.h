@@ -24,10 +24,10 @@ public:
     void PlayUpAnim();
     // Back to the pool (destroyed when it is full or unknown).
     void OnPlayUpEnd();
-    bool IsRising() const { return rising_; }
+    bool IsShowing() const { return rising_; }
     // Rises started on this object so far: tells one showing of a pooled
     // object from a later one.
-    std::uint32_t riseCount() const { return riseCount_; }
+    std::uint32_t showCount() const { return riseCount_; }
 
 protected:
     void Update() override;

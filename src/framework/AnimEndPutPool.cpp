@@ -7,7 +7,9 @@ namespace wg {
 
 void AnimEndPutPool::Awake() { animator_ = eng::Handle<eng::Animator>(gameObject().GetComponent<eng::Animator>()); }
 
-void AnimEndPutPool::OnEnable() {
+void AnimEndPutPool::OnEnable() { Replay(); }
+
+void AnimEndPutPool::Replay() {
     // An animator added after this component is found at the first showing.
     if (!animator_) Awake();
     eng::Animator* animator = animator_.Get();
@@ -17,6 +19,7 @@ void AnimEndPutPool::OnEnable() {
     }
     animator->Play(animName, true);
     waiting_ = true;
+    ++showCount_;
 }
 
 void AnimEndPutPool::LateUpdate() {

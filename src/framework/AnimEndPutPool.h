@@ -3,6 +3,7 @@
 // from its start and returns the object to `poolName` once the animation has
 // played through (normalised time 1). The check is the component's own late
 // step, so a showing allocates nothing (a hit spark per hit).
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -19,6 +20,13 @@ public:
 
     ENG_REFLECT(AnimEndPutPool, poolName, animName)
 
+    // Plays the animation again from its start, as a fresh showing.
+    void Replay();
+    // Playing, not yet returned.
+    bool IsShowing() const { return waiting_; }
+    // Showings started on this object so far.
+    std::uint32_t showCount() const { return showCount_; }
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -29,6 +37,7 @@ protected:
 private:
     eng::Handle<eng::Animator> animator_;
     bool waiting_ = false;
+    std::uint32_t showCount_ = 0;
 };
 
 }  // namespace wg

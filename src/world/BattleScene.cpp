@@ -86,7 +86,8 @@ void BattleScene::Start() {
     config->enemyHitEffectPrefab.Load([self](std::shared_ptr<const eng::Template> prefab) {
         BattleScene* scene = self.Get();
         if (scene == nullptr || prefab == nullptr) return;
-        PoolManager::Instance()->InitPool(std::string(kEnemyHitPool), prefab, scene->effectLayer_.Get(), 2, 4, 50);
+        PoolManager::Instance()->InitPool(std::string(kEnemyHitPool), prefab, scene->effectLayer_.Get(), 2, 4,
+                                          ShownSparks::kMaxShown);
     });
 }
 

@@ -234,10 +234,17 @@ void BattleScene::ShowRelifeText() {
 }
 
 void BattleScene::CreateEnemyHitEffect(eng::Vec3 pos) {
+    if (AnimEndPutPool* spark = shownSparks_.OldestWhenFull()) {
+        spark->transform().SetPosition(pos);
+        spark->Replay();
+        shownSparks_.Add(*spark);
+        return;
+    }
     eng::GameObject* node = PoolManager::Instance()->GetPoolGo(kEnemyHitPool, effectLayer_.Get());
     if (node == nullptr) return;
     node->transform().SetPosition(pos);
     node->SetActive(true);
+    if (AnimEndPutPool* spark = node->GetComponent<AnimEndPutPool>()) shownSparks_.Add(*spark);
 }
 
 }  // namespace wg
