@@ -48,7 +48,7 @@ protected:
         clock_->SetNowLocal(localNow);
         wg::app::AppOptions options;
         options.headless = true;
-        options.seed = 7;
+        options.seed = 7;  // Friday's long run reaches its milestone with this seed
         options.dataDir = data_.path();
         options.assetsDir = WG_ASSETS_DIR;
         session_ = std::make_unique<wg::app::GameSession>(options);
@@ -89,6 +89,18 @@ protected:
         for (const std::string& shown : Ui().VisibleButtons()) buttons += "\n  " + shown;
         ADD_FAILURE() << "nothing to tap at " << path << "; the buttons shown:" << buttons;
         return false;
+    }
+    // Swipes the list up, as a thumb would, until its row takes a tap, then taps it.
+    bool TapRow(const std::string& list, const std::string& row) {
+        for (int swipe = 0; swipe < 10; ++swipe) {
+            if (Ui().Click(list + "/Viewport/Content/" + row)) {
+                Frames(30);
+                return true;
+            }
+            Ui().Drag(list + "/Viewport", {0.0f, 200.0f}, 8);
+            Frames(30);
+        }
+        return Tap(list + "/Viewport/Content/" + row);
     }
     void WaitFor(std::string_view path) {
         for (int i = 0; i < 600 && !Shown(path); ++i) Frames(1);
@@ -157,6 +169,8 @@ protected:
         ASSERT_TRUE(player.resultShown().has_value());
         resultCoins_ = std::stoi(player.resultShown()->coins);
         resultFragments_ = std::stoi(player.resultShown()->fragments);
+        const std::string& time = player.resultShown()->time;  // m:ss
+        resultSeconds_ = std::stoi(time.substr(0, time.find(':'))) * 60 + std::stoi(time.substr(time.find(':') + 1));
         for (int i = 0; i < 600 && !InLobby(); ++i) Frames(1);
         Frames(30);
     }
@@ -204,6 +218,7 @@ protected:
     std::unique_ptr<wg::app::GameSession> session_;
     int resultCoins_ = 0;
     int resultFragments_ = 0;
+    int resultSeconds_ = 0;
 };
 
 TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItShowed) {
@@ -315,6 +330,35 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     EXPECT_EQ(Hero("2"), HeroState::WakeUp);
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsWednesday + 25 - 25);
     EXPECT_EQ(Saved<wg::CommonData>("CommonData").wakeUpFragmentTipCount, 1);
+
+    // Friday: the feather's revive, at the price its button shows, carries a
+    // run of the woken hero past the first survival milestone, which pays on
+    // the activity panel; the third battle finds the hidden hero, shared at once.
+    NextDay();
+    Decline();
+    Tap("SafeArea/BottomBar/Btn_Prop");
+    TapRow("SafeArea/TabView/Tabs/Prop/Prop_Panel/List", "Prop_9");
+    const int featherPrice = std::stoi(Text("SafeArea/TabView/Tabs/Prop/Prop_Panel/Info/UpgradeBtn/Price"));
+    Tap("SafeArea/TabView/Tabs/Prop/Prop_Panel/Info/UpgradeBtn");
+    Tap("SafeArea/BottomBar/Btn_Room");
+    PlayBattle("2", 400);
+    ASSERT_GE(resultSeconds_, 300) << "the run that should reach the milestone";
+    const int coinsFriday = coinsWednesday - featherPrice + resultCoins_ + 200;
+    const int fragmentsFriday = fragmentsWednesday + resultFragments_;
+    Tap("HideHero_Panel/Window/ShareBtn");
+    Tap("SafeArea/BottomBar/Btn_Room");  // the shared hero is shown on the heroes page
+    Tap(Room("SideBar/Right/Activity"));
+    Tap("OneDay_Panel/Window/Tabs/Tab2");
+    EXPECT_EQ(Text("OneDay_Panel/Window/Pages/Cumulative/SurviveBar/Items/Task_27/Reward"), "获得金币x200");
+    Tap("OneDay_Panel/Window/Pages/Cumulative/SurviveBar/Items/Task_27/Btn");
+    Tap("OneDay_Panel/Window/CloseBtn");
+    Quit();
+    EXPECT_EQ(PropLevel("9"), 1);
+    EXPECT_EQ(Task("27"), TaskState::Received);
+    EXPECT_EQ(Hero("4"), HeroState::Unlock) << "the hidden hero";
+    EXPECT_EQ(Balance(CurrencyType::Coin), coinsFriday);
+    EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday);
+    EXPECT_EQ(Saved<wg::CommonData>("CommonData").battleCount, 3);
 }
 
 }  // namespace
