@@ -434,10 +434,15 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     Tap("OneDay_Panel/Window/Pages/Daily/List/Viewport/Content/Task_3/Btn");
     TapAndWatch("DoubleReward_Panel/Window/WatchAdBtn");
     Tap("OneDay_Panel/Window/CloseBtn");
+    // A die bought with coins at the price its exchange button names.
+    Tap("SafeArea/TopBar/Dice/AddBtn");
+    EXPECT_EQ(Text("Change_Panel/Window/LeftBtn/Label"), "500金币兑换");
+    Tap("Change_Panel/Window/LeftBtn");
+    Tap("Change_Panel/Window/CloseBtn");
     Quit();
-    EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500);
+    EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500 - 500);
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3);
-    EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2);
+    EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2 + 1);
     EXPECT_EQ(Task("3"), TaskState::Received);
 }
 
