@@ -418,7 +418,8 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     EXPECT_EQ(Saved<wg::HeroDataStore>("HeroData").lastBattleHeroId, "4");
 
     // Sunday: six days of idling fill the idle reward, doubled by a video; two
-    // more videos fill the daily task, whose reward a fourth video doubles.
+    // more videos fill the daily task, whose reward a fourth video doubles;
+    // coins buy a die and fragments appraise a wake-up slot.
     NextDay();
     Decline();
     Tap("SafeArea/BottomBar/Btn_Room");
@@ -439,9 +440,19 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     EXPECT_EQ(Text("Change_Panel/Window/LeftBtn/Label"), "500金币兑换");
     Tap("Change_Panel/Window/LeftBtn");
     Tap("Change_Panel/Window/CloseBtn");
+    // The woken hero's first wake-up slot, appraised at the price its button shows.
+    Tap("SafeArea/BottomBar/Btn_Role");
+    Tap(Card("2", "WakeUpBtn"));
+    const std::string appraisePrice = Text("RoleAttribute_Panel/Window/WakeUpPage/AppraiseBtn/PriceText");
+    EXPECT_EQ(appraisePrice, "x10");
+    Tap("RoleAttribute_Panel/Window/WakeUpPage/AppraiseBtn");
+    Tap("RoleAttribute_Panel/Window/CloseBtn");
     Quit();
     EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500 - 500);
-    EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3);
+    EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3 - std::stoi(appraisePrice.substr(1)));
+    const auto* woken = ById(Saved<wg::HeroDataStore>("HeroData").dataList, "2");
+    ASSERT_NE(woken, nullptr);
+    EXPECT_EQ(woken->wakeUpAttributeList.size(), 1u);
     EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2 + 1);
     EXPECT_EQ(Task("3"), TaskState::Received);
 }
