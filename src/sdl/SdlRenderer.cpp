@@ -83,6 +83,9 @@ void SdlRenderer::Submit(const render::DrawList& list, Color clearColor) {
     const WindowFit canvasBox{windowBox.canvas, windowBox.canvas, 1.0f};
     batch_.ResetDrawCalls();
 
+    // Untextured geometry blends by the renderer's draw mode, which starts as
+    // NONE: a panel's translucent backdrop would cover the screen opaquely.
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, canvas_);
     SDL_SetRenderDrawColor(r, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
     SDL_RenderClear(r);

@@ -120,5 +120,18 @@ TEST_F(SdlUiDrawTest, RadialFillLeavesTheUnfilledSectorEmpty) {
     EXPECT_EQ(LitPixels(*image, {364, 440, 196, 196}), 0) << "so is the bottom-right quarter";
 }
 
+TEST_F(SdlUiDrawTest, TranslucentFlatColourDimsWhatLiesUnder) {
+    // A panel's backdrop: flat black at 55 % over a white screen element.
+    auto& under = Element(*canvasNode_, "Under", {160, 440, 400, 400}).gameObject().AddComponent<ui::Image>();
+    under.SetSprite("square");
+    auto& dim = Element(*canvasNode_, "Backdrop", {0, 0, 720, 1280}).gameObject().AddComponent<ui::Image>();
+    dim.SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+
+    const Surface image = Frame();
+
+    const auto* p = static_cast<const Uint8*>(image->pixels) + (1280 - 640) / 2 * image->pitch + 360 / 2 * 4;
+    EXPECT_NEAR(p[0], 255 * 0.45, 8) << "the element shows through, dimmed";
+}
+
 }  // namespace
 }  // namespace eng::sdl

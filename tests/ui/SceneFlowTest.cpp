@@ -142,7 +142,8 @@ TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobbyThroughG
     EnterLobby();
     ChooseFirstLevel();
     FramesUntilIn(wg::kBattleScene);
-    // The level's boss tip waits for the player; the missing start panels do not.
+    // A new player's super weapon trial, then the level's boss tip, wait for the player.
+    for (int i = 0; i < 300 && !ui_.Click("SuperWeaponTest_Panel/Window/CloseBtn"); ++i) Frames(1);
     for (int i = 0; i < 300 && !ui_.Click(wg::kBossTipCloseButton); ++i) Frames(1);
     for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
     ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "closing the boss tip starts the run";
@@ -150,6 +151,9 @@ TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobbyThroughG
     Frames(120);  // the death check, then the game-over panel
     ASSERT_TRUE(ui_.Click("GameOver_Panel/Window/ConfirmBtn"));
     Frames(60);
+    // The day's first result offers the share bonus over itself.
+    ASSERT_TRUE(ui_.Click("ShareBouncePlus_Panel/Window/GiveUpBtn"));
+    Frames(30);
     ASSERT_TRUE(ui_.Click("Result_Panel/Window/ReturnBtn"));
     FramesUntilIn(wg::kLobbyScene);
     EXPECT_EQ(wg::BattleManager::Instance()->BattleStatus(), wg::BattleStatus::GameOver);

@@ -17,6 +17,7 @@
 #include "meta/LevelConfig.h"
 #include "platform/WatchAdChannel.h"
 #include "platform/ads/AdsManager.h"
+#include "platform/share/PlatformShareManager.h"
 #include "skill/BaseSkill.h"
 #include "ui/PanelWidgets.h"
 #include "ui/UIManager.h"
@@ -72,6 +73,9 @@ void UIBattle::Start() {
     RefreshSkillList();
     RefreshDoubleSpeedTime();
     if (BossHP* boss = bossHpComp_.Get()) boss->HideBossHp();
+    // The run records itself, so that its result can offer the video share;
+    // a recording the player started goes on.
+    if (PlatformShareManager* share = PlatformShareManager::Instance()) share->AutoRecordVideo();
 }
 
 void UIBattle::OnEnable() {

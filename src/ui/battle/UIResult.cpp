@@ -21,7 +21,10 @@
 #include "framework/SceneFlow.h"
 #include "meta/InventoryManager.h"
 #include "meta/LevelConfig.h"
+#include "meta/UIShareBounceData.h"
 #include "platform/WatchAdChannel.h"
+#include "platform/analytics/AnalyticsManager.h"
+#include "platform/share/PlatformShareManager.h"
 #include "skill/BaseSkill.h"
 #include "skill/SkillConfig.h"
 #include "ui/PanelWidgets.h"
@@ -52,6 +55,7 @@ std::string WithRatio(int amount, int ratio) {
 
 void UIResult::Awake() {
     BindClick(*this, "Window/WatchAdBtn", &UIResult::OnWatchAdDoubleRewardBtnClick);
+    BindClick(*this, "Window/RecordShareBtn", &UIResult::OnRecordShareBtnClick);
     BindClick(*this, "Window/ReturnBtn", &UIResult::OnReturnMainSceneBtnClick);
 }
 
@@ -62,11 +66,40 @@ void UIResult::OnOpen(const std::any& /*uiData*/) {
     Panels::CloseUI(kGameOverPanel);
     RefreshView();
     SetActiveAt(gameObject(), "Window/WatchAdBtn", true);
-    SetActiveAt(gameObject(), "Window/RecordShareBtn", false);
-    if (TranslationManager* translation = TranslationManager::Instance()) {
-        translation->CaptureToSecond();
-        translation->ShowTranslation();
+    // The run's recording ends with the run, ready to share.
+    if (PlatformShareManager* share = PlatformShareManager::Instance()) share->StopRecordVideo({}, {});
+    InitShareVideoBtn();
+    TranslationManager* translation = TranslationManager::Instance();
+    if (translation == nullptr) {
+        CheckShareBounce();
+        return;
     }
+    translation->CaptureToSecond();
+    const eng::Handle<UIResult> self(this);
+    translation->ShowTranslation([self] {
+        if (UIResult* panel = self.Get(); panel != nullptr && !panel->IsClosing()) panel->CheckShareBounce();
+    });
+}
+
+void UIResult::InitShareVideoBtn() {
+    PlatformShareManager* share = PlatformShareManager::Instance();
+    const bool shown =
+        share != nullptr && share->TodayShareVideoCount() >= kShareBtnMinVideoShares && share->HasShareVideo();
+    SetActiveAt(gameObject(), "Window/RecordShareBtn", shown);
+}
+
+void UIResult::CheckShareBounce() {
+    PlatformShareManager* share = PlatformShareManager::Instance();
+    if (share == nullptr) return;
+    InitShareVideoBtn();  // the day may have turned while the result was up
+    if (share->TodayShareVideoCount() > kBonusMaxVideoShares || !share->HasShareVideo()) return;
+    const eng::Handle<UIResult> self(this);
+    UIShareBounce_UIData data;
+    data.shareType = ShareBounceType::VideoShare;
+    data.shareCb = [self] {
+        if (UIResult* panel = self.Get()) panel->InitShareVideoBtn();
+    };
+    Panels::OpenUI(kShareBouncePlusPanel, std::move(data));
 }
 
 void UIResult::RefreshView() {
@@ -154,6 +187,25 @@ void UIResult::DoubleReward() {
     inventory.AddCurrencyCount(CurrencyType::Fragment, battle.HeroFragmentCount());
     InitTotalResult();
     WatchAdChannel::OnWatchAd().Invoke(std::string(kDoubleDesc));
+}
+
+void UIResult::OnRecordShareBtnClick() {
+    PlatformShareManager* share = PlatformShareManager::Instance();
+    if (leaving_ || share == nullptr) return;
+    const eng::Handle<UIResult> self(this);
+    share->ShareVideo(
+        [self] {
+            if (UIResult* panel = self.Get()) panel->OnRecordShared();
+        },
+        {}, {});
+}
+
+void UIResult::OnRecordShared() {
+    InventoryManager& inventory = *InventoryManager::Instance();
+    inventory.AddCurrencyCount(kShareReward);
+    inventory.ShowGainCurrencyCountTip(kShareReward);
+    InitShareVideoBtn();
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportShare("Video", kShareDesc);
 }
 
 void UIResult::OnReturnMainSceneBtnClick() {

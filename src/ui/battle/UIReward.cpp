@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cassert>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -10,6 +9,7 @@
 #include "meta/CurrencyConfig.h"
 #include "meta/InventoryManager.h"
 #include "ui/DecCost.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TemplateUtils.h"
 #include "ui/UIManager.h"
@@ -26,9 +26,7 @@ void UIReward::Awake() {
 }
 
 void UIReward::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIReward_UIData>(&uiData);
-    assert(data != nullptr && "open the reward panel with a UIReward_UIData");
-    curUIData_ = data != nullptr ? *data : UIReward_UIData{};
+    curUIData_ = PanelArg<UIReward_UIData>(uiData, uiName, PanelArgNeed::Required);
     curRewardCount_ = curUIData_.currencyCount;
     video_.Reset();
     ShowCost();

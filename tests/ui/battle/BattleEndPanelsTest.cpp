@@ -1,6 +1,7 @@
 // The end of a shipped battle as the player meets it: the game-over panel
-// with its one ad revive, and the result panel with its totals, damage table
-// and ad-doubled payout, driven by taps on their buttons.
+// with its one ad revive, and the result panel with its totals, damage table,
+// ad-doubled payout and the share of the run's recording, driven by taps on
+// their buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,12 @@
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/TaskManager.h"
+#include "meta/UIShareBounceData.h"
+#include "platform/share/PlatformShareManager.h"
+#include "support/CaseName.h"
+#include "support/ScopedFakeWallClock.h"
+#include "ui/TranslationManager.h"
 #include "ui/battle/BattlePanelFixture.h"
 #include "ui/battle/UIResult.h"
 
@@ -20,11 +27,14 @@ using wg::CurrencyType;
 constexpr char kReliveBtn[] = "GameOver_Panel/Window/ReliveBtn";
 constexpr char kConfirmBtn[] = "GameOver_Panel/Window/ConfirmBtn";
 constexpr char kWatchAdBtn[] = "Result_Panel/Window/WatchAdBtn";
+constexpr char kRecordShareBtn[] = "Result_Panel/Window/RecordShareBtn";
 
 class BattleEndPanelsTest : public BattlePanelTest {
 protected:
     void SetUp() override {
         BattlePanelTest::SetUp();
+        // The cross-fade from the game over to the result, as the game has it.
+        wg::TranslationManager::CreateIns(scene().CreateObject("GameEntry"));
         EnterBattle();
     }
 
@@ -46,6 +56,11 @@ protected:
         Frames(30);
         ASSERT_TRUE(panels().HasUI(wg::kResultPanel));
     }
+    // The result up and its 2 s cross-fade over: from then on it takes taps.
+    void ToSettledResult() {
+        ToResult();
+        PlaySeconds(2.5f);
+    }
 };
 
 TEST_F(BattleEndPanelsTest, GameOverShowsVictoryOrDefeatAndTheReviveOnlyWhileUnused) {
@@ -64,6 +79,22 @@ TEST_F(BattleEndPanelsTest, GameOverShowsVictoryOrDefeatAndTheReviveOnlyWhileUnu
         panels().CloseUI(wg::kGameOverPanel);
         Frames(30);
     }
+}
+
+TEST_F(BattleEndPanelsTest, TheCumulativeRewardBarsShowTheAccountsMilestonesButClaimNothing) {
+    wg::TaskManager& tasks = *wg::TaskManager::Instance();
+    tasks.RecordTask(wg::TaskCondition::EnemyCount, 1000);  // the first kill milestone reached
+    GameOver();
+
+    const std::string milestone = "GameOver_Panel/Window/Cumulative/KillBar/Items/Task_4/";
+    EXPECT_TRUE(ui_.IsVisible(milestone + "Ready")) << "the reward that waits in the lobby";
+    EXPECT_FALSE(ui_.Click(milestone + "Btn"));
+    EXPECT_FALSE(ui_.Click(milestone + "Ready"));
+    EXPECT_FALSE(ui_.Click(milestone + "Reward"));
+    Frames(30);
+    EXPECT_EQ(tasks.GetTaskData("4")->state, wg::TaskState::Complete) << "still to claim";
+    EXPECT_TRUE(ui_.IsVisible("GameOver_Panel/Window/Cumulative/SurviveBar/Items/Task_27/Locked"));
+    EXPECT_EQ(ui_.TextOf("GameOver_Panel/Window/Cumulative/KillBar/Title"), "累计击败20000只怪物（1000/20000）");
 }
 
 TEST_F(BattleEndPanelsTest, AWatchedReviveRestoresTheHeroOnceAndTheNextGameOverOffersNone) {
@@ -122,7 +153,9 @@ TEST_F(BattleEndPanelsTest, ConfirmEndsTheRunPayingItOnceAndTheResultShowsTheTot
 TEST_F(BattleEndPanelsTest, TheDoubledPayoutPaysTheRunOnceMoreAndHidesItsButton) {
     battle().AddCoin(40);
     battle().AddHeroFragment();
-    ToResult();
+    ToSettledResult();
+    ASSERT_TRUE(ui_.Click("ShareBouncePlus_Panel/Window/GiveUpBtn")) << "the day's first result offers the bonus";
+    Frames(30);
     const int coins = Coins();
     const int fragments = Fragments();
 
@@ -156,6 +189,87 @@ TEST_F(BattleEndPanelsTest, TheDamageTableListsEveryWeaponByDamagePerSecondAndFi
     const int fitting = static_cast<int>(540.0f / wg::UIResult::kRowHeight);
     EXPECT_NE(ui_.Find(table + "Row" + std::to_string(fitting - 1)), nullptr);
     EXPECT_FALSE(ui_.IsVisible(table + "Row3/Content")) << "a filler row shows nothing";
+}
+
+// The run records itself from its start; the result ends the recording and
+// offers it: through its own button on a day of many shares, through the
+// bonus panel on a day's first ones.
+class ResultShareTest : public BattleEndPanelsTest {
+protected:
+    wg::PlatformShareManager& share() { return *wg::PlatformShareManager::Instance(); }
+    int Dice() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::RandomCoupon); }
+    void ShareVideos(int count) {
+        for (int i = 0; i < count; ++i) share().AddShareVideoCount();
+    }
+    testsupport::ScopedFakeWallClock clock_{0, 8 * 3600};
+};
+
+struct ShareDayCase {
+    const char* name;
+    int sharesYesterday;
+    int sharesToday;
+    bool buttonShown;
+    bool bonusOffered;
+    friend void PrintTo(const ShareDayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ResultShareByDay : public ResultShareTest, public testing::WithParamInterface<ShareDayCase> {};
+
+TEST_P(ResultShareByDay, ButtonFromTheFifthShareOnBonusPanelOnTheFirstTwo) {
+    clock_->SetNowLocal({2026, 12, 23, 21, 0, 0});
+    ShareVideos(GetParam().sharesYesterday);
+    clock_->SetNowLocal({2026, 12, 24, 9, 0, 0});
+    ShareVideos(GetParam().sharesToday);
+
+    ToSettledResult();
+
+    EXPECT_EQ(ui_.IsVisible(kRecordShareBtn), GetParam().buttonShown);
+    EXPECT_EQ(panels().HasUI(wg::kShareBouncePlusPanel), GetParam().bonusOffered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultShareByDay,
+                         testing::Values(ShareDayCase{"FirstOfTheDay", 0, 0, false, true},
+                                         ShareDayCase{"SecondOfTheDay", 0, 1, false, true},
+                                         ShareDayCase{"ThirdOfTheDay", 0, 2, false, false},
+                                         ShareDayCase{"FourSharesToday", 0, 4, false, false},
+                                         ShareDayCase{"FiveSharesToday", 0, 5, true, false},
+                                         ShareDayCase{"YesterdaysSharesDoNotCount", 6, 0, false, true}),
+                         test::kCaseName);
+
+TEST_F(ResultShareTest, TheBonusPanelIsOfferedOnlyOnceTheCrossFadeEnds) {
+    ToResult();
+
+    EXPECT_FALSE(panels().HasUI(wg::kShareBouncePlusPanel));
+    PlaySeconds(2.5f);
+    EXPECT_TRUE(panels().HasUI(wg::kShareBouncePlusPanel));
+}
+
+TEST_F(ResultShareTest, TheShareButtonPaysFiveDiceOnceAndHidesWhenTheRecordingIsShared) {
+    ShareVideos(5);
+    ToSettledResult();
+    const int dice = Dice();
+
+    ASSERT_TRUE(ui_.Click(kRecordShareBtn));
+    EXPECT_FALSE(ui_.Click(kRecordShareBtn)) << "one recording, one share";
+    Frames(2);
+
+    EXPECT_EQ(Dice() - dice, 5);
+    EXPECT_EQ(ui_.TextOf("MessageBox_Panel/Box/Text"), "获得骰子x5");
+    EXPECT_EQ(share().TodayShareVideoCount(), 6);
+    EXPECT_FALSE(ui_.IsVisible(kRecordShareBtn));
+}
+
+TEST_F(ResultShareTest, SharingFromTheBonusPanelLeavesTheResultWithNothingMoreToShare) {
+    ToSettledResult();
+    const int dice = Dice();
+
+    ASSERT_TRUE(ui_.Click("ShareBouncePlus_Panel/Window/ShareBtn"));
+    Frames(30);
+
+    EXPECT_EQ(Dice() - dice, 10);
+    EXPECT_FALSE(share().HasShareVideo());
+    EXPECT_FALSE(ui_.IsVisible(kRecordShareBtn));
+    EXPECT_TRUE(ui_.Click("Result_Panel/Window/ReturnBtn")) << "the result is uncovered again";
 }
 
 }  // namespace
