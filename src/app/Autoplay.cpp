@@ -123,13 +123,6 @@ bool Autoplay::Thought(std::string_view panel, double seconds) {
 bool Autoplay::AnswerPanels() {
     const UIManager* panels = UIManager::Instance();
     if (panels == nullptr) return false;
-    // A run entered straight from the lobby (--battle) still has the first
-    // visit's questions open over it.
-    for (const PanelAnswer& step : kFirstVisitSteps) {
-        if (!panels->HasUI(step.panel)) continue;
-        if (Thought(step.panel)) Tap(step.button);
-        return true;
-    }
     if (panels->HasUI(kMessagePanel)) {
         if (!Thought(kMessagePanel)) return true;
         // Every message in a run offers an ad or confirms one: decline.
@@ -165,6 +158,13 @@ bool Autoplay::AnswerPanels() {
             return true;
         ReadResult();
         if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
+        return true;
+    }
+    // A run entered straight from the lobby (--battle) still has the first
+    // visit's questions open under the battle's own panels.
+    for (const PanelAnswer& step : kFirstVisitSteps) {
+        if (!panels->HasUI(step.panel)) continue;
+        if (Thought(step.panel)) Tap(step.button);
         return true;
     }
     seenPanel_.clear();
