@@ -78,7 +78,7 @@ const std::vector<std::string_view>& StartScenes() {
 std::string Usage() {
     return "usage: wasteland [--window WxH] [--safe-inset TOP,BOTTOM]\n"
            "                 [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
-           "                 [--open-panel NAME@FRAME]...\n"
+           "                 [--open-panel NAME@FRAME]... [--resize WxH@FRAME]...\n"
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
@@ -92,6 +92,7 @@ std::string Usage() {
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
            "  --click NAME@FRAME  windowed: tap the screen element NAME before frame FRAME (repeatable)\n"
            "  --open-panel NAME@FRAME  windowed: open the panel NAME with sample data before frame FRAME\n"
+           "  --resize WxH@FRAME  windowed: resize the window before frame FRAME (repeatable)\n"
            "  --headless          run without a window (requires --frames)\n"
            "  --frames N          frames to run headless (N > 0)\n"
            "  --simulate-background-at FRAME  headless: go to the background after FRAME, return a frame later\n"
@@ -168,6 +169,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             }
             click.element = v.substr(0, at);
             (arg == "--click" ? out.clicks : out.panelOpens).push_back(std::move(click));
+        } else if (arg == "--resize") {
+            ScriptedResize resize;
+            const std::size_t at = value(v) ? v.rfind('@') : std::string::npos;
+            if (at == std::string::npos || !ParseWindowSize(v.substr(0, at), resize.width, resize.height) ||
+                !ParseNumber(v.substr(at + 1), resize.frame) || resize.frame < 2) {
+                return fail("--resize needs WxH@FRAME with a size from 360x640 to 8192x8192 and a frame from 2 on");
+            }
+            out.resizes.push_back(resize);
         } else if (arg == "--simulate-background-at") {
             if (!value(v) || !ParseNumber(v, out.simulateBackgroundAt) || out.simulateBackgroundAt <= 0) {
                 return fail("--simulate-background-at needs a frame number above 0");
@@ -218,9 +227,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
     if (out.screenshotPath.empty() != (out.afterFrames == 0))
         return fail("--screenshot and --after-frames go together");
-    if (out.headless &&
-        (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() || !out.panelOpens.empty())) {
-        return fail("--screenshot, --window, --click and --open-panel are for windowed runs");
+    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() ||
+                         !out.panelOpens.empty() || !out.resizes.empty())) {
+        return fail("--screenshot, --window, --resize, --click and --open-panel are for windowed runs");
     }
     if (!out.headless && out.simulateBackgroundAt > 0) return fail("--simulate-background-at is for --headless runs");
     return {};

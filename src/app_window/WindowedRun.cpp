@@ -148,6 +148,8 @@ int RunWindowed(AppOptions options) {
         RunScriptedClicks(options.clicks, frame, failedClicks);
         for (const ScriptedClick& open : options.panelOpens)
             if (open.frame == frame) OpenPanelForPreview(open.element);
+        for (const ScriptedResize& resize : options.resizes)
+            if (resize.frame == frame) SDL_SetWindowSize(window->window(), resize.width, resize.height);
         if (autoplay) autoplay->Step();
         if (screenshot) {
             runtime.RunFrame();

@@ -38,6 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClick{"Headless", {"--headless", "--frames", "10", "--click", "StartBtn@5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CommandLineTest, ResizesAreTakenWithTheirSizesAndFramesAndRefusedBelowTheWindowsMinimum) {
+    AppOptions options;
+    ASSERT_EQ(ParseCommandLine({"--resize", "540x1200@60", "--resize", "900x640@90"}, options).status, ParseStatus::Ok);
+    EXPECT_EQ(options.resizes, (std::vector<ScriptedResize>{{540, 1200, 60}, {900, 640, 90}}));
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--resize", "300x600@60"},
+                                               {"--resize", "540x1200"},
+                                               {"--resize", "540x1200@1"},
+                                               {"--headless", "--frames", "10", "--resize", "540x1200@5"}}) {
+        AppOptions refused;
+        const ParseResult result = ParseCommandLine(args, refused);
+        EXPECT_EQ(result.status, ParseStatus::Error) << args.back();
+        EXPECT_NE(result.error.find("--resize"), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
     AppOptions options;
     const ParseResult result = ParseCommandLine({"--headless", "--battle", "3", "--hero", "2", "--seconds", "120",

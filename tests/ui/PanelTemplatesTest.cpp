@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "meta/HeroPanelData.h"
 #include "meta/LevelConfig.h"
+#include "meta/OfferPanelData.h"
 #include "meta/UIHeroFreeData.h"
 #include "meta/UILimitData.h"
 #include "meta/UIRewardData.h"
@@ -87,7 +88,7 @@ std::any ValidDataFor(const std::string& name) {
          }},
         {"HideHero_Panel", [] { return std::any(std::string("4")); }},
         {"AdHero_Panel", [] { return std::any(std::string("3")); }},
-        {"WakeUp_Show", [] { return std::any(true); }},
+        {"WakeUp_Show", [] { return std::any(wg::UIWakeUpShow_UIData{true}); }},
         {"HeroReward_Panel", [] { return std::any(std::string("2")); }},
         {"RoleAttribute_Panel",
          [] {

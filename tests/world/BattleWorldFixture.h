@@ -51,6 +51,14 @@ protected:
         return BuildAndPrestart();
     }
 
+    // Quits (the managers flush their saves) and launches again on the same
+    // save files with every config record loaded: a run left behind can resume.
+    void RestartWithShippedConfig() {
+        RestartGame();
+        wg::RegisterGameComponents(runtime().components());
+        LoadShippedConfig();
+    }
+
     // A new account's super weapon trial, then the level's opening boss tip,
     // hold the start until tapped away, as a player does; without panels (or
     // once in play) there is none to tap.
