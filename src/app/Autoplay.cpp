@@ -22,6 +22,7 @@
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UIBossTip.h"
 #include "ui/battle/UILvUp.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 
 namespace wg::app {
@@ -42,7 +43,7 @@ constexpr PanelAnswer kLobbySteps[] = {
     {"RoleSelect_Panel", "RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn"},
     {"MapSelect_Panel", "MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"},
 };
-constexpr std::span<const LobbyStep> kFirstVisitSteps(kLobbySteps, 2);
+constexpr std::span<const PanelAnswer> kFirstVisitSteps(kLobbySteps, 2);
 constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
 // The battle's panels that a player who takes no ad answers with one tap, the
 // one that opens over the others first: no trial, no super revive (a stand-in
@@ -51,7 +52,7 @@ constexpr PanelAnswer kBattleAnswers[] = {
     {kDoubleSpeedTipPanel, "DoubleSpeedTipPanel/Window/CloseBtn"},
     {kBossTipPanel, kBossTipCloseButton},
     {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
-    {kSuperWeaponTestPanel, "SuperWeaponTest_Panel/Window/CloseBtn"},
+    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
     {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
     {kCombinListPanel, "CombinListOpen_Panel/Window/CloseBtn"},
     {kChestPanel, "ChestUI_Panel/Window/PickBtn"},
@@ -125,7 +126,7 @@ bool Autoplay::AnswerPanels() {
     if (panels == nullptr) return false;
     // A run entered straight from the lobby (--battle) still has the first
     // visit's questions open over it.
-    for (const LobbyStep& step : kFirstVisitSteps) {
+    for (const PanelAnswer& step : kFirstVisitSteps) {
         if (!panels->HasUI(step.panel)) continue;
         if (Thought(step.panel)) Tap(step.button);
         return true;

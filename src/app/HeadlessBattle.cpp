@@ -23,6 +23,7 @@
 #include "ui/LoadSceneManager.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBossTip.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 
@@ -89,12 +90,14 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
     if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
-    // A level not yet won opens its boss tip before the run starts; the first
-    // tap of a player closes it. It comes before the recording, so a replay
-    // takes the same frames to the same start.
+    // A new account's super weapon trial, then a level not yet won's boss
+    // tip, open before the run starts; the first taps of a player close them
+    // (taking no trial). They come before the recording, so a replay takes
+    // the same frames to the same start.
     while (battle.BattleStatus() == BattleStatus::Prepare && frame < loadLimit) {
         step();
-        if (eng::ui::UiAutomation().Click(kBossTipCloseButton)) step();
+        eng::ui::UiAutomation ui;
+        if (ui.Click(kSuperWeaponTestCloseButton) || ui.Click(kBossTipCloseButton)) step();
     }
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();
