@@ -252,11 +252,32 @@ void Crowd::Step(float dt) {
     // with both; so once the last agent of a group has met its later
     // neighbours, every agent of the group has met all of its own.
     const float inverseDt = 1.0f / dt;
-    for (std::uint32_t first = 0; first < n; first += kLanes) {
-        const std::uint32_t end = std::min(n, first + kLanes);
-        for (std::uint32_t k = first; k < end; ++k) MeetLaterNeighbours(k, inverseDt);
-        SolveGroup(first, dt);
+    const int columns = grid_.Columns();
+    const int rows = grid_.Rows();
+    for (int row = 0; row < rows; ++row) {
+        const auto rowBase = static_cast<std::uint32_t>(row * columns);
+        const auto nextBase = rowBase + static_cast<std::uint32_t>(columns);
+        for (int col = 0; col < columns; ++col) {
+            const std::uint32_t begin = grid_.CellBegin(rowBase + static_cast<std::uint32_t>(col));
+            const std::uint32_t end = grid_.CellEnd(rowBase + static_cast<std::uint32_t>(col));
+            if (begin == end) continue;
+            // The later half of the 3 x 3 block: the rest of this cell and
+            // the one to its right (adjacent in cell order), then the three
+            // cells of the next row.
+            const auto col0 = static_cast<std::uint32_t>(std::max(col - 1, 0));
+            const auto col1 = static_cast<std::uint32_t>(std::min(col + 1, columns - 1));
+            const std::uint32_t rightEnd = grid_.CellEnd(rowBase + col1);
+            const bool lastRow = row + 1 == rows;
+            const std::uint32_t belowBegin = lastRow ? 0 : grid_.CellBegin(nextBase + col0);
+            const std::uint32_t belowEnd = lastRow ? 0 : grid_.CellEnd(nextBase + col1);
+            for (std::uint32_t k = begin; k < end; ++k) {
+                MeetWithin(k, k + 1, rightEnd, inverseDt);
+                MeetWithin(k, belowBegin, belowEnd, inverseDt);
+                if ((k + 1) % kLanes == 0) SolveGroup(k + 1 - kLanes, dt);
+            }
+        }
     }
+    if (n % kLanes != 0) SolveGroup(n - n % kLanes, dt);
     const std::vector<std::uint32_t>& order = grid_.Order();
     for (std::uint32_t k = 0; k < n; ++k) {
         const std::uint32_t i = order[k];
@@ -269,7 +290,7 @@ void Crowd::Step(float dt) {
     }
 }
 
-void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
+inline void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
     const float giveSum = sGive_[k] + sGive_[j];
     if (giveSum == 0.0f) return;  // two locked agents: nothing to share
     const float dx = sPosX_[k] - sPosX_[j];
@@ -301,8 +322,8 @@ void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
     File(j, {-nx, -ny, allowed, (kTowardsJ + std::fabs(kTowardsJ)) * 0.5f, shareJ, push * shareJ});
 }
 
-void Crowd::File(std::uint32_t k, const Contact& contact) {
-    std::uint8_t& count = contactCount_[k];
+inline void Crowd::File(std::uint32_t k, const Contact& contact) {
+    std::uint16_t& count = contactCount_[k];
     if (count == kMaxContacts) return;
     ContactLanes& slot = contacts_[static_cast<std::size_t>(k / kLanes) * kMaxContacts + count++];
     const std::uint32_t lane = k % kLanes;
@@ -314,42 +335,26 @@ void Crowd::File(std::uint32_t k, const Contact& contact) {
     slot.push[lane] = contact.push;
 }
 
-void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
-    const std::uint32_t cell = grid_.CellOfSorted(k);
-    const int columns = grid_.Columns();
-    const int col = static_cast<int>(cell % static_cast<std::uint32_t>(columns));
-    const int row = static_cast<int>(cell / static_cast<std::uint32_t>(columns));
-    const auto col0 = static_cast<std::uint32_t>(std::max(col - 1, 0));
-    const auto col1 = static_cast<std::uint32_t>(std::min(col + 1, columns - 1));
-    // The later half of the 3 x 3 block: the rest of this cell and the one to
-    // its right (adjacent in cell order), then the three cells of the next row.
+void Crowd::MeetWithin(std::uint32_t k, std::uint32_t begin, std::uint32_t end, float inverseDt) {
     const float* const xs = sPosX_.data();
     const float* const ys = sPosY_.data();
     const float* const reaches = sReach_.data();
     const float px = xs[k], py = ys[k], reach = reaches[k];
     // Most candidates are out of reach: they are screened without a branch
     // each, in batches, and only those within reach are met.
-    auto meetWithin = [&](std::uint32_t begin, std::uint32_t end) {
-        constexpr std::uint32_t kBatch = 32;
-        std::uint32_t near[kBatch];
-        for (std::uint32_t first = begin; first < end; first += kBatch) {
-            const std::uint32_t last = std::min(end, first + kBatch);
-            std::uint32_t count = 0;
-            for (std::uint32_t j = first; j < last; ++j) {
-                const float dx = px - xs[j];
-                const float dy = py - ys[j];
-                const float both = reach + reaches[j];
-                near[count] = j;
-                count += dx * dx + dy * dy < both * both ? 1u : 0u;
-            }
-            for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
+    constexpr std::uint32_t kBatch = 32;
+    std::uint32_t near[kBatch];
+    for (std::uint32_t first = begin; first < end; first += kBatch) {
+        const std::uint32_t last = std::min(end, first + kBatch);
+        std::uint32_t count = 0;
+        for (std::uint32_t j = first; j < last; ++j) {
+            const float dx = px - xs[j];
+            const float dy = py - ys[j];
+            const float both = reach + reaches[j];
+            near[count] = j;
+            count += dx * dx + dy * dy < both * both ? 1u : 0u;
         }
-    };
-    const auto rowBase = static_cast<std::uint32_t>(row * columns);
-    meetWithin(k + 1, grid_.CellEnd(rowBase + col1));
-    if (row + 1 < grid_.Rows()) {
-        const std::uint32_t nextBase = rowBase + static_cast<std::uint32_t>(columns);
-        meetWithin(grid_.CellBegin(nextBase + col0), grid_.CellEnd(nextBase + col1));
+        for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
     }
 }
 
@@ -357,20 +362,20 @@ void Crowd::SolveGroup(std::uint32_t first, float dt) {
     const std::uint32_t n = agents_.Size();
     ContactLanes* const contacts = &contacts_[static_cast<std::size_t>(first / kLanes) * kMaxContacts];
     float vx[kLanes], vy[kLanes];
-    std::uint8_t most = 0;
+    std::uint16_t most = 0;
     for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
         const std::uint32_t k = first + lane;
         const bool real = k < n;
         vx[lane] = real ? sPrefX_[k] : 0.0f;
         vy[lane] = real ? sPrefY_[k] : 0.0f;
-        most = std::max(most, real ? contactCount_[k] : std::uint8_t{0});
+        most = std::max(most, real ? contactCount_[k] : std::uint16_t{0});
     }
     // Lanes with fewer contacts than the most of the group read neutral ones
     // past their end. With a direction of -0 every step below adds -0 to the
     // velocity, which leaves any finite value bit for bit as it was.
     for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
         const std::uint32_t k = first + lane;
-        for (std::uint8_t c = k < n ? contactCount_[k] : 0; c < most; ++c) {
+        for (std::uint16_t c = k < n ? contactCount_[k] : 0; c < most; ++c) {
             ContactLanes& slot = contacts[c];
             slot.nx[lane] = slot.ny[lane] = -0.0f;
             slot.allowed[lane] = slot.towards[lane] = slot.share[lane] = slot.push[lane] = 0.0f;
@@ -387,7 +392,7 @@ void Crowd::SolveGroup(std::uint32_t first, float dt) {
             vy[lane] += c.ny[lane] * (excess * c.share[lane]);
         }
     };
-    for (std::uint8_t c = 0; c < most; ++c) {
+    for (std::uint16_t c = 0; c < most; ++c) {
         const ContactLanes& contact = contacts[c];
         yield(contact);
         for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
@@ -398,7 +403,7 @@ void Crowd::SolveGroup(std::uint32_t first, float dt) {
     // Yielding to one neighbour can lean into another; the later passes settle
     // that, which keeps a packed crowd calm instead of jostling.
     for (int pass = 1; pass < settings_.avoidancePasses; ++pass) {
-        for (std::uint8_t c = 0; c < most; ++c) yield(contacts[c]);
+        for (std::uint16_t c = 0; c < most; ++c) yield(contacts[c]);
     }
     for (std::uint32_t lane = 0; lane < kLanes && first + lane < n; ++lane)
         Finish(first + lane, vx[lane], vy[lane], dt);

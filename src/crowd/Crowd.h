@@ -120,11 +120,11 @@ private:
     };
     // A packed crowd puts about six discs round one; room for twice that,
     // and any beyond are not corrected against this frame.
-    static constexpr std::uint8_t kMaxContacts = 12;
+    static constexpr std::uint16_t kMaxContacts = 12;
     // Agents solved side by side. One agent's solve is a long chain of
     // dependent float steps; eight independent chains keep the core busy,
     // and each agent still takes exactly its own steps in its own order.
-    static constexpr std::uint32_t kLanes = 8;
+    static constexpr std::uint32_t kLanes = 16;
     // Contact number c of the kLanes agents of a group, one field per array
     // so a field of all lanes is read at once.
     struct ContactLanes {
@@ -135,7 +135,8 @@ private:
     float ComputeCaps(float dt);
     // Copies the agents into cell order with their wished velocities.
     void GatherSorted(float dt);
-    void MeetLaterNeighbours(std::uint32_t sorted, float inverseDt);
+    // Meets the sorted agents [begin, end) within reach of agent `sorted`.
+    void MeetWithin(std::uint32_t sorted, std::uint32_t begin, std::uint32_t end, float inverseDt);
     void MeetPair(std::uint32_t sorted, std::uint32_t other, float inverseDt);
     void File(std::uint32_t sorted, const Contact& contact);
     // Solves the group of kLanes sorted agents from `first` (some lanes may
@@ -175,7 +176,9 @@ private:
     std::vector<Wish> sWish_;
     std::vector<float> sOutX_, sOutY_;
     std::vector<ContactLanes> contacts_;  // kMaxContacts per group of kLanes sorted agents
-    std::vector<std::uint8_t> contactCount_;
+    // Not a byte: a store through a byte type may alias any field, which
+    // would make the compiler reload every array after each filed contact.
+    std::vector<std::uint16_t> contactCount_;
 };
 
 }  // namespace crowd
