@@ -31,25 +31,21 @@ Crowd::Crowd(CrowdSettings settings) : settings_(settings) {
 
 AgentId Crowd::AddAgent(const AgentParams& params) {
     const AgentId id = agents_.Add();
-    ForEachAgentColumn([](auto& column) { column.emplace_back(); });
-    const std::uint32_t i = agents_.Find(id);
-    posX_[i] = params.position.x;
-    posY_[i] = params.position.y;
-    radius_[i] = std::max(params.radius, 0.0f);
-    priority_[i] = Clamp01(params.priority);
-    maxSpeed_[i] = std::max(params.maxSpeed, 0.0f);
-    wish_[i] = Wish::None;
-    RefreshGive(i);
+    Agent& agent = agent_.emplace_back();
+    agent.posX = params.position.x;
+    agent.posY = params.position.y;
+    agent.radius = std::max(params.radius, 0.0f);
+    agent.priority = Clamp01(params.priority);
+    agent.maxSpeed = std::max(params.maxSpeed, 0.0f);
+    RefreshGive(agents_.Find(id));
     return id;
 }
 
 void Crowd::RemoveAgent(AgentId id) {
     const auto removal = agents_.Remove(id);
     if (removal.freed == kNone) return;
-    ForEachAgentColumn([&](auto& column) {
-        if (removal.moved != kNone) column[removal.freed] = column[removal.moved];
-        column.pop_back();
-    });
+    if (removal.moved != kNone) agent_[removal.freed] = agent_[removal.moved];
+    agent_.pop_back();
 }
 
 bool Crowd::Contains(AgentId id) const { return agents_.Find(id) != kNone; }
@@ -57,88 +53,91 @@ bool Crowd::Contains(AgentId id) const { return agents_.Find(id) != kNone; }
 void Crowd::SetPosition(AgentId id, Vec2 position) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    posX_[i] = position.x;
-    posY_[i] = position.y;
+    agent_[i].posX = position.x;
+    agent_[i].posY = position.y;
 }
 
-float Crowd::Read(AgentId id, const std::vector<float>& column) const {
+float Crowd::Read(AgentId id, float Agent::*field) const {
     const std::uint32_t i = agents_.Find(id);
-    return i == kNone ? 0.0f : column[i];
+    return i == kNone ? 0.0f : agent_[i].*field;
 }
 
-Vec2 Crowd::Read(AgentId id, const std::vector<float>& xs, const std::vector<float>& ys) const {
+Vec2 Crowd::Read(AgentId id, float Agent::*x, float Agent::*y) const {
     const std::uint32_t i = agents_.Find(id);
-    return i == kNone ? Vec2{} : Vec2{xs[i], ys[i]};
+    return i == kNone ? Vec2{} : Vec2{agent_[i].*x, agent_[i].*y};
 }
 
-Vec2 Crowd::Position(AgentId id) const { return Read(id, posX_, posY_); }
+Vec2 Crowd::Position(AgentId id) const { return Read(id, &Agent::posX, &Agent::posY); }
 
 void Crowd::SetRadius(AgentId id, float radius) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone) radius_[i] = std::max(radius, 0.0f);
+    if (i != kNone) agent_[i].radius = std::max(radius, 0.0f);
 }
 
-float Crowd::Radius(AgentId id) const { return Read(id, radius_); }
+float Crowd::Radius(AgentId id) const { return Read(id, &Agent::radius); }
 
 void Crowd::SetPriority(AgentId id, float priority) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    priority_[i] = Clamp01(priority);
+    agent_[i].priority = Clamp01(priority);
     RefreshGive(i);
 }
 
-float Crowd::Priority(AgentId id) const { return Read(id, priority_); }
+float Crowd::Priority(AgentId id) const { return Read(id, &Agent::priority); }
 
 void Crowd::SetLocked(AgentId id, bool locked) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    locked_[i] = locked ? 1 : 0;
+    Agent& agent = agent_[i];
+    agent.locked = locked;
     RefreshGive(i);
     if (locked) {
         // Neighbours read a locked agent as standing still from now on.
-        velX_[i] = velY_[i] = deltaX_[i] = deltaY_[i] = 0.0f;
+        agent.velX = agent.velY = agent.deltaX = agent.deltaY = 0.0f;
     }
 }
 
 bool Crowd::IsLocked(AgentId id) const {
     const std::uint32_t i = agents_.Find(id);
-    return i != kNone && locked_[i] != 0;
+    return i != kNone && agent_[i].locked;
 }
 
-void Crowd::RefreshGive(std::uint32_t i) { give_[i] = GiveOf(priority_[i], locked_[i] != 0); }
+void Crowd::RefreshGive(std::uint32_t i) { agent_[i].give = GiveOf(agent_[i].priority, agent_[i].locked); }
 
 void Crowd::SetTarget(AgentId id, Vec2 target, float speed, float maxSpeed) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    wish_[i] = Wish::Target;
-    wishX_[i] = target.x;
-    wishY_[i] = target.y;
-    wishSpeed_[i] = std::max(speed, 0.0f);
-    maxSpeed_[i] = std::max(maxSpeed, wishSpeed_[i]);
+    Agent& agent = agent_[i];
+    agent.wish = Wish::Target;
+    agent.wishX = target.x;
+    agent.wishY = target.y;
+    agent.wishSpeed = std::max(speed, 0.0f);
+    agent.maxSpeed = std::max(maxSpeed, agent.wishSpeed);
 }
 
 void Crowd::Move(AgentId id, Vec2 velocity) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    wish_[i] = Wish::Velocity;
-    wishX_[i] = velocity.x;
-    wishY_[i] = velocity.y;
+    agent_[i].wish = Wish::Velocity;
+    agent_[i].wishX = velocity.x;
+    agent_[i].wishY = velocity.y;
 }
 
 void Crowd::Stop(AgentId id) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone) wish_[i] = Wish::None;
+    if (i != kNone) agent_[i].wish = Wish::None;
 }
 
-Vec2 Crowd::Velocity(AgentId id) const { return Read(id, velX_, velY_); }
+Vec2 Crowd::Velocity(AgentId id) const { return Read(id, &Agent::velX, &Agent::velY); }
 
-Vec2 Crowd::MovementDelta(AgentId id) const { return Read(id, deltaX_, deltaY_); }
+Vec2 Crowd::MovementDelta(AgentId id) const { return Read(id, &Agent::deltaX, &Agent::deltaY); }
 
 Vec2 Crowd::CalculateMovementDelta(AgentId id, float dt) const {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return {};
-    if (dt == lastDt_) return {deltaX_[i], deltaY_[i]};
-    return {velX_[i] * dt, velY_[i] * dt};
+    const Agent& agent = agent_[i];
+    if (dt == lastDt_) return {agent.deltaX, agent.deltaY};
+    return {agent.velX * dt, agent.velY * dt};
 }
 
 ObstacleId Crowd::AddObstacle(Rect rect) {
@@ -163,23 +162,25 @@ Rect Crowd::Obstacle(ObstacleId id) const {
 }
 
 float Crowd::ComputeCaps(float dt) {
-    const std::uint32_t n = agents_.Size();
     float largestReach = 0.0f;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        float cap = maxSpeed_[i];
+    for (std::uint32_t i = 0; i < agent_.size(); ++i) {
+        Agent& agent = agent_[i];
+        float cap = agent.maxSpeed;
         float wished = 0.0f;
-        if (locked_[i] != 0) {
+        if (agent.locked) {
             cap = 0.0f;
-        } else if (wish_[i] == Wish::Velocity) {
-            wished = std::sqrt(wishX_[i] * wishX_[i] + wishY_[i] * wishY_[i]);
+        } else if (agent.wish == Wish::Velocity) {
+            wished = std::sqrt(agent.wishX * agent.wishX + agent.wishY * agent.wishY);
             cap = std::max(cap, wished);
-        } else if (wish_[i] == Wish::Target) {
-            wished = wishSpeed_[i];
+        } else if (agent.wish == Wish::Target) {
+            wished = agent.wishSpeed;
         }
-        cap_[i] = cap;
-        const float last = std::sqrt(velX_[i] * velX_[i] + velY_[i] * velY_[i]);
-        reach_[i] = radius_[i] + std::min(std::max(wished, last), cap) * dt;
-        largestReach = std::max(largestReach, reach_[i]);
+        agent.cap = cap;
+        const float last = std::sqrt(agent.velX * agent.velX + agent.velY * agent.velY);
+        agent.reach = agent.radius + std::min(std::max(wished, last), cap) * dt;
+        largestReach = std::max(largestReach, agent.reach);
+        gridX_[i] = agent.posX;
+        gridY_[i] = agent.posY;
     }
     return largestReach;
 }
@@ -188,35 +189,31 @@ void Crowd::GatherSorted(float dt) {
     const std::vector<std::uint32_t>& order = grid_.Order();
     const auto n = static_cast<std::uint32_t>(order.size());
     for (std::uint32_t k = 0; k < n; ++k) {
-        const std::uint32_t i = order[k];
-        sPosX_[k] = posX_[i];
-        sPosY_[k] = posY_[i];
-        sRadius_[k] = radius_[i];
-        sGive_[k] = give_[i];
-        sVelX_[k] = velX_[i];
-        sVelY_[k] = velY_[i];
-        sCap_[k] = cap_[i];
-        sReach_[k] = reach_[i];
-        sLocked_[k] = locked_[i];
-        sWish_[k] = wish_[i];
-        sWishX_[k] = wishX_[i];
-        sWishY_[k] = wishY_[i];
+        const Agent& agent = agent_[order[k]];
+        sPosX_[k] = agent.posX;
+        sPosY_[k] = agent.posY;
+        sRadius_[k] = agent.radius;
+        sGive_[k] = agent.give;
+        sVelX_[k] = agent.velX;
+        sVelY_[k] = agent.velY;
+        sCap_[k] = agent.cap;
+        sReach_[k] = agent.reach;
+        sLocked_[k] = agent.locked ? 1 : 0;
         // A locked agent wishes nothing.
-        const bool free = locked_[i] == 0;
         float px = 0.0f, py = 0.0f;
-        if (free && wish_[i] == Wish::Target) {
-            const float dx = wishX_[i] - posX_[i];
-            const float dy = wishY_[i] - posY_[i];
+        if (!agent.locked && agent.wish == Wish::Target) {
+            const float dx = agent.wishX - agent.posX;
+            const float dy = agent.wishY - agent.posY;
             const float distance = std::sqrt(dx * dx + dy * dy);
             if (distance > 0.0f) {
                 // Arrive on the point rather than step past it.
-                const float speed = std::min(wishSpeed_[i], distance / dt);
+                const float speed = std::min(agent.wishSpeed, distance / dt);
                 px = dx / distance * speed;
                 py = dy / distance * speed;
             }
-        } else if (free && wish_[i] == Wish::Velocity) {
-            px = wishX_[i];
-            py = wishY_[i];
+        } else if (!agent.locked && agent.wish == Wish::Velocity) {
+            px = agent.wishX;
+            py = agent.wishY;
         }
         sPrefX_[k] = px;
         sPrefY_[k] = py;
@@ -228,12 +225,11 @@ void Crowd::Step(float dt) {
     lastDt_ = dt;
     const std::uint32_t n = agents_.Size();
     if (n == 0) return;
-    for (auto* column : {&cap_, &reach_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_, &sPrefY_,
-                         &sCap_, &sReach_, &sWishX_, &sWishY_, &sOutX_, &sOutY_}) {
+    for (auto* column : {&gridX_, &gridY_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_, &sPrefY_,
+                         &sCap_, &sReach_, &sOutX_, &sOutY_}) {
         column->resize(n);
     }
     sLocked_.resize(n);
-    sWish_.resize(n);
     const std::uint32_t groups = (n + kLanes - 1) / kLanes;
     contacts_.resize(static_cast<std::size_t>(groups) * kMaxContacts);
     contactCount_.assign(n, 0);
@@ -242,7 +238,7 @@ void Crowd::Step(float dt) {
     // Two agents can matter to each other when their gap could close this
     // frame: one cell then holds every pair within reach of its 3 x 3 block.
     const auto maxCells = std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
-    grid_.Build(posX_.data(), posY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
+    grid_.Build(gridX_.data(), gridY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
     grid_.BindObstacles(obstacleRects_, largestReach);
     GatherSorted(dt);
 
@@ -280,13 +276,13 @@ void Crowd::Step(float dt) {
     if (n % kLanes != 0) SolveGroup(n - n % kLanes, dt);
     const std::vector<std::uint32_t>& order = grid_.Order();
     for (std::uint32_t k = 0; k < n; ++k) {
-        const std::uint32_t i = order[k];
-        deltaX_[i] = sOutX_[k];
-        deltaY_[i] = sOutY_[k];
-        velX_[i] = sOutX_[k] * inverseDt;
-        velY_[i] = sOutY_[k] * inverseDt;
-        posX_[i] += sOutX_[k];
-        posY_[i] += sOutY_[k];
+        Agent& agent = agent_[order[k]];
+        agent.deltaX = sOutX_[k];
+        agent.deltaY = sOutY_[k];
+        agent.velX = sOutX_[k] * inverseDt;
+        agent.velY = sOutY_[k] * inverseDt;
+        agent.posX += sOutX_[k];
+        agent.posY += sOutY_[k];
     }
 }
 

@@ -99,16 +99,26 @@ public:
 private:
     enum class Wish : std::uint8_t { None, Target, Velocity };
 
-    // Applies `f` to every per-agent array, so adding and removing agents
-    // cannot miss one.
-    template <class F>
-    void ForEachAgentColumn(F&& f) {
-        f(posX_), f(posY_), f(radius_), f(priority_), f(give_), f(maxSpeed_), f(locked_), f(wish_);
-        f(wishX_), f(wishY_), f(wishSpeed_), f(velX_), f(velY_), f(deltaX_), f(deltaY_);
-    }
-    // A live agent's value of a column; 0 or the zero vector for a stale id.
-    float Read(AgentId id, const std::vector<float>& column) const;
-    Vec2 Read(AgentId id, const std::vector<float>& xs, const std::vector<float>& ys) const;
+    // One agent, by dense index. The step visits agents in grid order, which
+    // is random in memory: all it reads and writes of one agent sits in one
+    // cache line.
+    struct alignas(64) Agent {
+        float posX = 0.0f, posY = 0.0f;
+        float radius = 0.0f, priority = 0.0f;
+        float give = 0.0f;  // how much it gives way, from priority and lock
+        float maxSpeed = 0.0f;
+        float wishX = 0.0f, wishY = 0.0f, wishSpeed = 0.0f;  // target point and speed, or velocity
+        float velX = 0.0f, velY = 0.0f, deltaX = 0.0f, deltaY = 0.0f;
+        // This step's speed cap, and radius plus the most it is expected to
+        // travel this frame (its wished or last speed, whichever is larger).
+        float cap = 0.0f, reach = 0.0f;
+        bool locked = false;
+        Wish wish = Wish::None;
+    };
+    static_assert(sizeof(Agent) == 64, "an agent outgrew its cache line: keep fields the step does not read apart");
+    // A live agent's value of a field; 0 or the zero vector for a stale id.
+    float Read(AgentId id, float Agent::*field) const;
+    Vec2 Read(AgentId id, float Agent::*x, float Agent::*y) const;
     void RefreshGive(std::uint32_t i);
     // One neighbour as an agent's solve reads it.
     struct Contact {
@@ -150,30 +160,20 @@ private:
     CrowdSettings settings_;
 
     SlotTable<AgentId> agents_;
-    // Per agent, by dense index (structure of arrays).
-    std::vector<float> posX_, posY_, radius_, priority_, give_, maxSpeed_;
-    std::vector<std::uint8_t> locked_;
-    std::vector<Wish> wish_;
-    std::vector<float> wishX_, wishY_, wishSpeed_;  // target point and speed, or velocity
-    std::vector<float> velX_, velY_, deltaX_, deltaY_;
+    std::vector<Agent> agent_;  // by dense index
     float lastDt_ = 0.0f;
 
     SlotTable<ObstacleId> obstacles_;
     std::vector<Rect> obstacleRects_;
 
     // Scratch of one step, kept between steps so a warm crowd never allocates.
-    std::vector<float> cap_;
-    // Radius plus the most the agent is expected to travel this frame: its
-    // wished or last speed, whichever is larger.
-    std::vector<float> reach_;
+    std::vector<float> gridX_, gridY_;  // positions by dense index, as the grid sorts them
     CrowdGrid grid_;
     // Per sorted agent: what the neighbour scan reads and writes.
     std::vector<float> sPosX_, sPosY_, sRadius_, sGive_, sVelX_, sVelY_;
     std::vector<float> sPrefX_, sPrefY_, sCap_;
     std::vector<float> sReach_;
-    std::vector<float> sWishX_, sWishY_;
     std::vector<std::uint8_t> sLocked_;
-    std::vector<Wish> sWish_;
     std::vector<float> sOutX_, sOutY_;
     std::vector<ContactLanes> contacts_;  // kMaxContacts per group of kLanes sorted agents
     // Not a byte: a store through a byte type may alias any field, which
