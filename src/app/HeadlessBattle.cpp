@@ -108,11 +108,9 @@ int RunHeadlessBattle(const AppOptions& options) {
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();
     std::optional<Autoplay> autoplay;
-    std::optional<WeaponShowcase> showcase;
-    if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
     if (options.autoplay) {
         autoplay.emplace(options.battleSeconds);
-    } else if (!replay && !showcase) {
+    } else if (!replay && options.showcaseMonsterId.empty()) {
         // Nobody would ever close a level-up offer, so the run would wait on
         // the first one until the frame bound. A stand-in answers the
         // battle's panels by the autoplay rules (its card rule, no ads) and
@@ -124,6 +122,8 @@ int RunHeadlessBattle(const AppOptions& options) {
             "battle: no player given; a stand-in answers the battle's panels by the autoplay rules and only walks to "
             "the gems\n");
     }
+    std::optional<WeaponShowcase> showcase;
+    if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
 
     // The run plays until its clock reaches the seconds asked for or it ends;
     // a paused run (a level-up offer, a death) still counts frames, so the

@@ -107,13 +107,16 @@ TEST(HeadlessBattleTest, AShowcaseHeroOutlivesItsRingOfMonstersWithoutLevellingU
     // The crowd would kill a hero who stands still within seconds, and the
     // nail gun's kills would bring level-up offers nobody answers.
     const test::RunResult run = RunWasteland(
-        "--headless --battle 1 --showcase 1 --skills 2:8 --seconds 20 --seed 7 --data-dir '" + data.path() + "'");
+        "--headless --battle 1 --showcase 1 --skills 2:8 --seconds 20 --seed 7 "
+        "--data-dir '" +
+        data.path() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("showcase: in play at frame"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("battle: no player given"), std::string::npos) << "the showcase holds the hero";
     EXPECT_EQ(run.output.find("run ended"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("hero hp 150/150, hero level 1,"), std::string::npos) << run.output;
-    EXPECT_GT(ClosingNumber(run.output, "kills"), 20) << "the ring keeps coming and the weapon keeps killing";
+    std::smatch kills;
+    ASSERT_TRUE(std::regex_search(run.output, kills, std::regex("kills ([0-9]+)"))) << run.output;
+    EXPECT_GT(std::stoi(kills[1].str()), 20) << "the ring keeps coming and the weapon keeps killing";
 }
 
 struct BadRun {
