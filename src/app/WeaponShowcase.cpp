@@ -18,6 +18,7 @@
 #include "engine/math/PortableMath.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiAutomation.h"
 #include "entity/Enemy.h"
@@ -27,6 +28,7 @@
 #include "skill/bullet/FollowPlayer.h"
 #include "skill/effects/SkillEffect.h"
 #include "skill/weapons/MagicElf.h"
+#include "ui/SceneNames.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBossTip.h"
 #include "ui/battle/UISuperWeaponTest.h"
@@ -38,15 +40,16 @@ namespace {
 // The taps that get a player from the launch screen into play without taking
 // anything: the first visit's consent question lies over its notice, so it
 // is answered first.
+constexpr std::string_view kStartButton = "StartBtn";
 struct PanelTap {
-    std::string_view panel;  // empty: tap whenever the button is shown
+    std::string_view panel;
     std::string_view button;
 };
 constexpr PanelTap kPanelTaps[] = {
-    {{}, "StartBtn"},
     {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
     {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
     {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
+    {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
     {kBossTipPanel, kBossTipCloseButton},
     {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
     {"DoubleSpeedTipPanel", "DoubleSpeedTipPanel/Window/CloseBtn"},
@@ -130,9 +133,13 @@ void WeaponShowcase::KeepScriptedSkills() {
 void WeaponShowcase::AnswerPanels() {
     const UIManager* panels = UIManager::Instance();
     eng::ui::UiAutomation ui;
+    // Only the launch screen's: other screens have buttons of that name too (an ad's).
+    if (eng::Runtime::Get().scenes().active().name() == kLaunchScene && ui.IsVisible(kStartButton)) {
+        ui.Click(kStartButton);
+        return;
+    }
     for (const PanelTap& tap : kPanelTaps) {
-        const bool open = tap.panel.empty() || (panels != nullptr && panels->HasUI(tap.panel));
-        const bool due = open && ui.IsVisible(tap.button);
+        const bool due = panels != nullptr && panels->HasUI(tap.panel) && ui.IsVisible(tap.button);
         // One tap a frame: the panel under the one answered gets its turn next frame.
         if (due && ui.Click(tap.button)) return;
     }
