@@ -181,15 +181,18 @@ protected:
         return 0;
     }
     HeroState Hero(const std::string& id) {
-        const auto* hero = ById(Saved<wg::HeroDataStore>("HeroData").dataList, id);
+        const auto heroes = Saved<wg::HeroDataStore>("HeroData");
+        const auto* hero = ById(heroes.dataList, id);
         return hero != nullptr ? hero->state : HeroState::UnFind;
     }
     int PropLevel(const std::string& id) {
-        const auto* prop = ById(Saved<wg::PropDataStore>("PropData").dataList, id);
+        const auto props = Saved<wg::PropDataStore>("PropData");
+        const auto* prop = ById(props.dataList, id);
         return prop != nullptr ? prop->lv : 0;
     }
     TaskState Task(const std::string& id) {
-        const auto* task = ById(Saved<wg::TaskDataStore>("TaskData").taskDataList, id);
+        const auto tasks = Saved<wg::TaskDataStore>("TaskData");
+        const auto* task = ById(tasks.taskDataList, id);
         return task != nullptr ? task->state : TaskState::UnComplete;
     }
     template <class List>
@@ -198,6 +201,9 @@ protected:
             if (record.id == id) return &record;
         return nullptr;
     }
+    // The record would die with a store read on the spot.
+    template <class List>
+    static const typename List::value_type* ById(const List&& list, const std::string& id) = delete;
 
     testsupport::ScopedFakeWallClock clock_{0, 8 * 3600};
     eng::test::TempDirectory data_;
