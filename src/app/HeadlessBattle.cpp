@@ -14,6 +14,7 @@
 #include "app/BattleLaunch.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/WeaponShowcase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
@@ -109,7 +110,7 @@ int RunHeadlessBattle(const AppOptions& options) {
     std::optional<Autoplay> autoplay;
     if (options.autoplay) {
         autoplay.emplace(options.battleSeconds);
-    } else if (!replay) {
+    } else if (!replay && options.showcaseMonsterId.empty()) {
         // Nobody would ever close a level-up offer, so the run would wait on
         // the first one until the frame bound. A stand-in answers the
         // battle's panels by the autoplay rules (its card rule, no ads) and
@@ -121,6 +122,8 @@ int RunHeadlessBattle(const AppOptions& options) {
             "battle: no player given; a stand-in answers the battle's panels by the autoplay rules and only walks to "
             "the gems\n");
     }
+    std::optional<WeaponShowcase> showcase;
+    if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
 
     // The run plays until its clock reaches the seconds asked for or it ends;
     // a paused run (a level-up offer, a death) still counts frames, so the
@@ -140,6 +143,7 @@ int RunHeadlessBattle(const AppOptions& options) {
         if (!options.autoplay && battle.BattleTime() >= options.battleSeconds) break;
         if (replay) replay->Apply(battleFrame);
         if (autoplay) autoplay->Step();
+        if (showcase && !showcase->Step(error)) return Refuse(error);
         step();
         if (listener) {
             if (std::optional<BattleInputFrame> input = listener->Take(battleFrame)) writer->WriteFrame(*input);

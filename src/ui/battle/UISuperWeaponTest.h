@@ -9,6 +9,7 @@
 
 namespace wg {
 
+// A player who takes no trial taps this.
 inline constexpr std::string_view kSuperWeaponTestCloseButton = "SuperWeaponTest_Panel/Window/CloseBtn";
 
 class UISuperWeaponTest : public SuperWeaponRowsPanel {

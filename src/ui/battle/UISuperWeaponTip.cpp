@@ -27,7 +27,7 @@ void UISuperWeaponTip::Awake() { BindClick(*this, "Window/OkBtn", &UISuperWeapon
 
 void UISuperWeaponTip::OnOpen(const std::any& uiData) {
     PauseBattle();
-    weaponSkillId_ = PanelArg<std::string>(uiData, uiName);
+    weaponSkillId_ = PanelArg<std::string>(uiData, uiName, PanelArgNeed::Required);
     const SkillConfig* weapon = ConfigManager::Instance()->Table<SkillConfig>().Get(weaponSkillId_);
     if (weapon == nullptr) eng::Log::Error("不存在当前技能配置表 id: {}", weaponSkillId_);
     ShowIcon("Window/WeaponIcon", weaponSkillId_);
