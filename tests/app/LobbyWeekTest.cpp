@@ -188,7 +188,8 @@ protected:
         // The start offer and the boss tip come first, declined as they show.
         bool paused = false;
         for (int i = 0; i < 600 && !paused; ++i) {
-            for (const char* no : {"LoopAD_Panel/Window/CloseBtn", "BoosTip_Panel/Window/CloseBtn"})
+            for (const char* no : {"SuperWeaponTest_Panel/Window/CloseBtn", "LoopAD_Panel/Window/CloseBtn",
+                                   "BoosTip_Panel/Window/CloseBtn"})
                 if (Shown(no)) Ui().Click(no);
             paused = Ui().Click("SafeArea/TopRight/Buttons/PauseBtn");
             Frames(1);
@@ -200,6 +201,8 @@ protected:
         Seconds(3);  // the result's cross-fade
         resultCoins_ = std::stoi(Text("Result_Panel/Window/CoinCountText"));
         resultFragments_ = std::stoi(Text("Result_Panel/Window/FragmentCountText"));
+        // The day's first results offer a share bonus over them: declined.
+        if (Shown("ShareBouncePlus_Panel/Window/GiveUpBtn")) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");
         Tap("Result_Panel/Window/ReturnBtn");
         for (int i = 0; i < 600 && !InLobby(); ++i) Frames(1);
         Frames(30);
