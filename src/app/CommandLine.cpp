@@ -78,7 +78,7 @@ const std::vector<std::string_view>& StartScenes() {
 std::string Usage() {
     return "usage: wasteland [--window WxH] [--safe-inset TOP,BOTTOM]\n"
            "                 [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
-           "                 [--open-panel NAME@FRAME]...\n"
+           "                 [--open-panel NAME@FRAME]... [--resize WxH@FRAME]...\n"
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
            "                 [--scene LaunchScene|Gallery]\n"
@@ -92,6 +92,7 @@ std::string Usage() {
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
            "  --click NAME@FRAME  windowed: tap the screen element NAME before frame FRAME (repeatable)\n"
            "  --open-panel NAME@FRAME  windowed: open the panel NAME with sample data before frame FRAME\n"
+           "  --resize WxH@FRAME  windowed: resize the window before frame FRAME (repeatable)\n"
            "  --headless          run without a window (requires --frames)\n"
            "  --frames N          frames to run headless (N > 0)\n"
            "  --simulate-background-at FRAME  headless: go to the background after FRAME, return a frame later\n"
@@ -112,7 +113,10 @@ std::string Usage() {
            "  --record FILE       write the seed and the input of every frame as JSON lines\n"
            "  --skills ID:LV,...  the hero gains these skills at these levels when a run starts (developers)\n"
            "  --autoplay          play one run as a simple player would (no ads) and back to the lobby;\n"
-           "                      headless without --frames it stops there\n";
+           "                      headless without --frames it stops there\n"
+           "  --showcase MONSTER  with --battle: past the start panels, the hero stands still, never dies\n"
+           "                      or levels up, and monsters of that id keep closing in (for looking at\n"
+           "                      the --skills weapons)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -168,6 +172,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             }
             click.element = v.substr(0, at);
             (arg == "--click" ? out.clicks : out.panelOpens).push_back(std::move(click));
+        } else if (arg == "--resize") {
+            ScriptedResize resize;
+            const std::size_t at = value(v) ? v.rfind('@') : std::string::npos;
+            if (at == std::string::npos || !ParseWindowSize(v.substr(0, at), resize.width, resize.height) ||
+                !ParseNumber(v.substr(at + 1), resize.frame) || resize.frame < 2) {
+                return fail("--resize needs WxH@FRAME with a size from 360x640 to 8192x8192 and a frame from 2 on");
+            }
+            out.resizes.push_back(resize);
         } else if (arg == "--simulate-background-at") {
             if (!value(v) || !ParseNumber(v, out.simulateBackgroundAt) || out.simulateBackgroundAt <= 0) {
                 return fail("--simulate-background-at needs a frame number above 0");
@@ -195,6 +207,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         } else if (arg == "--skills") {
             if (!value(v) || !ParseSkills(v, out.skills))
                 return fail("--skills needs ID:LV[,ID:LV...] with levels from 1 on");
+        } else if (arg == "--showcase") {
+            if (!value(out.showcaseMonsterId) || out.showcaseMonsterId.empty())
+                return fail("--showcase needs a monster id");
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--assets") {
@@ -212,15 +227,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
     }
     if (!out.inputFile.empty() && out.inputFile == out.recordFile) return fail("--input and --record need two files");
     if (out.autoplay && !out.inputFile.empty()) return fail("--autoplay and --input both play the run: choose one");
+    if (!out.showcaseMonsterId.empty() && !battle) return fail("--showcase goes with --battle");
+    if (!out.showcaseMonsterId.empty() && (out.autoplay || !out.inputFile.empty()))
+        return fail("--showcase holds the hero still: not with --autoplay or --input");
     if (out.headless && out.frames <= 0 && !out.validateContent && !battle && !out.autoplay) {
         return fail("--headless needs --frames N, --battle LEVEL_ID or --autoplay");
     }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
     if (out.screenshotPath.empty() != (out.afterFrames == 0))
         return fail("--screenshot and --after-frames go together");
-    if (out.headless &&
-        (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() || !out.panelOpens.empty())) {
-        return fail("--screenshot, --window, --click and --open-panel are for windowed runs");
+    if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() ||
+                         !out.panelOpens.empty() || !out.resizes.empty())) {
+        return fail("--screenshot, --window, --resize, --click and --open-panel are for windowed runs");
     }
     if (!out.headless && out.simulateBackgroundAt > 0) return fail("--simulate-background-at is for --headless runs");
     return {};

@@ -24,6 +24,15 @@ struct ScriptedClick {
     bool operator==(const ScriptedClick&) const = default;
 };
 
+// The window resized before a frame of a windowed run, as a player's drag of
+// its edge would (screenshots of a screen fitted again).
+struct ScriptedResize {
+    int width = 0;  // window points
+    int height = 0;
+    int frame = 0;
+    bool operator==(const ScriptedResize&) const = default;
+};
+
 // A skill the hero gains at a level when a run starts, for looking at a
 // weapon at its top level without playing up to it.
 struct ScriptedSkill {
@@ -49,6 +58,7 @@ struct AppOptions {
     int afterFrames = 0;
     std::vector<ScriptedClick> clicks;      // windowed
     std::vector<ScriptedClick> panelOpens;  // windowed: panels opened with sample data before a frame
+    std::vector<ScriptedResize> resizes;    // windowed
     int simulateBackgroundAt = 0;  // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
     std::string program = "wasteland";  // how the process was started, for the commands its hints print
@@ -63,6 +73,9 @@ struct AppOptions {
     // launch screen or with --battle) and back to the lobby; headless without
     // --frames it stops there.
     bool autoplay = false;
+    // A look at the weapons: past the start panels, a still hero that never
+    // dies or levels up, ringed by monsters of this kind (with --battle).
+    std::string showcaseMonsterId;
 
     static constexpr int kDefaultBattleSeconds = 60;
     // Below this the smallest texts become unreadable (the window keeps to it when resized too).

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "battle/BattlePanelNames.h"
 #include "engine/core/Log.h"
 #include "framework/IPanelOpener.h"
 #include "meta/HeroManager.h"
@@ -11,17 +12,39 @@
 #include "meta/OfferPanelData.h"
 #include "meta/UILimitData.h"
 #include "ui/UIManager.h"
+#include "ui/lobby/RoomOffers.h"
 
 namespace wg::app {
 
 namespace {
+
+// A weapon that merges, so the merge tip shows all three icons.
+constexpr char kPreviewWeaponId[] = "1";
 
 std::string PreviewHero() {
     const wg::HeroManager* heroes = wg::HeroManager::Instance();
     return heroes != nullptr ? std::string(heroes->LastHeroId()) : std::string(wg::HeroManager::kDefaultHeroId);
 }
 
+// The room's dice and coin offers share the free-claim panel: each has a
+// preview name of its own.
+constexpr std::string_view kDiceOfferPreview = "DiceOffer";
+constexpr std::string_view kCoinOfferPreview = "CoinOffer";
+
+std::string_view PanelOf(std::string_view name) {
+    return name == kDiceOfferPreview || name == kCoinOfferPreview ? wg::kLimitPanel : name;
+}
+
 std::any PreviewData(std::string_view name) {
+    if (name == kDiceOfferPreview || name == kCoinOfferPreview) {
+        wg::UILimit_UIData data;
+        const bool dice = name == kDiceOfferPreview;
+        data.currencyCount = dice ? wg::CurrencyCount{wg::CurrencyType::RandomCoupon, wg::kCouponOfferCount}
+                                  : wg::CurrencyCount{wg::CurrencyType::Coin, wg::kCoinOfferCount};
+        data.noLimitCount = true;
+        if (!dice) data.customWatchBtnStr = "3倍";
+        return data;
+    }
     if (name == wg::kLimitPanel) {
         wg::UILimit_UIData data;
         data.currencyCount = wg::InventoryManager::kCoinFreeClaim;
@@ -30,6 +53,7 @@ std::any PreviewData(std::string_view name) {
     if (name == wg::kHeroFreePanel) return wg::UIHeroFree_UIData{"5", {}};
     if (name == wg::kHideHeroPanel || name == "HeroReward_Panel") return std::string("4");
     if (name == wg::kAdHeroPanel) return std::string("3");
+    if (name == wg::kSuperWeaponTipPanel) return std::string(kPreviewWeaponId);
     if (name == wg::kWakeUpShowPanel) return wg::UIWakeUpShow_UIData{true};
     if (name == wg::kRoleAttributePanel) {
         const std::string hero = PreviewHero();
@@ -47,7 +71,7 @@ bool OpenPanelForPreview(std::string_view name) {
         eng::Log::Error("面板管理器不存在，无法打开: {}", name);
         return false;
     }
-    Panels::OpenUI(name, PreviewData(name));
+    Panels::OpenUI(PanelOf(name), PreviewData(name));
     return true;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 struct Cache {
     eng::Rect safeArea;
+    eng::Vec2 screenSize;  // the screen it was read for
     bool hasSafeArea = false;
 };
 
@@ -20,8 +21,11 @@ Cache& State() {
 
 eng::Rect GetSafeArea() {
     Cache& c = State();
-    if (!c.hasSafeArea) {
-        c.safeArea = eng::Runtime::Get().device().SafeArea();
+    const eng::Device& device = eng::Runtime::Get().device();
+    const eng::Vec2 screen = device.ScreenSize();
+    if (!c.hasSafeArea || c.screenSize != screen) {
+        c.safeArea = device.SafeArea();
+        c.screenSize = screen;
         c.hasSafeArea = true;
     }
     return c.safeArea;

@@ -1,6 +1,6 @@
 #pragma once
-// The device's safe area, read once from the platform and kept for the process
-// (devices do not change their notch).
+// The device's safe area, read from the platform once and kept while the
+// screen keeps its size (a resized window moves it; a notch stays).
 #include "engine/core/Math.h"
 
 namespace wg::SafeAreaUtils {

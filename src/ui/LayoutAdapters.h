@@ -1,7 +1,8 @@
 #pragma once
-// Components that fit a screen element to the device once, when the element
-// is created (UIBottomHeightFix optionally at its first frame, after the
-// creation frame's layout). Each works on the RectTransform of its node.
+// Components that fit a screen element to the device when the element is
+// created (UIBottomHeightFix optionally at its first frame, after the creation
+// frame's layout), and again whenever the screen changes (a resized window),
+// shown or not. Each works on the RectTransform of its node.
 #include "engine/core/Math.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
@@ -16,6 +17,9 @@ namespace wg {
 class SafeAreaAdapter : public eng::Component {
 protected:
     void Awake() override;
+
+private:
+    void Fit();
 };
 
 // Like SafeAreaAdapter, never longer than `maxAreaRatio` (width : height) allows.
@@ -27,6 +31,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void Fit();
 };
 
 // Keeps an element hanging from the top where it was authored below the
@@ -34,6 +41,11 @@ protected:
 class TopUIAdapter : public eng::Component {
 protected:
     void Awake() override;
+
+private:
+    void Fit();
+
+    float authoredY_ = 0.0f;  // canvas units
 };
 
 // Stretches the element from its position down to `bottomHeight` above its
@@ -51,6 +63,8 @@ protected:
 
 private:
     void Refresh();
+    // After the layout of a changed screen: the parent may have moved.
+    void RefreshLaidOut();
 };
 
 }  // namespace wg

@@ -42,10 +42,18 @@ struct Account {
         account.tasks = ReadSave<wg::TaskDataStore>(data, "TaskData");
         return account;
     }
-    int TaskCount(const std::string& id) const {
+    const wg::TaskData* Task(const std::string& id) const {
         for (const wg::TaskData& task : tasks.taskDataList)
-            if (task.id == id) return task.count;
-        return 0;
+            if (task.id == id) return &task;
+        return nullptr;
+    }
+    int TaskCount(const std::string& id) const {
+        const wg::TaskData* task = Task(id);
+        return task != nullptr ? task->count : 0;
+    }
+    bool TaskOpen(const std::string& id) const {
+        const wg::TaskData* task = Task(id);
+        return task == nullptr || task->state == wg::TaskState::UnComplete;
     }
 };
 
@@ -81,14 +89,32 @@ TEST(AutoplayRunTest, FromTheLaunchScreenARunOfLevelOnePlaysToItsResultAndPaysWh
     const auto tasks = eng::json::Parse(eng::test::ReadText(std::string(WG_ASSETS_DIR) + "/config/TaskConfig.json"));
     ASSERT_TRUE(tasks.has_value());
     int killTasks = 0;
+    int currencyTasks = 0;
+    int survivalTasks = 0;
     for (const auto& task : (*tasks)["records"]) {
-        if (task["condition"].get<int>() != static_cast<int>(wg::TaskCondition::EnemyCount)) continue;
+        const auto condition = static_cast<wg::TaskCondition>(task["condition"].get<int>());
         const std::string id = task["id"].get<std::string>();
-        const int need = task["count"].get<int>();
-        EXPECT_EQ(after.TaskCount(id), std::min(need, before.TaskCount(id) + kills)) << "task " << id;
-        ++killTasks;
+        SCOPED_TRACE("task " + id);
+        if (condition == wg::TaskCondition::EnemyCount) {
+            const int need = task["count"].get<int>();
+            EXPECT_EQ(after.TaskCount(id), std::min(need, before.TaskCount(id) + kills));
+            ++killTasks;
+        } else if (condition == wg::TaskCondition::AddCurrencyCount && before.TaskOpen(id)) {
+            // The run's takings, of the task's currency.
+            const int type = task["currencyCount"]["type"].get<int>();
+            const int gained = type == static_cast<int>(wg::CurrencyType::Coin)       ? coins
+                               : type == static_cast<int>(wg::CurrencyType::Fragment) ? fragments
+                                                                                      : 0;
+            EXPECT_EQ(after.TaskCount(id), before.TaskCount(id) + gained);
+            ++currencyTasks;
+        } else if (condition == wg::TaskCondition::LifeTime && before.TaskOpen(id)) {
+            EXPECT_EQ(after.TaskOpen(id), seconds < task["count"].get<int>()) << "reached by the run's time only";
+            ++survivalTasks;
+        }
     }
     EXPECT_GT(killTasks, 0) << "the shipped tasks count kills";
+    EXPECT_GT(currencyTasks, 0) << "and coins";
+    EXPECT_GT(survivalTasks, 0) << "and survival";
 }
 
 }  // namespace

@@ -38,6 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClick{"Headless", {"--headless", "--frames", "10", "--click", "StartBtn@5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CommandLineTest, ResizesAreTakenWithTheirSizesAndFramesAndRefusedBelowTheWindowsMinimum) {
+    AppOptions options;
+    ASSERT_EQ(ParseCommandLine({"--resize", "540x1200@60", "--resize", "900x640@90"}, options).status, ParseStatus::Ok);
+    EXPECT_EQ(options.resizes, (std::vector<ScriptedResize>{{540, 1200, 60}, {900, 640, 90}}));
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--resize", "300x600@60"},
+                                               {"--resize", "540x1200"},
+                                               {"--resize", "540x1200@1"},
+                                               {"--headless", "--frames", "10", "--resize", "540x1200@5"}}) {
+        AppOptions refused;
+        const ParseResult result = ParseCommandLine(args, refused);
+        EXPECT_EQ(result.status, ParseStatus::Error) << args.back();
+        EXPECT_NE(result.error.find("--resize"), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
     AppOptions options;
     const ParseResult result = ParseCommandLine({"--headless", "--battle", "3", "--hero", "2", "--seconds", "120",
@@ -54,11 +70,13 @@ TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
 
 TEST(CommandLineTest, AWindowedBattleTakesItsLevelAndHero) {
     AppOptions options;
-    const ParseResult result = ParseCommandLine({"--battle", "1", "--hero", "3", "--skills", "21:8"}, options);
+    const ParseResult result =
+        ParseCommandLine({"--battle", "1", "--hero", "3", "--skills", "21:8", "--showcase", "6"}, options);
     ASSERT_EQ(result.status, ParseStatus::Ok) << result.error;
     EXPECT_FALSE(options.headless);
     EXPECT_EQ(options.battleLevelId, "1");
     EXPECT_EQ(options.battleHeroId, "3");
+    EXPECT_EQ(options.showcaseMonsterId, "6");
 }
 
 TEST(CommandLineTest, ScriptedSkillsAreTakenWithTheirLevels) {
@@ -98,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadBattle{"HeroWithoutBattle", {"--headless", "--frames", "5", "--hero", "2"}, "--battle"},
         BadBattle{"SameFileTwice", {"--headless", "--battle", "1", "--input", "a", "--record", "a"}, "two files"},
         BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N, --battle LEVEL_ID or --autoplay"},
-        BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"}),
+        BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"},
+        BadBattle{"ShowcaseWithoutBattle", {"--showcase", "1"}, "--showcase goes with --battle"},
+        BadBattle{"ShowcaseWithoutMonster", {"--battle", "1", "--showcase"}, "--showcase needs a monster id"},
+        BadBattle{"ShowcaseWithAutoplay", {"--battle", "1", "--showcase", "1", "--autoplay"}, "holds the hero still"},
+        BadBattle{"ShowcaseWithAReplay", {"--battle", "1", "--showcase", "1", "--input", "a"}, "holds the hero still"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

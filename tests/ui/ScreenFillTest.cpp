@@ -1,6 +1,7 @@
 // Every shipped screen on the phone shapes we ship for, by the rectangles of
 // what it draws: nothing off screen, no text or button under a notch or the
-// gesture bar, and every full-screen backdrop reaching all four edges.
+// gesture bar, and every full-screen backdrop reaching all four edges; the
+// same once a window of another shape was resized to the phone's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/SafeAreaUtils.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
@@ -89,7 +91,9 @@ class ScreenFill : public test::GameTest, public testing::WithParamInterface<Pho
 protected:
     ScreenFill() {
         wg::RegisterGameComponents(runtime().components());
-        runtime().SetDevice(std::make_unique<uitest::FixedScreen>(GetParam().screen, GetParam().Safe()));
+        auto device = std::make_unique<uitest::FixedScreen>(GetParam().screen, GetParam().Safe());
+        device_ = device.get();
+        runtime().SetDevice(std::move(device));
         wg::SafeAreaUtils::ResetForTests();
     }
     void TearDown() override {
@@ -122,17 +126,11 @@ protected:
         eng::Instantiate(*tmpl, parent);
         return eng::ui::CollectUiDrawList();
     }
-};
 
-TEST_P(ScreenFill, NothingOffScreenOrUnderTheInsetAndBackdropsReachEveryEdge) {
-    const PhoneCase& phone = GetParam();
-    const Rect screenRect{0.0f, 0.0f, phone.screen.x, phone.screen.y};
-    const Rect safe = phone.Safe();
-    const std::vector<ScreenTemplate> screens = ShippedScreens(runtime().assets());
-    ASSERT_GT(screens.size(), 4u) << "the panels' templates carry the \"Template\" label";
-    for (const ScreenTemplate& screen : screens) {
-        SCOPED_TRACE(screen.address + (screen.subtree.empty() ? "" : "/" + screen.subtree));
-        const std::vector<eng::ui::UiDrawItem> items = Show(screen);
+    // What the screen draws fits the phone of this case.
+    static void ExpectFits(const std::vector<eng::ui::UiDrawItem>& items, const PhoneCase& phone) {
+        const Rect screenRect{0.0f, 0.0f, phone.screen.x, phone.screen.y};
+        const Rect safe = phone.Safe();
         for (const eng::ui::UiDrawItem& item : items) {
             const eng::GameObject& node = item.graphic->gameObject();
             const Rect r = Bounds(item.corners);
@@ -152,7 +150,36 @@ TEST_P(ScreenFill, NothingOffScreenOrUnderTheInsetAndBackdropsReachEveryEdge) {
                 EXPECT_TRUE(Inside(r, safe)) << PathOf(node) << " is under the notch or the bar";
             }
         }
+    }
+
+    uitest::FixedScreen* device_ = nullptr;
+};
+
+TEST_P(ScreenFill, NothingOffScreenOrUnderTheInsetAndBackdropsReachEveryEdge) {
+    const std::vector<ScreenTemplate> screens = ShippedScreens(runtime().assets());
+    ASSERT_GT(screens.size(), 4u) << "the panels' templates carry the \"Template\" label";
+    for (const ScreenTemplate& screen : screens) {
+        SCOPED_TRACE(screen.address + (screen.subtree.empty() ? "" : "/" + screen.subtree));
+        ExpectFits(Show(screen), GetParam());
         scene().DestroyAll();
+        Frames(1);
+    }
+}
+
+TEST_P(ScreenFill, AWindowResizedToThePhoneRefitsEveryScreenShownBefore) {
+    // A wide landscape window first: its safe area is nothing like the phone's.
+    const Vec2 wide{1920, 1080};
+    device_->Resize(wide, {200, 0, 1520, 1080});
+    for (const ScreenTemplate& screen : ShippedScreens(runtime().assets())) {
+        SCOPED_TRACE(screen.address + (screen.subtree.empty() ? "" : "/" + screen.subtree));
+        Show(screen);
+        device_->Resize(GetParam().screen, GetParam().Safe());
+        // What the next frame does first; the screens' own first frames need the game's managers.
+        runtime().ui().CheckScreen(device_->ScreenSize(), device_->SafeArea());
+        ExpectFits(eng::ui::CollectUiDrawList(), GetParam());
+        scene().DestroyAll();
+        device_->Resize(wide, {200, 0, 1520, 1080});
+        runtime().ui().CheckScreen(device_->ScreenSize(), device_->SafeArea());
         Frames(1);
     }
 }

@@ -129,6 +129,7 @@ void Runtime::RunFrame(float realDeltaSeconds) {
 
     input_->BeginFrame();
     RunHooks(inputHooks_);
+    ui_->CheckScreen(device_->ScreenSize(), device_->SafeArea());
     for (const PointerEvent& event : input_->pointerEvents()) ui_->input().Post(event);
     ui_->input().DeliverPosted();
     if (!queuedPauses_.empty()) {

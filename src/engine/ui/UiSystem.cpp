@@ -40,4 +40,10 @@ const IGlyphMetrics& UiSystem::textMetrics() const {
     return metrics_ != nullptr ? *metrics_ : static_cast<const IGlyphMetrics&>(fixedAdvance_);
 }
 
+void UiSystem::CheckScreen(Vec2 screenSize, Rect safeArea) {
+    const bool changed = screen_.has_value() && (screen_->size != screenSize || screen_->safeArea != safeArea);
+    screen_ = Screen{screenSize, safeArea};
+    if (changed) screenChanged_.Invoke();
+}
+
 }  // namespace eng::ui

@@ -1,14 +1,17 @@
 #pragma once
 // The screens' shared state, one per runtime (`Runtime::ui()`): the enabled
-// canvases, the pointer dispatcher that serves them all, and the text metrics
-// that texts measure with.
+// canvases, the pointer dispatcher that serves them all, the text metrics
+// that texts measure with, and the screen they were last laid out for.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/text/GlyphMetrics.h"
 #include "engine/ui/UIInputDispatcher.h"
+#include "engine/ui/UiEvent.h"
 
 namespace eng {
 class GameObject;
@@ -46,8 +49,23 @@ public:
         if (clickObserver_) clickObserver_(button);
     }
 
+    // Raised in the frame the device's screen size or safe area changed (a
+    // resized window), before that frame's taps and layout; not for the
+    // screen the runtime started with. What fitted itself to the screen once
+    // (the layout adapters) fits itself again.
+    UiEvent<>& screenChanged() { return screenChanged_; }
+    // Once a frame, by the runtime, with what the device reports.
+    void CheckScreen(Vec2 screenSize, Rect safeArea);
+
 private:
+    struct Screen {
+        Vec2 size;
+        Rect safeArea;
+    };
+
     UIInputDispatcher input_;
+    UiEvent<> screenChanged_;
+    std::optional<Screen> screen_;
     std::vector<Handle<Canvas>> canvases_;
     std::shared_ptr<const IGlyphMetrics> metrics_;
     ClickObserver clickObserver_;

@@ -1,6 +1,7 @@
 #include "ui/battle/UIGameOver.h"
 
 #include <string>
+#include <vector>
 
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
@@ -10,6 +11,7 @@
 #include "ui/PanelWidgets.h"
 #include "ui/TranslationManager.h"
 #include "ui/battle/BattleHero.h"
+#include "ui/tasks/CumulativeRewardBar.h"
 
 namespace wg {
 
@@ -20,6 +22,10 @@ void UIGameOver::Awake() {
 
 void UIGameOver::OnOpen(const std::any& /*uiData*/) {
     video_.Reset();
+    // The account's milestones, to look at: they are claimed in the lobby.
+    std::vector<CumulativeRewardBar*> bars;
+    gameObject().GetComponentsInChildren(bars);
+    for (CumulativeRewardBar* bar : bars) bar->Build(/*clickable=*/false);
     RefreshView();
 }
 

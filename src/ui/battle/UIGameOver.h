@@ -1,10 +1,11 @@
 #pragma once
-// "GameOver_Panel": victory or defeat, with one ad revive per battle. The
-// confirm ends the run (paying it into the account once) and opens the
-// result screen.
+// "GameOver_Panel": victory or defeat, with one ad revive per battle, over
+// the account's cumulative reward bars (read-only). The confirm ends the run
+// (paying it into the account once) and opens the result screen.
 //
 // Template layout: Window/Victory, Window/Defeat, Window/ReliveBtn (with
-// AdMark), Window/ConfirmBtn.
+// AdMark), Window/ConfirmBtn, Window/Cumulative (bars with a
+// CumulativeRewardBar).
 #include <string_view>
 
 #include "ui/UIBase.h"

@@ -1,6 +1,7 @@
 #include "ui/battle/UIReward.h"
 
-#include <cassert>
+#include <fmt/format.h>
+
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -8,6 +9,7 @@
 #include "meta/CurrencyConfig.h"
 #include "meta/InventoryManager.h"
 #include "ui/DecCost.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TemplateUtils.h"
 #include "ui/UIManager.h"
@@ -24,11 +26,10 @@ void UIReward::Awake() {
 }
 
 void UIReward::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIReward_UIData>(&uiData);
-    assert(data != nullptr && "open the reward panel with a UIReward_UIData");
-    curUIData_ = data != nullptr ? *data : UIReward_UIData{};
+    curUIData_ = PanelArg<UIReward_UIData>(uiData, uiName, PanelArgNeed::Required);
     curRewardCount_ = curUIData_.currencyCount;
     video_.Reset();
+    ShowCost();
     if (!curUIData_.needChangeIcon) return;
     eng::GameObject* node = FindWidget(gameObject(), "Window/RewardIcon");
     if (SkillIcon* icon = node != nullptr ? node->GetComponent<SkillIcon>() : nullptr)
@@ -62,6 +63,15 @@ void UIReward::Pay(const CurrencyCount& reward, bool byAd) {
     const bool autoClose = curUIData_.autoClose;
     if (autoClose) CloseUI();
     if (onBtnClick) onBtnClick(byAd);
+}
+
+void UIReward::ShowCost() {
+    const auto& cost = curUIData_.cost;
+    if (!cost || gameObject().Find("Window/LeftBtn/Label") == nullptr) return;
+    // The button says what it takes, so the price seen is the price paid.
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
+    const std::string name = config != nullptr ? config->GetCurrencyName(cost->type) : std::string();
+    SetTextAt(gameObject(), "Window/LeftBtn/Label", fmt::format("{}{}兑换", cost->count, name));
 }
 
 void UIReward::FloatCost(const CurrencyCount& cost) {

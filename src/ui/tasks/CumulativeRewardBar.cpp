@@ -14,7 +14,7 @@
 
 namespace wg {
 
-void CumulativeRewardBar::Build() {
+void CumulativeRewardBar::Build(bool clickable) {
     if (built_) return;
     built_ = true;
     eng::GameObject* items = FindWidget(gameObject(), "Items");
@@ -23,7 +23,10 @@ void CumulativeRewardBar::Build() {
         source->SetActive(false);
         for (const std::string& id : taskIds) {
             eng::GameObject& made = eng::Instantiate(*source, items);
-            if (auto* item = made.GetComponent<CumulativeRewardItem>()) item->Init(id);
+            if (auto* item = made.GetComponent<CumulativeRewardItem>()) {
+                item->SetClickable(clickable);
+                item->Init(id);
+            }
             made.SetActive(true);
         }
     }

@@ -7,7 +7,8 @@
 //
 // Template layout: Title, Segments (its children are the segments, filled
 // images), Items (holds the inactive milestone template Items/ItemTemplate, a
-// CumulativeRewardItem; one milestone is made per task, in order).
+// CumulativeRewardItem; one milestone is made per task, in order; a read-only
+// bar's template also holds the Ready mark).
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ public:
     std::vector<std::string> taskIds;  // authored
     float moveTime = 0.5f;             // authored: seconds for a full bar
 
-    // Makes the milestones; once, when every config record has loaded.
-    void Build();
+    // Makes the milestones; once, when every config record has loaded. The
+    // milestones of a bar that is not clickable claim nothing.
+    void Build(bool clickable = true);
     float progress() const { return progress_; }
     float targetProgress() const { return target_; }
 

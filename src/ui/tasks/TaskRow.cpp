@@ -102,7 +102,9 @@ void AcBox::Invite() {
 }
 
 void CumulativeRewardItem::RefreshButton(const TaskConfig& /*config*/, const TaskData& data) {
-    SetButton(data.state == TaskState::Complete);
+    const bool complete = data.state == TaskState::Complete;
+    SetButton(complete && clickable_);
+    if (!clickable_) SetActiveAt(gameObject(), "Ready", complete);
     SetActiveAt(gameObject(), "Locked", data.state == TaskState::UnComplete);
 }
 

@@ -62,8 +62,13 @@ private:
 
 // A milestone on a cumulative bar: its goal, the reward (the special first
 // reward while that is due), the claim button while the task is complete and
-// the not-reached mark (Locked) before.
+// the not-reached mark (Locked) before. A read-only milestone (shown outside
+// the lobby) has no claim button: its Ready mark says the reward waits.
 class CumulativeRewardItem : public TaskRow {
+public:
+    // Before Init.
+    void SetClickable(bool clickable) { clickable_ = clickable; }
+
 protected:
     void RefreshButton(const TaskConfig& config, const TaskData& data) override;
     void OnButton() override;
@@ -71,6 +76,9 @@ protected:
     TaskReward ShownReward(const TaskConfig& config, const TaskData& data) const override {
         return TaskReward::Next(config, data);
     }
+
+private:
+    bool clickable_ = true;
 };
 
 }  // namespace wg

@@ -224,4 +224,21 @@ TEST_F(RectTransformTest, ScreenSizeChangeRelaysTheCanvasOnItsOwn) {
     EXPECT_EQ(topBar.canvasRect(), (Rect{0, 1500, 720, 100}));
 }
 
+TEST_F(RectTransformTest, AChangedScreenOrSafeAreaIsAnnouncedOnceInTheFrameItChanged) {
+    int announced = 0;
+    const eng::Subscription heard = runtime().ui().screenChanged().Subscribe([&announced] { ++announced; });
+    Frames(2);
+    EXPECT_EQ(announced, 0) << "the screen the run started with is no change";
+
+    auto device = std::make_unique<uitest::FixedScreen>(Vec2{1080, 2400});
+    uitest::FixedScreen& screen = *device;
+    runtime().SetDevice(std::move(device));
+    Frames(2);
+    EXPECT_EQ(announced, 1);
+
+    screen.Resize({1080, 2400}, {0, 60, 1080, 2220});  // a notch, the size kept
+    Frames(1);
+    EXPECT_EQ(announced, 2);
+}
+
 }  // namespace

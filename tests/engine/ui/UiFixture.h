@@ -18,13 +18,18 @@
 
 namespace uitest {
 
-// A screen of `size` pixels; `safe` leaves out a notch and a gesture bar (default: none).
+// A screen of `size` pixels; `safe` leaves out a notch and a gesture bar
+// (default: none). Resize is a resized window.
 class FixedScreen : public eng::Device {
 public:
     explicit FixedScreen(eng::Vec2 size) : size_(size), safe_{0.0f, 0.0f, size.x, size.y} {}
     FixedScreen(eng::Vec2 size, eng::Rect safe) : size_(size), safe_(safe) {}
     eng::Vec2 ScreenSize() const override { return size_; }
     eng::Rect SafeArea() const override { return safe_; }
+    void Resize(eng::Vec2 size, eng::Rect safe) {
+        size_ = size;
+        safe_ = safe;
+    }
 
 private:
     eng::Vec2 size_;

@@ -10,6 +10,7 @@
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/TaskManager.h"
 #include "meta/UIShareBounceData.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/CaseName.h"
@@ -78,6 +79,22 @@ TEST_F(BattleEndPanelsTest, GameOverShowsVictoryOrDefeatAndTheReviveOnlyWhileUnu
         panels().CloseUI(wg::kGameOverPanel);
         Frames(30);
     }
+}
+
+TEST_F(BattleEndPanelsTest, TheCumulativeRewardBarsShowTheAccountsMilestonesButClaimNothing) {
+    wg::TaskManager& tasks = *wg::TaskManager::Instance();
+    tasks.RecordTask(wg::TaskCondition::EnemyCount, 1000);  // the first kill milestone reached
+    GameOver();
+
+    const std::string milestone = "GameOver_Panel/Window/Cumulative/KillBar/Items/Task_4/";
+    EXPECT_TRUE(ui_.IsVisible(milestone + "Ready")) << "the reward that waits in the lobby";
+    EXPECT_FALSE(ui_.Click(milestone + "Btn"));
+    EXPECT_FALSE(ui_.Click(milestone + "Ready"));
+    EXPECT_FALSE(ui_.Click(milestone + "Reward"));
+    Frames(30);
+    EXPECT_EQ(tasks.GetTaskData("4")->state, wg::TaskState::Complete) << "still to claim";
+    EXPECT_TRUE(ui_.IsVisible("GameOver_Panel/Window/Cumulative/SurviveBar/Items/Task_27/Locked"));
+    EXPECT_EQ(ui_.TextOf("GameOver_Panel/Window/Cumulative/KillBar/Title"), "累计击败20000只怪物（1000/20000）");
 }
 
 TEST_F(BattleEndPanelsTest, AWatchedReviveRestoresTheHeroOnceAndTheNextGameOverOffersNone) {
