@@ -225,15 +225,18 @@ protected:
         return 0;
     }
     HeroState Hero(const std::string& id) {
-        const auto* hero = ById(Saved<wg::HeroDataStore>("HeroData").dataList, id);
+        const auto saved = Saved<wg::HeroDataStore>("HeroData");  // the record outlives the lookup
+        const auto* hero = ById(saved.dataList, id);
         return hero != nullptr ? hero->state : HeroState::UnFind;
     }
     int PropLevel(const std::string& id) {
-        const auto* prop = ById(Saved<wg::PropDataStore>("PropData").dataList, id);
+        const auto saved = Saved<wg::PropDataStore>("PropData");
+        const auto* prop = ById(saved.dataList, id);
         return prop != nullptr ? prop->lv : 0;
     }
     TaskState Task(const std::string& id) {
-        const auto* task = ById(Saved<wg::TaskDataStore>("TaskData").taskDataList, id);
+        const auto saved = Saved<wg::TaskDataStore>("TaskData");
+        const auto* task = ById(saved.taskDataList, id);
         return task != nullptr ? task->state : TaskState::UnComplete;
     }
     template <class List>
