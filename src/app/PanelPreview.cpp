@@ -10,6 +10,7 @@
 #include "meta/HeroPanelData.h"
 #include "meta/InventoryManager.h"
 #include "meta/OfferPanelData.h"
+#include "meta/TimedOffers.h"
 #include "meta/UILimitData.h"
 #include "ui/UIManager.h"
 #include "ui/lobby/RoomOffers.h"
@@ -39,10 +40,9 @@ std::any PreviewData(std::string_view name) {
     if (name == kDiceOfferPreview || name == kCoinOfferPreview) {
         wg::UILimit_UIData data;
         const bool dice = name == kDiceOfferPreview;
-        data.currencyCount = dice ? wg::CurrencyCount{wg::CurrencyType::RandomCoupon, wg::kCouponOfferCount}
-                                  : wg::CurrencyCount{wg::CurrencyType::Coin, wg::kCoinOfferCount};
+        data.currencyCount = dice ? wg::TimedOffers::kCouponOffer : wg::TimedOffers::kCoinOffer;
         data.noLimitCount = true;
-        if (!dice) data.customWatchBtnStr = "3倍";
+        if (!dice) data.customWatchBtnStr = std::string(wg::TimedOffers::kCoinOfferBtnText);
         return data;
     }
     if (name == wg::kLimitPanel) {
