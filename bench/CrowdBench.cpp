@@ -2,11 +2,16 @@
 // just outside the view and chase it. Measured after a few seconds of chase,
 // so the front ranks already press on each other round the hero.
 //
-// Measured 2026-12-25 on a shared 15-core EPYC VM under load ~55, one core
-// (taskset), median of 3, CPU time per agent: 1,000: 173 ns; 4,000: 200 ns;
-// 16,000: 132 ns (16,000 / 1,000 = 0.77). The smaller rings are denser after
-// the warm-up, hence dearer per agent. Allocations: one per benchmark run,
-// made by the timing loop, none by the step.
+// Measured 2026-12-25 on a shared 15-core EPYC VM under load 41-44, one core
+// (taskset), median of 12 runs interleaved with the step as it was before the
+// cache-line records and the side-by-side solve, CPU time per agent:
+//   1,000:  92 ns (before: 159 ns, 0.58)
+//   4,000: 112 ns (before: 195 ns, 0.58)
+//  16,000: 100 ns (before: 126 ns, 0.79); 16,000 / 1,000 = 1.08.
+// The smaller rings are denser after the warm-up, hence dearer per agent.
+// Allocations: one per benchmark run, made by the timing loop, none by the
+// step. The machine's load moves these by a quarter from run to run; compare
+// builds only in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -188,7 +188,8 @@ protected:
         // The start offer and the boss tip come first, declined as they show.
         bool paused = false;
         for (int i = 0; i < 600 && !paused; ++i) {
-            for (const char* no : {"LoopAD_Panel/Window/CloseBtn", "BoosTip_Panel/Window/CloseBtn"})
+            for (const char* no : {"SuperWeaponTest_Panel/Window/CloseBtn", "LoopAD_Panel/Window/CloseBtn",
+                                   "BoosTip_Panel/Window/CloseBtn"})
                 if (Shown(no)) Ui().Click(no);
             paused = Ui().Click("SafeArea/TopRight/Buttons/PauseBtn");
             Frames(1);
@@ -200,6 +201,8 @@ protected:
         Seconds(3);  // the result's cross-fade
         resultCoins_ = std::stoi(Text("Result_Panel/Window/CoinCountText"));
         resultFragments_ = std::stoi(Text("Result_Panel/Window/FragmentCountText"));
+        // The day's first results offer a share bonus over them: declined.
+        if (Shown("ShareBouncePlus_Panel/Window/GiveUpBtn")) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");
         Tap("Result_Panel/Window/ReturnBtn");
         for (int i = 0; i < 600 && !InLobby(); ++i) Frames(1);
         Frames(30);
@@ -225,17 +228,21 @@ protected:
         return 0;
     }
     HeroState Hero(const std::string& id) {
-        const auto* hero = ById(Saved<wg::HeroDataStore>("HeroData").dataList, id);
+        const auto saved = Saved<wg::HeroDataStore>("HeroData");
+        const auto* hero = ById(saved.dataList, id);
         return hero != nullptr ? hero->state : HeroState::UnFind;
     }
     int PropLevel(const std::string& id) {
-        const auto* prop = ById(Saved<wg::PropDataStore>("PropData").dataList, id);
+        const auto saved = Saved<wg::PropDataStore>("PropData");
+        const auto* prop = ById(saved.dataList, id);
         return prop != nullptr ? prop->lv : 0;
     }
     TaskState Task(const std::string& id) {
-        const auto* task = ById(Saved<wg::TaskDataStore>("TaskData").taskDataList, id);
+        const auto saved = Saved<wg::TaskDataStore>("TaskData");
+        const auto* task = ById(saved.taskDataList, id);
         return task != nullptr ? task->state : TaskState::UnComplete;
     }
+    // The record of `id` inside `list`, which must outlive the answer.
     template <class List>
     static const typename List::value_type* ById(const List& list, const std::string& id) {
         for (const auto& record : list)
@@ -450,7 +457,8 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     Quit();
     EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500 - 500);
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3 - std::stoi(appraisePrice.substr(1)));
-    const auto* woken = ById(Saved<wg::HeroDataStore>("HeroData").dataList, "2");
+    const auto heroes = Saved<wg::HeroDataStore>("HeroData");
+    const auto* woken = ById(heroes.dataList, "2");
     ASSERT_NE(woken, nullptr);
     EXPECT_EQ(woken->wakeUpAttributeList.size(), 1u);
     EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2 + 1);
