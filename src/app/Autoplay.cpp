@@ -32,18 +32,31 @@ constexpr char kStartBtn[] = "StartBtn";
 // The way from the lobby into a battle of the first level with the first hero:
 // the panel on top answered first (the first visit's consent question lies
 // over its notice); the room's enter button only with no panel open.
-struct LobbyStep {
+struct PanelAnswer {
     std::string_view panel;
-    const char* button;
+    std::string_view button;
 };
-constexpr LobbyStep kLobbySteps[] = {
+constexpr PanelAnswer kLobbySteps[] = {
     {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
     {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
     {"RoleSelect_Panel", "RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn"},
     {"MapSelect_Panel", "MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"},
 };
-constexpr std::span<const LobbyStep> kFirstVisitSteps(kLobbySteps, 2);
+constexpr std::span<const PanelAnswer> kFirstVisitSteps(kLobbySteps, 2);
 constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
+// The battle's panels that a player who takes no ad answers with one tap, the
+// one that opens over the others first: no trial, no super revive (a stand-in
+// too, whose caller then finds the run at its game-over panel).
+constexpr PanelAnswer kBattleAnswers[] = {
+    {kDoubleSpeedTipPanel, "DoubleSpeedTipPanel/Window/CloseBtn"},
+    {kBossTipPanel, kBossTipCloseButton},
+    {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
+    {kSuperWeaponTestPanel, "SuperWeaponTest_Panel/Window/CloseBtn"},
+    {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
+    {kCombinListPanel, "CombinListOpen_Panel/Window/CloseBtn"},
+    {kChestPanel, "ChestUI_Panel/Window/PickBtn"},
+    {kSuperReliefPanel, "SuperRelife_Panel/Window/GiveUpBtn"},
+};
 
 bool Shown(std::string_view path) { return eng::ui::UiAutomation().IsVisible(path); }
 bool Tap(std::string_view path) { return eng::ui::UiAutomation().Click(path); }
@@ -87,7 +100,7 @@ void Autoplay::Step() {
 void Autoplay::StepThroughLobby() {
     const UIManager* panels = UIManager::Instance();
     if (panels == nullptr) return;
-    for (const LobbyStep& step : kLobbySteps) {
+    for (const PanelAnswer& step : kLobbySteps) {
         if (!panels->HasUI(step.panel)) continue;
         if (Thought(step.panel)) Tap(step.button);
         return;
@@ -122,20 +135,16 @@ bool Autoplay::AnswerPanels() {
         if (card >= 0) Tap(fmt::format("LvUp_Panel/Window/Cards/Card{}", card));
         return true;
     }
-    if (panels->HasUI(kDoubleSpeedTipPanel)) {
-        if (Thought(kDoubleSpeedTipPanel)) Tap("DoubleSpeedTipPanel/Window/CloseBtn");  // no ad
+    for (const PanelAnswer& answer : kBattleAnswers) {
+        if (!panels->HasUI(answer.panel)) continue;
+        if (Thought(answer.panel)) Tap(answer.button);
         return true;
     }
-    if (panels->HasUI(kBossTipPanel)) {
-        if (Thought(kBossTipPanel)) Tap(kBossTipCloseButton);
-        return true;
-    }
-    if (panels->HasUI(kLoopAdPanel)) {
-        if (Thought(kLoopAdPanel)) Tap("LoopAD_Panel/Window/CloseBtn");  // no ad
-        return true;
-    }
-    if (panels->HasUI(kChestPanel)) {
-        if (Thought(kChestPanel)) Tap("ChestUI_Panel/Window/PickBtn");
+    // A run entered straight from the lobby (--battle) still has the first
+    // visit's questions open under the battle's own panels.
+    for (const PanelAnswer& step : kFirstVisitSteps) {
+        if (!panels->HasUI(step.panel)) continue;
+        if (Thought(step.panel)) Tap(step.button);
         return true;
     }
     // A stand-in leaves the end of the run to its caller.
@@ -156,13 +165,6 @@ bool Autoplay::AnswerPanels() {
             return true;
         ReadResult();
         if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
-        return true;
-    }
-    // A run entered straight from the lobby (--battle) still has the first
-    // visit's questions open under the battle's own panels.
-    for (const LobbyStep& step : kFirstVisitSteps) {
-        if (!panels->HasUI(step.panel)) continue;
-        if (Thought(step.panel)) Tap(step.button);
         return true;
     }
     seenPanel_.clear();

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "battle/BattlePanelNames.h"
 #include "engine/core/Log.h"
 #include "framework/IPanelOpener.h"
 #include "meta/HeroManager.h"
@@ -15,6 +16,9 @@
 namespace wg::app {
 
 namespace {
+
+// A weapon that merges, so the merge tip shows all three icons.
+constexpr char kPreviewWeaponId[] = "1";
 
 std::string PreviewHero() {
     const wg::HeroManager* heroes = wg::HeroManager::Instance();
@@ -30,6 +34,7 @@ std::any PreviewData(std::string_view name) {
     if (name == wg::kHeroFreePanel) return wg::UIHeroFree_UIData{"5", {}};
     if (name == wg::kHideHeroPanel || name == "HeroReward_Panel") return std::string("4");
     if (name == wg::kAdHeroPanel) return std::string("3");
+    if (name == wg::kSuperWeaponTipPanel) return std::string(kPreviewWeaponId);
     if (name == wg::kWakeUpShowPanel) return wg::UIWakeUpShow_UIData{true};
     if (name == wg::kRoleAttributePanel) {
         const std::string hero = PreviewHero();

@@ -121,6 +121,10 @@ void BattleManager::EndBattleNow() {
     PauseBattle();
     hasWatchAdRelive_ = true;
     hasUseSuperRelife_ = true;
+    OpenGameOverPanel();
+}
+
+void BattleManager::OpenGameOverPanel() {
     Panels::OpenUIOrSkip(kGameOverPanel, {}, [] {
         if (BattleManager* battle = Instance()) battle->EndBattleToLobby();
     });

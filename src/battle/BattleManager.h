@@ -63,6 +63,8 @@ public:
     void EndBattleNow();
     // A run that ends without its result screen: EndBattle, then back to the lobby.
     void EndBattleToLobby();
+    // "GameOver_Panel"; when it cannot open, the run ends at once (EndBattleToLobby).
+    static void OpenGameOverPanel();
 
     // Takings and statistics.
     void AddExp(int exp);

@@ -366,17 +366,11 @@ void Player::OpenDeathPanel() {
     const bool usedSuperBefore = common != nullptr && common->GetCommonData().useSuperRelifeCount > 0;
     const bool gameOver = usedSuperBefore || battle.BattleTime() > SuperReliefMaxBattleTime ||
                           battle.HasUseSuperRelife() || IsFullSuperSkill();
-    // Without the game-over panel the run ends as if its confirm was pressed;
-    // a super revive that cannot be offered reads as declined.
-    auto openGameOver = [] {
-        Panels::OpenUIOrSkip(kGameOverPanel, {}, [] {
-            if (BattleManager* run = BattleManager::Instance()) run->EndBattleToLobby();
-        });
-    };
+    // A super revive that cannot be offered reads as declined.
     if (gameOver) {
-        openGameOver();
+        BattleManager::OpenGameOverPanel();
     } else {
-        Panels::OpenUIOrSkip(kSuperReliefPanel, {}, openGameOver);
+        Panels::OpenUIOrSkip(kSuperReliefPanel, {}, &BattleManager::OpenGameOverPanel);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "meta/ExchangeCodeText.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/OfferPanelData.h"
 #include "meta/RoomActConfig.h"
 
 namespace wg {

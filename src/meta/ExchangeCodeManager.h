@@ -16,8 +16,6 @@ namespace wg {
 class ExchangeCodeManager : public MonoSingleton<ExchangeCodeManager> {
 public:
     static constexpr std::string_view kTypeName = "ExchangeCodeManager";
-    static constexpr std::string_view kHideHeroPanel = "HideHero_Panel";
-
     // Exact comparison.
     bool HasUsedCode(std::string_view code) const;
     void UseCode(std::string_view code);

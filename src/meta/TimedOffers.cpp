@@ -1,17 +1,18 @@
 #include "meta/TimedOffers.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "config/ConfigManager.h"
-#include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
 #include "meta/HeroManager.h"
 #include "meta/LobbyEvent.h"
 #include "meta/OfferPanelData.h"
 #include "meta/PropManager.h"
 #include "meta/RoomActConfig.h"
+#include "meta/UIHeroFreeData.h"
 #include "meta/UILimitData.h"
 #include "platform/WatchAdChannel.h"
 
@@ -19,127 +20,189 @@ namespace wg::TimedOffers {
 
 namespace {
 
-const RoomActConfig* Room() { return ConfigManager::Instance()->Single<RoomActConfig>(); }
+const RoomActConfig* Room() {
+    const ConfigManager* config = ConfigManager::Instance();
+    return config != nullptr ? config->Single<RoomActConfig>() : nullptr;
+}
 CommonDataManager& Common() { return *CommonDataManager::Instance(); }
 const CommonData& Data() { return Common().GetCommonData(); }
 
 HeroState StateOf(std::string_view heroId) { return HeroManager::Instance()->GetHeroData(heroId).state; }
 
+void RefreshIcons() { LobbyEvent::OnRefreshActList().Invoke(); }
+
+// An icon's time left, 0 once its window has passed.
+std::int64_t IconTime(std::int64_t left) { return std::max<std::int64_t>(left, 0); }
+
 // A free claim without a daily limit whose claim records its receipt, asks the
 // room to re-evaluate its icons and reports the watched ad.
-void OpenUnlimitedClaim(CurrencyCount pay, std::string customBtnText, std::function<void()> record,
-                        std::string_view watchAdDesc) {
+OfferPanel UnlimitedClaim(CurrencyCount pay, std::string customBtnText, std::function<void()> record,
+                          std::string_view watchAdDesc) {
     UILimit_UIData data;
     data.currencyCount = pay;
     data.noLimitCount = true;
     data.customWatchBtnStr = std::move(customBtnText);
     data.receiveCb = [record = std::move(record), desc = std::string(watchAdDesc)] {
         record();
-        LobbyEvent::OnRefreshActList().Invoke();
+        RefreshIcons();
         WatchAdChannel::OnWatchAd().Invoke(desc);
     };
-    Panels::OpenUI(kLimitPanel, std::move(data));
+    return {kLimitPanel, std::move(data)};
+}
+
+// Read without adding a record: a ring never bought has none.
+bool RingStillFree(const RoomActConfig& room) {
+    if (Data().ringFreeReceive) return false;
+    for (const PropData& prop : PropManager::Instance()->storeData().dataList)
+        if (prop.id == room.ringId) return prop.lv == 0;
+    return true;
 }
 
 }  // namespace
 
-std::vector<int> ShowCouponOffers() {
-    std::vector<int> shown;
+OfferPanel ShowCouponOffers() {
     const RoomActConfig* room = Room();
-    if (room == nullptr) return shown;
+    if (room == nullptr) return {};
+    int first = 0;
     for (int idx = 1; idx <= kCouponSlotCount; ++idx) {
         if (!Data().CanShowCoupon(idx, *room)) continue;
         Common().RecordCouponShow(idx);
-        shown.push_back(idx);
+        if (first == 0) first = idx;
     }
-    if (!shown.empty()) OpenCouponOffer(shown.front());
-    return shown;
+    if (first == 0) return {};
+    RefreshIcons();
+    return CouponOffer(first);
 }
 
-void OpenCouponOffer(int idx) {
-    OpenUnlimitedClaim(
+OfferPanel CouponOffer(int idx) {
+    return UnlimitedClaim(
         kCouponOffer, {}, [idx] { CommonDataManager::Instance()->RecordCouponReceiveTime(idx); }, kCouponWatchAdDesc);
 }
 
-bool CouponIconShows(int idx) { return Data().GetCouponCanReceive(idx) && CouponIconLeftTime(idx) > 0; }
-
 std::int64_t CouponIconLeftTime(int idx) {
     const RoomActConfig* room = Room();
-    return room != nullptr ? Data().GetCouponLeftTime(idx, *room) : 0;
+    if (room == nullptr || !Data().GetCouponCanReceive(idx)) return 0;
+    return IconTime(Data().GetCouponLeftTime(idx, *room));
 }
 
-bool ShowCoinOffer() {
+OfferPanel ShowCoinOffer() {
     const RoomActConfig* room = Room();
-    if (room == nullptr || !Data().CanShowCoin(*room)) return false;
+    if (room == nullptr || !Data().CanShowCoin(*room)) return {};
     Common().RecordCoinShow();
-    OpenCoinOffer();
-    return true;
+    RefreshIcons();
+    return CoinOffer();
 }
 
-void OpenCoinOffer() {
-    OpenUnlimitedClaim(
+OfferPanel CoinOffer() {
+    return UnlimitedClaim(
         kCoinOffer, std::string(kCoinOfferBtnText), [] { CommonDataManager::Instance()->RecordCoinReceiveTime(); },
         kCoinWatchAdDesc);
 }
 
-bool CoinIconShows() { return Data().coinCanReceive && CoinIconLeftTime() > 0; }
-
 std::int64_t CoinIconLeftTime() {
     const RoomActConfig* room = Room();
-    return room != nullptr ? Data().GetCoinLeftTime(*room) : 0;
+    if (room == nullptr || !Data().coinCanReceive) return 0;
+    return IconTime(Data().GetCoinLeftTime(*room));
 }
 
-bool ShowHeroFree() {
+OfferPanel ShowHeroFree(eng::Handle<eng::GameObject> endBtn) {
     const RoomActConfig* room = Room();
-    if (room == nullptr || StateOf(room->heroFreeId) != HeroState::UnFind) return false;
+    if (room == nullptr || StateOf(room->heroFreeId) != HeroState::UnFind) return {};
     Common().RecordHeroFreeShow();
-    if (Data().GetHeroFreeLeftTime(*room) <= 0) return false;
-    UIHeroFree_UIData data;
-    data.heroId = room->heroFreeId;
-    Panels::OpenUI(kHeroFreePanel, std::move(data));
-    return true;
+    if (Data().GetHeroFreeLeftTime(*room) <= 0) return {};
+    RefreshIcons();
+    return HeroFreeOffer(std::move(endBtn));
 }
 
-bool HeroFreeIconShows() {
+OfferPanel HeroFreeOffer(eng::Handle<eng::GameObject> endBtn) {
     const RoomActConfig* room = Room();
-    return room != nullptr && StateOf(room->heroFreeId) == HeroState::UnFind && HeroFreeIconLeftTime() > 0;
+    if (room == nullptr) return {};
+    return {kHeroFreePanel, UIHeroFree_UIData{room->heroFreeId, std::move(endBtn)}};
 }
 
 std::int64_t HeroFreeIconLeftTime() {
     const RoomActConfig* room = Room();
-    if (room == nullptr || Data().heroFreeFirstShowTime == 0) return 0;
-    return Data().GetHeroFreeLeftTime(*room);
+    // The window starts at the first show; before it nothing is on offer.
+    if (room == nullptr || StateOf(room->heroFreeId) != HeroState::UnFind || Data().heroFreeFirstShowTime == 0)
+        return 0;
+    return IconTime(Data().GetHeroFreeLeftTime(*room));
 }
 
-bool ShowHideHero() {
+OfferPanel ShowHideHero() {
     const RoomActConfig* room = Room();
-    if (room == nullptr) return false;
+    if (room == nullptr) return {};
     const HeroState state = StateOf(room->hideHeroId);
-    if (state != HeroState::UnFind && state != HeroState::NeedUnlock) return false;
+    if (state != HeroState::UnFind && state != HeroState::NeedUnlock) return {};
     HeroManager::Instance()->FindHero(room->hideHeroId);
-    Panels::OpenUI(kHideHeroPanel, room->hideHeroId);
-    return true;
+    return HideHeroOffer();
 }
 
-bool RefreshRingFreeIcon() {
+OfferPanel HideHeroOffer() {
     const RoomActConfig* room = Room();
-    if (room == nullptr || Data().ringFreeReceive || PropManager::Instance()->GetPropData(room->ringId).lv != 0)
-        return false;
+    if (room == nullptr) return {};
+    return {kHideHeroPanel, room->hideHeroId};
+}
+
+std::int64_t RefreshHideHeroIcon() {
+    const RoomActConfig* room = Room();
+    if (room == nullptr) return 0;
+    HeroManager& heroes = *HeroManager::Instance();
+    const HeroData& hero = heroes.GetHeroData(room->hideHeroId);
+    if (hero.state != HeroState::NeedUnlock) return 0;
+    const std::int64_t left = hero.GetShareUnlockLeftTime();
+    if (left <= 0) heroes.UnlockHero(room->hideHeroId);
+    return IconTime(left);
+}
+
+OfferPanel ShowAdHero() {
+    const RoomActConfig* room = Room();
+    if (room == nullptr || StateOf(room->adHeroId) != HeroState::UnFind) return {};
+    return AdHeroOffer();
+}
+
+OfferPanel AdHeroOffer() {
+    const RoomActConfig* room = Room();
+    if (room == nullptr) return {};
+    return {kAdHeroPanel, room->adHeroId};
+}
+
+bool AdHeroIconShows() {
+    const RoomActConfig* room = Room();
+    return room != nullptr && Data().battleCount >= 1 && StateOf(room->adHeroId) == HeroState::UnFind;
+}
+
+OfferPanel ShowRingFree() {
+    const RoomActConfig* room = Room();
+    if (room == nullptr || !Data().CanShowRingFree(*room) || !RingStillFree(*room)) return {};
+    return RingFreeOffer();
+}
+
+OfferPanel RingFreeOffer() { return {kRinsFreePanel, {}}; }
+
+std::int64_t RefreshRingFreeIcon() {
+    const RoomActConfig* room = Room();
+    if (room == nullptr || !RingStillFree(*room)) return 0;
     if (Data().CanShowRingFree(*room)) Common().RecordRingFreeShow();
-    return RingFreeIconLeftTime() > 0;
+    return IconTime(Data().GetRingFreeLeftTime(*room));
 }
 
-std::int64_t RingFreeIconLeftTime() {
+OfferPanel ShowWakeUpHero() {
     const RoomActConfig* room = Room();
-    return room != nullptr ? Data().GetRingFreeLeftTime(*room) : 0;
-}
-
-bool ShowWakeUpHero() {
-    const RoomActConfig* room = Room();
-    if (room == nullptr || !Data().CanShowWakeUpHero(*room)) return false;
+    if (room == nullptr || !Data().CanShowWakeUpHero(*room)) return {};
     Common().RecordWakeUpShow();
-    Panels::OpenUI(kWakeUpShowPanel, UIWakeUpShow_UIData{true});
-    return true;
+    return {kWakeUpShowPanel, UIWakeUpShow_UIData{true}};
+}
+
+std::vector<AfterBattleOffer> RandomAfterBattleCandidates() {
+    std::vector<AfterBattleOffer> candidates;
+    const RoomActConfig* room = Room();
+    if (room == nullptr) return candidates;
+    if (Data().CanShowCoupon(*room)) candidates.push_back(AfterBattleOffer::Coupon);
+    if (Data().CanShowWakeUpHero(*room)) candidates.push_back(AfterBattleOffer::WakeUp);
+    if (Data().CanShowCoin(*room)) candidates.push_back(AfterBattleOffer::Coin);
+    if (StateOf(room->hideHeroId) == HeroState::NeedUnlock) candidates.push_back(AfterBattleOffer::HideHero);
+    if (StateOf(room->adHeroId) == HeroState::UnFind) candidates.push_back(AfterBattleOffer::AdHero);
+    return candidates;
 }
 
 }  // namespace wg::TimedOffers

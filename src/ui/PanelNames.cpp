@@ -6,6 +6,7 @@
 #include "framework/IPanelOpener.h"
 #include "meta/HeroPanelData.h"
 #include "meta/HeroPurchase.h"
+#include "meta/OfferPanelData.h"
 #include "meta/TaskClaims.h"
 #include "meta/UIHeroFreeData.h"
 #include "meta/UILimitData.h"
@@ -37,7 +38,7 @@ constexpr std::array kPanelNames{
     kCombinListPanel,
     // rewards and offers
     kLimitPanel, kDoubleRewardPanel, kChangePanel, kHeroFreePanel, kHideHeroPanel, kWakeUpShowPanel, kAdHeroPanel,
-    kRingFreePanel, kIdlePanel, TaskClaims::kHeroRewardPanel, TaskClaims::kNewSkillPanel,
+    kRinsFreePanel, kIdlePanel, TaskClaims::kHeroRewardPanel, TaskClaims::kNewSkillPanel,
     HeroPurchase::kWakeUpFreeFragmentPanel, kRateUpPanel,
     // the lobby's
     kRoomPanel, kNoticePanel, kConsentPanel, kMapSelectPanel, kMapTipPanel, kRoleSelectPanel, kRoleAttributePanel,

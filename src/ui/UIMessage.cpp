@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdsManager.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 
 namespace wg {
@@ -16,8 +17,7 @@ void UIMessage::Awake() {
 }
 
 void UIMessage::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIMessage_UIData>(&uiData);
-    data_ = data != nullptr ? *data : UIMessage_UIData{};
+    data_ = PanelArg<UIMessage_UIData>(uiData, uiName);
     SetTextAt(gameObject(), "Window/MsgText", data_.msg);
     SetTextAt(gameObject(), "Window/TipText", data_.tip);
     SetTextAt(gameObject(), "Window/LeftBtn", data_.leftBtnText);

@@ -1,12 +1,12 @@
 #include "ui/UIShareBouncePlus.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/text/CsFormat.h"
 #include "meta/InventoryManager.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "platform/share/PlatformShareManager.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 
 namespace wg {
@@ -17,9 +17,7 @@ void UIShareBouncePlus::Awake() {
 }
 
 void UIShareBouncePlus::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIShareBounce_UIData>(&uiData);
-    assert(data != nullptr && "open ShareBouncePlus_Panel with a UIShareBounce_UIData");
-    data_ = data != nullptr ? *data : UIShareBounce_UIData{};
+    data_ = PanelArg<UIShareBounce_UIData>(uiData, uiName, PanelArgNeed::Required);
     // More shares than bonuses in a day would otherwise read as a negative count.
     const int left = std::max(0, kDailyBonusCount - PlatformShareManager::Instance()->TodayShareVideoCount());
     SetTextAt(gameObject(), "Window/CountText", eng::CsFormat(kCountFormat, left));

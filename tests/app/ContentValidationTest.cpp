@@ -1,5 +1,4 @@
 #include "app/ContentValidation.h"
-#include "support/PanelsAwaitingTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "meta/ExchangeCodeText.h"
 #include "meta/HeroManager.h"
 #include "meta/InventoryManager.h"
+#include "meta/OfferPanelData.h"
 #include "meta/RoomActConfig.h"
 #include "support/CaseName.h"
 #include "support/GameTest.h"
@@ -104,7 +105,7 @@ TEST_P(HiddenHeroCodeTest, FindsAndShowsAHeroNotYetOwnedAndIsUsedUpEitherWay) {
     listening.End();
     if (GetParam().opensThePanel) {
         EXPECT_EQ(found, std::vector<std::string>{"4"});
-        const auto* heroId = panels.LastData<std::string>(ExchangeCodeManager::kHideHeroPanel);
+        const auto* heroId = panels.LastData<std::string>(wg::kHideHeroPanel);
         ASSERT_NE(heroId, nullptr);
         EXPECT_EQ(*heroId, "4");
     } else {

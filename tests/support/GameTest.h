@@ -70,6 +70,10 @@ protected:
     void StartGameWithShippedConfig(int maxFrames = 600) {
         StartGame();
         Frames(1);
+        LoadShippedConfig(maxFrames);
+    }
+    // Loads the shipped config records to the end, as the lobby's first entry does.
+    void LoadShippedConfig(int maxFrames = 600) {
         wg::ConfigManager::Instance()->LoadConfig({});
         for (int i = 0; i < maxFrames && !wg::ConfigManager::Instance()->AllConfigLoaded(); ++i) Frames(1);
         ASSERT_TRUE(wg::ConfigManager::Instance()->AllConfigLoaded());

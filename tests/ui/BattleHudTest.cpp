@@ -263,10 +263,7 @@ TEST_F(ResumedBattleHud, ShowsTheRestoredBattleTimeAtOnce) {
     const int time = battle().BattleTime();
     ASSERT_GT(time, 0);
     runtime().NotifyApplicationPause(true);
-    RestartGame();
-    wg::RegisterGameComponents(runtime().components());
-    wg::ConfigManager::Instance()->LoadConfig({});
-    for (int i = 0; i < 600 && !wg::ConfigManager::Instance()->AllConfigLoaded(); ++i) Frames(1);
+    RestartWithShippedConfig();
     ASSERT_TRUE(battle().CanResumeBattle());
     ResumeBattle();
     battle().PauseBattle();  // hold the clock where the record left it
@@ -280,6 +277,7 @@ protected:
         BattleWorldTest::SetUp();
         wg::UIManager::CreateIns();
         EnterBattle();
+        TapAwayTheTrial();
         hudNode_ = scene().Find("Hud");
         ASSERT_NE(hudNode_, nullptr);
     }

@@ -10,6 +10,7 @@
 
 #include "app/GameComponents.h"
 #include "meta/InventoryManager.h"
+#include "meta/TimedOffers.h"
 #include "platform/WatchAdChannel.h"
 #include "support/GameTest.h"
 #include "support/PanelsWithAds.h"
@@ -41,6 +42,12 @@ protected:
         const bool tapped = ui_.Click(path);
         Frames(20);
         return tapped;
+    }
+    // Opens what an offer hands back, as the room does; false when nothing was due.
+    bool OpenOffer(wg::TimedOffers::OfferPanel offer) {
+        if (!offer) return false;
+        Open(offer.name, std::move(offer.data));
+        return true;
     }
     std::string TextAt(const std::string& path) { return ui_.TextOf(path).value_or("<none>"); }
     int Balance(wg::CurrencyType type) { return wg::InventoryManager::Instance()->GetCurrencyCount(type); }

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "meta/HeroPanelData.h"
 #include "meta/LevelConfig.h"
+#include "meta/OfferPanelData.h"
 #include "meta/UIHeroFreeData.h"
 #include "meta/UILimitData.h"
 #include "meta/UIRewardData.h"
@@ -87,7 +88,7 @@ std::any ValidDataFor(const std::string& name) {
          }},
         {"HideHero_Panel", [] { return std::any(std::string("4")); }},
         {"AdHero_Panel", [] { return std::any(std::string("3")); }},
-        {"WakeUp_Show", [] { return std::any(true); }},
+        {"WakeUp_Show", [] { return std::any(wg::UIWakeUpShow_UIData{true}); }},
         {"HeroReward_Panel", [] { return std::any(std::string("2")); }},
         {"RoleAttribute_Panel",
          [] {
@@ -97,6 +98,7 @@ std::any ValidDataFor(const std::string& name) {
         {"DoubleReward_Panel", [] { return std::any(CoinReward()); }},
         {"Change_Panel", [] { return std::any(CoinReward()); }},
         {"NewSkill_Panel", [] { return std::any(std::string("2")); }},
+        {"SuperWeaponTip", [] { return std::any(std::string("1")); }},
     };
     const auto it = kData.find(name);
     return it != kData.end() ? it->second() : std::any();
@@ -130,7 +132,7 @@ std::vector<std::string> ShippedPanelNames() {
     std::vector<std::string> names(kAuthoredPageNames.begin(), kAuthoredPageNames.end());
     for (const std::string_view name : wg::PanelNamesOpenedByCode()) names.emplace_back(name);
     // These open over a running battle only; the battle panel tests open them in one.
-    static const std::set<std::string> kBattleOnly{"ChestUI_Panel", "LvUp_Panel", "BoosTip_Panel"};
+    static const std::set<std::string> kBattleOnly{"ChestUI_Panel", "LvUp_Panel", "BoosTip_Panel", "SuperRelife_Panel"};
     std::erase_if(names, [](const std::string& name) {
         return kBattleOnly.count(name) != 0 || !fs::exists(fs::path(WG_ASSETS_DIR) / "UI" / (name + ".json"));
     });

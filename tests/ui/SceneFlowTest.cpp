@@ -142,7 +142,8 @@ TEST_F(SceneFlowTest, TheEnterButtonStartsARunAndItsEndReturnsToTheLobbyThroughG
     EnterLobby();
     ChooseFirstLevel();
     FramesUntilIn(wg::kBattleScene);
-    // The level's boss tip waits for the player; the missing start panels do not.
+    // A new player's super weapon trial, then the level's boss tip, wait for the player.
+    for (int i = 0; i < 300 && !ui_.Click("SuperWeaponTest_Panel/Window/CloseBtn"); ++i) Frames(1);
     for (int i = 0; i < 300 && !ui_.Click(wg::kBossTipCloseButton); ++i) Frames(1);
     for (int i = 0; i < 300 && !wg::BattleManager::Instance()->IsInPlay(); ++i) Frames(1);
     ASSERT_TRUE(wg::BattleManager::Instance()->IsInPlay()) << "closing the boss tip starts the run";

@@ -301,10 +301,7 @@ TEST_F(BattleWorldTest, GoingToTheBackgroundSavesTheRunAndARestartRestoresIt) {
     runtime().NotifyApplicationPause(true);
     ASSERT_NE(ReadDataFile("ResumeBattleData").find("\"battleTime\":" + std::to_string(time)), std::string::npos);
 
-    RestartGame();
-    wg::RegisterGameComponents(runtime().components());
-    wg::ConfigManager::Instance()->LoadConfig({});
-    for (int i = 0; i < 600 && !wg::ConfigManager::Instance()->AllConfigLoaded(); ++i) Frames(1);
+    RestartWithShippedConfig();
     ASSERT_TRUE(battle().CanResumeBattle());
     ResumeBattle();
     EXPECT_TRUE(battle().IsInPlay()) << "a restored run plays at once";

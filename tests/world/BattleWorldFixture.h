@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "app/GameComponents.h"
 #include "battle/BattleManager.h"
+#include "battle/BattlePanelNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiAutomation.h"
 #include "entity/Player.h"
@@ -49,15 +51,35 @@ protected:
         return BuildAndPrestart();
     }
 
-    // The level's opening boss tip holds the start until tapped away, as a
-    // player does; without panels (or once in play) there is none to tap.
-    void TapAwayTheBossTip() {
-        for (int i = 0; i < 30 && !battle().IsInPlay(); ++i) {
-            if (wg::UIManager::IsInstance() && wg::UIManager::Instance()->HasUI(wg::kBossTipPanel))
-                eng::ui::UiAutomation().Click(wg::kBossTipCloseButton);
+    // Quits (the managers flush their saves) and launches again on the same
+    // save files with every config record loaded: a run left behind can resume.
+    void RestartWithShippedConfig() {
+        RestartGame();
+        wg::RegisterGameComponents(runtime().components());
+        LoadShippedConfig();
+    }
+
+    // A new account's super weapon trial, then the level's opening boss tip,
+    // hold the start until tapped away, as a player does; without panels (or
+    // once in play) there is none to tap.
+    void TapAwayTheStartPanels() {
+        for (int i = 0; i < 60 && !battle().IsInPlay(); ++i) {
+            TapIfOpen(wg::kSuperWeaponTestPanel, kTrialCloseButton);
+            TapIfOpen(wg::kBossTipPanel, wg::kBossTipCloseButton);
             Frames(1);
         }
     }
+    // Closes the trial and leaves what follows it open.
+    void TapAwayTheTrial() {
+        for (int i = 0; i < 30 && !TapIfOpen(wg::kSuperWeaponTestPanel, kTrialCloseButton); ++i) Frames(1);
+        Frames(1);
+    }
+    bool TapIfOpen(std::string_view panel, std::string_view button) {
+        return wg::UIManager::IsInstance() && wg::UIManager::Instance()->HasUI(panel) &&
+               eng::ui::UiAutomation().Click(button);
+    }
+
+    static constexpr std::string_view kTrialCloseButton = "SuperWeaponTest_Panel/Window/CloseBtn";
 
     // Battle seconds at the fixed step.
     void PlaySeconds(float seconds) { Frames(static_cast<int>(seconds / runtime().options().fixedDeltaTime + 0.5f)); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
@@ -12,9 +11,9 @@
 #include "skill/AdditionDescConfig.h"
 #include "skill/BaseSkill.h"
 #include "ui/PanelWidgets.h"
-#include "ui/UIManager.h"
 #include "ui/UIMap.h"
 #include "ui/battle/BattleHero.h"
+#include "ui/battle/BattlePause.h"
 #include "ui/battle/SkillIcon.h"
 
 namespace wg {
@@ -34,17 +33,13 @@ void UIAttribute::Awake() {
 }
 
 void UIAttribute::OnOpen(const std::any& /*uiData*/) {
-    if (BattleManager* battle = BattleManager::Instance()) battle->PauseBattle();
+    PauseBattle();
     ShowHero();
     ShowSlots();
     ShowAttributes();
 }
 
-void UIAttribute::OnClose() {
-    const UIManager* panels = UIManager::Instance();
-    if (panels != nullptr && panels->HasUI(kLvUpPanel)) return;
-    if (BattleManager* battle = BattleManager::Instance()) battle->ResumeBattle();
-}
+void UIAttribute::OnClose() { ResumeBattleUnlessOpen({kLvUpPanel}); }
 
 void UIAttribute::ShowHero() {
     const Player* hero = BattleHero();

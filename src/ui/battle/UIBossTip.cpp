@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "meta/LevelManager.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/battle/LevelBossIcon.h"
 #include "ui/battle/UIBattle.h"
@@ -16,8 +17,7 @@ namespace wg {
 void UIBossTip::Awake() { BindClick(*this, "Window/CloseBtn", &UIBossTip::OnCloseBtnClick); }
 
 void UIBossTip::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<BossTipData>(&uiData);
-    curUIData_ = data != nullptr ? *data : BossTipData{};
+    curUIData_ = PanelArg<BossTipData>(uiData, uiName);
     monsterId_ = curUIData_.monsterId;
     levelId_ = curUIData_.levelId;
     BattleManager* battle = BattleManager::Instance();

@@ -1,6 +1,7 @@
 #include "ui/battle/UIDoubleSpeedTip.h"
 
 #include "battle/BattleManager.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 
 namespace wg {
@@ -11,8 +12,7 @@ void UIDoubleSpeedTip::Awake() {
 }
 
 void UIDoubleSpeedTip::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIDoubleSpeedTip_UIData>(&uiData);
-    curUIData_ = data != nullptr ? *data : UIDoubleSpeedTip_UIData{};
+    curUIData_ = PanelArg<UIDoubleSpeedTip_UIData>(uiData, uiName);
 }
 
 void UIDoubleSpeedTip::OnSpeedBtnClick() {

@@ -1,11 +1,11 @@
 #include "ui/battle/UINewSkill.h"
 
-#include <cassert>
 #include <string>
 
 #include "config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "skill/SkillConfig.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/battle/CardInfo.h"
 
@@ -14,9 +14,7 @@ namespace wg {
 void UINewSkill::Awake() { BindClick(*this, "Window/CloseBtn", &UINewSkill::OnCloseBtn); }
 
 void UINewSkill::OnOpen(const std::any& uiData) {
-    const auto* id = std::any_cast<std::string>(&uiData);
-    assert(id != nullptr && "open NewSkill_Panel with the skill id as a std::string");
-    const std::string skillId = id != nullptr ? *id : std::string();
+    const auto skillId = PanelArg<std::string>(uiData, uiName, PanelArgNeed::Required);
     const SkillConfig* config = ConfigManager::Instance()->Table<SkillConfig>().Get(skillId);
     const bool passive = config != nullptr && config->isPassiveSkill;
     SetActiveAt(gameObject(), "Window/NewWeaponImg", config != nullptr && !passive);

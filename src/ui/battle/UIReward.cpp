@@ -1,6 +1,5 @@
 #include "ui/battle/UIReward.h"
 
-#include <cassert>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -8,6 +7,7 @@
 #include "meta/CurrencyConfig.h"
 #include "meta/InventoryManager.h"
 #include "ui/DecCost.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/TemplateUtils.h"
 #include "ui/UIManager.h"
@@ -24,9 +24,7 @@ void UIReward::Awake() {
 }
 
 void UIReward::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIReward_UIData>(&uiData);
-    assert(data != nullptr && "open the reward panel with a UIReward_UIData");
-    curUIData_ = data != nullptr ? *data : UIReward_UIData{};
+    curUIData_ = PanelArg<UIReward_UIData>(uiData, uiName, PanelArgNeed::Required);
     curRewardCount_ = curUIData_.currencyCount;
     video_.Reset();
     if (!curUIData_.needChangeIcon) return;

@@ -1,7 +1,6 @@
 #include "ui/hero/UIRoleAttribute.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "config/ConfigManager.h"
 #include "engine/assets/Template.h"
@@ -18,6 +17,7 @@
 #include "meta/HeroPurchase.h"
 #include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
 #include "meta/LobbyEvent.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/hero/HeroLook.h"
 #include "ui/hero/HeroWidgets.h"
@@ -67,9 +67,7 @@ void UIRoleAttribute::OnEnable() {
 }
 
 void UIRoleAttribute::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIRoleAttribute_UIData>(&uiData);
-    assert(data != nullptr && "open RoleAttribute_Panel with a UIRoleAttribute_UIData");
-    const UIRoleAttribute_UIData open = data != nullptr ? *data : UIRoleAttribute_UIData{};
+    const auto open = PanelArg<UIRoleAttribute_UIData>(uiData, uiName, PanelArgNeed::Required);
     heroId_ = open.heroId;
     tab_ = RoleAttributeTab::None;
     ShowHeader();

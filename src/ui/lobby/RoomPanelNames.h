@@ -1,14 +1,10 @@
 #pragma once
-// The panels the lobby room opens by name.
+// The level choice the room's enter button opens; the offer panels' names are
+// with their arguments in meta/OfferPanelData.h.
 #include <string_view>
 
 namespace wg {
 
-inline constexpr std::string_view kWakeUpShowPanel = "WakeUp_Show";
-inline constexpr std::string_view kHideHeroPanel = "HideHero_Panel";
-inline constexpr std::string_view kAdHeroPanel = "AdHero_Panel";
-inline constexpr std::string_view kRingFreePanel = "RinsFree_Panel";
-inline constexpr std::string_view kIdlePanel = "Idle_Panel";
 inline constexpr std::string_view kMapSelectPanel = "MapSelect_Panel";
 
 }  // namespace wg

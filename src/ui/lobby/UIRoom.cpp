@@ -1,6 +1,8 @@
 #include "ui/lobby/UIRoom.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "battle/BattleManager.h"
 #include "config/ConfigManager.h"
@@ -15,10 +17,11 @@
 #include "meta/CommonDataManager.h"
 #include "meta/HeroManager.h"
 #include "meta/LobbyEvent.h"
+#include "meta/OfferPanelData.h"
 #include "meta/OneDayTab.h"
 #include "meta/RoomActConfig.h"
 #include "meta/TaskManager.h"
-#include "meta/UIHeroFreeData.h"
+#include "meta/TimedOffers.h"
 #include "ui/CountDownTimeItem.h"
 #include "ui/DingMsgItem.h"
 #include "ui/LoadSceneManager.h"
@@ -36,12 +39,17 @@ namespace wg {
 namespace {
 
 constexpr std::string_view kEnterBtn = "EnterBtn";
+constexpr std::string_view kHeroFreeIcon = "SideBar/Left/HeroFree";
 constexpr double kIdleFullHours = 3.0;
 constexpr float kEnterAnimSeconds = 0.3f;
 
 const RoomActConfig* Timers() {
     const ConfigManager* config = ConfigManager::Instance();
     return config != nullptr ? config->Single<RoomActConfig>() : nullptr;
+}
+
+void Open(TimedOffers::OfferPanel offer) {
+    if (offer) Panels::OpenUI(offer.name, std::move(offer.data));
 }
 
 }  // namespace
@@ -51,7 +59,7 @@ UIRoom::~UIRoom() = default;
 
 void UIRoom::Awake() {
     BindClick(*this, kEnterBtn, &UIRoom::OnEnterLevel);
-    BindClick(*this, "SideBar/Left/HeroFree", &UIRoom::OnHeroFreeBtn);
+    BindClick(*this, kHeroFreeIcon, &UIRoom::OnHeroFreeBtn);
     BindClick(*this, "SideBar/Left/HideHero", &UIRoom::OnHideHeroBtn);
     BindClick(*this, "SideBar/Left/AdHero", &UIRoom::OnAdHeroBtn);
     BindClick(*this, "SideBar/Left/RingFree", &UIRoom::OnRingFreeBtn);
@@ -106,19 +114,11 @@ void UIRoom::OnDisable() {
 void UIRoom::OnDestroy() { eng::Runtime::Get().tweens().Kill(enterAnim_); }
 
 void UIRoom::OnLoadConfigEnd() {
-    const RoomActConfig* timers = Timers();
-    if (timers == nullptr) {
+    if (Timers() == nullptr) {
         eng::Log::Error("缺少配置，大厅活动图标不显示: {}", "RoomActConfig");
         return;
     }
-    const eng::Handle<UIRoom> self(this);
-    eng::GameObject* heroFreeIcon = FindWidget(gameObject(), "SideBar/Left/HeroFree");
-    offers_ = std::make_unique<RoomOffers>(
-        *timers,
-        [self] {
-            if (UIRoom* room = self.Get()) room->RefreshActList();
-        },
-        eng::Handle<eng::GameObject>(heroFreeIcon));
+    offers_ = std::make_unique<RoomOffers>(eng::Handle<eng::GameObject>(FindWidget(gameObject(), kHeroFreeIcon)));
     if (TaskManager* tasks = TaskManager::Instance()) {
         tasks->CheckDailyTaskRefresh();
         if (tasks->HasTaskComplete() || tasks->HasActComplete()) Panels::OpenUI(kDingMessagePanel);
@@ -186,58 +186,29 @@ void UIRoom::ShowTimedIcon(std::string_view path, std::int64_t left, void (UIRoo
 }
 
 void UIRoom::RefreshHeroFree() {
-    const RoomActConfig* timers = Timers();
-    const bool unfound = HeroManager::Instance()->GetHeroData(timers->heroFreeId).state == HeroState::UnFind;
-    const CommonData& common = CommonDataManager::Instance()->GetCommonData();
-    // The window starts at the first show; before it nothing is on offer here.
-    const std::int64_t left = unfound && common.heroFreeFirstShowTime != 0 ? common.GetHeroFreeLeftTime(*timers) : 0;
-    ShowTimedIcon("SideBar/Left/HeroFree", left, &UIRoom::RefreshHeroFree);
+    ShowTimedIcon(kHeroFreeIcon, TimedOffers::HeroFreeIconLeftTime(), &UIRoom::RefreshHeroFree);
 }
 
 void UIRoom::RefreshHideHero() {
-    const RoomActConfig* timers = Timers();
-    HeroManager& heroes = *HeroManager::Instance();
-    const HeroData& hero = heroes.GetHeroData(timers->hideHeroId);
-    std::int64_t left = 0;
-    if (hero.state == HeroState::NeedUnlock) {
-        left = hero.GetShareUnlockLeftTime();
-        if (left <= 0) heroes.UnlockHero(timers->hideHeroId);
-    }
-    ShowTimedIcon("SideBar/Left/HideHero", left, &UIRoom::RefreshHideHero);
+    ShowTimedIcon("SideBar/Left/HideHero", TimedOffers::RefreshHideHeroIcon(), &UIRoom::RefreshHideHero);
 }
 
 void UIRoom::RefreshCoupons() {
-    const RoomActConfig* timers = Timers();
-    const CommonData& common = CommonDataManager::Instance()->GetCommonData();
     static constexpr std::string_view kSlots[] = {"SideBar/Right/Coupon1", "SideBar/Right/Coupon2",
                                                   "SideBar/Right/Coupon3"};
-    for (int slot = 1; slot <= 3; ++slot) {
-        const std::int64_t left = common.GetCouponCanReceive(slot) ? common.GetCouponLeftTime(slot, *timers) : 0;
-        ShowTimedIcon(kSlots[slot - 1], left, &UIRoom::RefreshCoupons);
-    }
+    static_assert(std::size(kSlots) == TimedOffers::kCouponSlotCount);
+    for (int slot = 1; slot <= TimedOffers::kCouponSlotCount; ++slot)
+        ShowTimedIcon(kSlots[slot - 1], TimedOffers::CouponIconLeftTime(slot), &UIRoom::RefreshCoupons);
 }
 
 void UIRoom::RefreshCoin() {
-    const CommonData& common = CommonDataManager::Instance()->GetCommonData();
-    const std::int64_t left = common.coinCanReceive ? common.GetCoinLeftTime(*Timers()) : 0;
-    ShowTimedIcon("SideBar/Right/Coin", left, &UIRoom::RefreshCoin);
+    ShowTimedIcon("SideBar/Right/Coin", TimedOffers::CoinIconLeftTime(), &UIRoom::RefreshCoin);
 }
 
-void UIRoom::RefreshAdHero() {
-    const bool show = CommonDataManager::Instance()->GetCommonData().battleCount >= 1 &&
-                      HeroManager::Instance()->GetHeroData(Timers()->adHeroId).state == HeroState::UnFind;
-    SetActiveAt(gameObject(), "SideBar/Left/AdHero", show);
-}
+void UIRoom::RefreshAdHero() { SetActiveAt(gameObject(), "SideBar/Left/AdHero", TimedOffers::AdHeroIconShows()); }
 
 void UIRoom::RefreshRingFree() {
-    const RoomActConfig* timers = Timers();
-    std::int64_t left = 0;
-    if (offers_->RingStillFree()) {
-        CommonDataManager& common = *CommonDataManager::Instance();
-        if (common.GetCommonData().CanShowRingFree(*timers)) common.RecordRingFreeShow();
-        left = common.GetCommonData().GetRingFreeLeftTime(*timers);
-    }
-    ShowTimedIcon("SideBar/Left/RingFree", left, &UIRoom::RefreshRingFree);
+    ShowTimedIcon("SideBar/Left/RingFree", TimedOffers::RefreshRingFreeIcon(), &UIRoom::RefreshRingFree);
 }
 
 void UIRoom::RefreshIdle() {
@@ -313,16 +284,15 @@ void UIRoom::OnRoleSelectPanelClose() {
 }
 
 void UIRoom::OnHeroFreeBtn() {
-    Panels::OpenUI(kHeroFreePanel,
-                   UIHeroFree_UIData{Timers()->heroFreeId, FindWidget(gameObject(), "SideBar/Left/HeroFree")});
+    Open(TimedOffers::HeroFreeOffer(eng::Handle<eng::GameObject>(FindWidget(gameObject(), kHeroFreeIcon))));
 }
-void UIRoom::OnHideHeroBtn() { Panels::OpenUI(kHideHeroPanel, Timers()->hideHeroId); }
-void UIRoom::OnAdHeroBtn() { Panels::OpenUI(kAdHeroPanel, Timers()->adHeroId); }
-void UIRoom::OnCoupon1Btn() { offers_->OpenCouponOffer(1); }
-void UIRoom::OnCoupon2Btn() { offers_->OpenCouponOffer(2); }
-void UIRoom::OnCoupon3Btn() { offers_->OpenCouponOffer(3); }
-void UIRoom::OnCoinBtn() { offers_->OpenCoinOffer(); }
-void UIRoom::OnRingFreeBtn() { Panels::OpenUI(kRingFreePanel); }
+void UIRoom::OnHideHeroBtn() { Open(TimedOffers::HideHeroOffer()); }
+void UIRoom::OnAdHeroBtn() { Open(TimedOffers::AdHeroOffer()); }
+void UIRoom::OnCoupon1Btn() { Open(TimedOffers::CouponOffer(1)); }
+void UIRoom::OnCoupon2Btn() { Open(TimedOffers::CouponOffer(2)); }
+void UIRoom::OnCoupon3Btn() { Open(TimedOffers::CouponOffer(3)); }
+void UIRoom::OnCoinBtn() { Open(TimedOffers::CoinOffer()); }
+void UIRoom::OnRingFreeBtn() { Open(TimedOffers::RingFreeOffer()); }
 void UIRoom::OnActivityBtn() { Panels::OpenUI(kOneDayPanel, OneDayTab::Daily); }
 void UIRoom::OnInviteBtn() { Panels::OpenUI(kOneDayPanel); }
 void UIRoom::OnIdleBtn() { Panels::OpenUI(kIdlePanel); }

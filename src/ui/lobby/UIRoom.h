@@ -16,7 +16,6 @@
 #include "engine/anim/Tween.h"
 #include "engine/coro/Coroutine.h"
 #include "ui/UIBase.h"
-#include "ui/lobby/RoomPanelNames.h"
 
 namespace wg {
 

@@ -1,6 +1,5 @@
 #include "ui/offers/UILimit.h"
 
-#include <cassert>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -8,6 +7,7 @@
 #include "meta/CommonDataManager.h"
 #include "meta/CurrencyConfig.h"
 #include "meta/InventoryManager.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/offers/CurrencyIcons.h"
 
@@ -19,9 +19,7 @@ void UILimit::Awake() {
 }
 
 void UILimit::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UILimit_UIData>(&uiData);
-    assert(data != nullptr && "open Limit_Panel with a UILimit_UIData");
-    data_ = data != nullptr ? *data : UILimit_UIData{};
+    data_ = PanelArg<UILimit_UIData>(uiData, uiName, PanelArgNeed::Required);
     const CurrencyCount& offer = data_.currencyCount;
     const CurrencyConfig* currency = ConfigManager::Instance()->Single<CurrencyConfig>();
     const std::string name = currency != nullptr ? currency->GetCurrencyName(offer.type) : std::string();

@@ -11,6 +11,7 @@
 #include "platform/WatchAdChannel.h"
 #include "ui/CountDownTimeItem.h"
 #include "ui/ILobbyTabs.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 
 namespace wg {
@@ -48,10 +49,7 @@ void UIWakeUpShow::Awake() {
     BindClick(*this, "Window/GoBtn", &UIWakeUpShow::OnGoBtn);
 }
 
-void UIWakeUpShow::OnOpen(const std::any& uiData) {
-    const auto* data = std::any_cast<UIWakeUpShow_UIData>(&uiData);
-    data_ = data != nullptr ? *data : UIWakeUpShow_UIData{};
-}
+void UIWakeUpShow::OnOpen(const std::any& uiData) { data_ = PanelArg<UIWakeUpShow_UIData>(uiData, uiName); }
 
 void UIWakeUpShow::OnBackdrop() {
     if (!data_.mustGoToHero) CloseUI();

@@ -20,11 +20,11 @@ protected:
         Frames(1);
     }
 
-    // Enters as a player does: the opening boss tip is tapped away.
+    // Enters as a player does: the trial and the opening boss tip are tapped away.
     wg::BattleScene& EnterBattle(const std::string& levelId = "1", const std::string& heroId = "1",
                                  std::uint64_t runSeed = 7) {
         wg::BattleScene& scene = BattleWorldTest::EnterBattle(levelId, heroId, runSeed);
-        TapAwayTheBossTip();
+        TapAwayTheStartPanels();
         return scene;
     }
 

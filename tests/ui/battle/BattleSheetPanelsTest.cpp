@@ -37,7 +37,7 @@ TEST_F(BattleSheetPanelsTest, TheStartOfferHoldsTheRunUntilItIsClosedWithoutASki
 
     ASSERT_TRUE(ui_.Click(kLoopCloseBtn));
     Frames(30);
-    TapAwayTheBossTip();
+    TapAwayTheStartPanels();
 
     EXPECT_TRUE(battle().IsInPlay());
     EXPECT_EQ(HeldLv("3"), 0);
@@ -50,7 +50,7 @@ TEST_F(BattleSheetPanelsTest, AWatchedStartOfferGivesItsSkillOnceAndStartsTheRun
     ui_.Click(kGetSkillBtn);  // a second tap while the video plays
     ui_.Click(kLoopCloseBtn);
     Frames(30);
-    TapAwayTheBossTip();
+    TapAwayTheStartPanels();
 
     EXPECT_EQ(HeldLv("3"), 1);
     EXPECT_TRUE(battle().IsInPlay());

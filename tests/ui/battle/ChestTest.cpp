@@ -2,6 +2,7 @@
 // skills, and the panel that pays it, driven by taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,32 @@ TEST_F(ChestTest, AOneRewardChestWithAMergeReadyHoldsTheSuperWeaponAndTheBonusOn
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], "201@1");
     EXPECT_EQ(shown[1].rfind("coin ", 0), 0u);
+}
+
+TEST_F(ChestTest, AMergeReadyChestSwapsTheWeaponForItsSuperAndKeepsThePartner) {
+    // The partner "101" is held in both; only a whip at its top can merge,
+    // below it the whip is among the upgrades the chest may draw.
+    hero().AddOrUpgradeSkill("101");
+    for (const bool whipAtTop : {false, true}) {
+        SCOPED_TRACE(whipAtTop);
+        if (whipAtTop) MaxOut("1");
+        OpenChest();
+        const std::vector<std::string> shown = Shown(Panel().rewardItems());
+        EXPECT_EQ(shown[0] == "201@1", whipAtTop);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "201@1"), whipAtTop ? 1 : 0);
+        const bool whipOffered = std::count(shown.begin(), shown.end(), "1@" + std::to_string(HeldLv("1") + 1)) > 0;
+        const int whipLv = HeldLv("1");
+        const int partnerLv = HeldLv("101");
+
+        ASSERT_TRUE(ui_.Click(kPickBtn));
+        Frames(30);
+
+        EXPECT_EQ(HeldLv("201"), whipAtTop ? 1 : 0);
+        EXPECT_EQ(HeldLv("1"), whipAtTop ? 0 : whipLv + (whipOffered ? 1 : 0)) << "the super takes the whip's place";
+        EXPECT_GE(HeldLv("101"), partnerLv) << "the partner stays";
+        panels().CloseUI(wg::kSuperWeaponTipPanel);  // the whip's first top level brings the tip
+        Frames(30);
+    }
 }
 
 TEST_F(ChestTest, TakingTheChestPaysEveryRewardOnceAndResumes) {

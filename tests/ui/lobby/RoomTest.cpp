@@ -9,6 +9,7 @@
 #include "meta/CommonDataManager.h"
 #include "meta/HeroManager.h"
 #include "meta/LobbyEvent.h"
+#include "meta/OfferPanelData.h"
 #include "meta/OneDayTab.h"
 #include "meta/UILimitData.h"
 #include "support/ScopedFakeWallClock.h"
@@ -145,6 +146,16 @@ TEST_F(RoomTest, FourthBattlePutsEveryFreeDiceSlotOnShowAndOpensOneDicePanel) {
     offer->receiveCb();  // the panel paid the claim of the first slot
     EXPECT_FALSE(IconShown("SideBar/Right/Coupon1"));
     EXPECT_TRUE(IconShown("SideBar/Right/Coupon2"));
+}
+
+// The advert the room pops up must be left through its button: the panel
+// reads that from its argument's record, which a bare `true` is not.
+TEST_F(RoomTest, TheWakeUpAdvertAfterABattleIgnoresBackdropTaps) {
+    EnterLobbyAfterBattles(2, true);
+    Frames(2);
+    const auto* advert = DataOf<wg::UIWakeUpShow_UIData>("WakeUp_Show");
+    ASSERT_NE(advert, nullptr);
+    EXPECT_TRUE(advert->mustGoToHero);
 }
 
 TEST_F(RoomTest, EighthBattleOpensOneEligibleOfferChosenAtRandom) {

@@ -121,9 +121,8 @@ TEST_F(FreeClaimPanelTest, AShareClaimHidesTheAdMarkAndPaysOnTheShare) {
 
 TEST_F(FreeClaimPanelTest, TheCoinOfferPaysFifteenHundredAndStillCountsTowardTodaysCoinClaims) {
     const int coins = Balance(CurrencyType::Coin);
-    ASSERT_TRUE(wg::TimedOffers::ShowCoinOffer());
-    Frames(20);
-    EXPECT_TRUE(wg::TimedOffers::CoinIconShows());
+    ASSERT_TRUE(OpenOffer(wg::TimedOffers::ShowCoinOffer()));
+    EXPECT_GT(wg::TimedOffers::CoinIconLeftTime(), 0);
     EXPECT_FALSE(ui_.IsVisible(kCount)) << "no daily limit";
     EXPECT_EQ(TextAt(std::string(kClaim) + "/Label"), "3倍");
 
@@ -131,33 +130,31 @@ TEST_F(FreeClaimPanelTest, TheCoinOfferPaysFifteenHundredAndStillCountsTowardTod
 
     EXPECT_EQ(Balance(CurrencyType::Coin) - coins, 1500);
     EXPECT_EQ(ClaimsToday(CurrencyType::Coin), 1);
-    EXPECT_FALSE(wg::TimedOffers::CoinIconShows());
+    EXPECT_EQ(wg::TimedOffers::CoinIconLeftTime(), 0);
     EXPECT_EQ(watchedAds_, std::vector<std::string>{"主界面右侧金币限时领取"});
 }
 
 TEST_F(FreeClaimPanelTest, TwoDueDiceSlotsAreBothShownButOnlyTheFirstOpens) {
     const auto& data = common().GetCommonData();
-    EXPECT_EQ(wg::TimedOffers::ShowCouponOffers(), (std::vector<int>{1, 2, 3}));
-    Frames(20);
+    ASSERT_TRUE(OpenOffer(wg::TimedOffers::ShowCouponOffers()));
 
     EXPECT_TRUE(data.couponCanReceive && data.couponCanReceive2 && data.couponCanReceive3);
     EXPECT_TRUE(IsOpen(wg::kLimitPanel));
     const int dice = Balance(CurrencyType::RandomCoupon);
     ASSERT_TRUE(Tap(kClaim));
     EXPECT_EQ(Balance(CurrencyType::RandomCoupon) - dice, 15);
-    EXPECT_FALSE(wg::TimedOffers::CouponIconShows(1)) << "slot 1 was claimed";
-    EXPECT_TRUE(wg::TimedOffers::CouponIconShows(2)) << "slot 2 waits as a side icon";
+    EXPECT_EQ(wg::TimedOffers::CouponIconLeftTime(1), 0) << "slot 1 was claimed";
+    EXPECT_GT(wg::TimedOffers::CouponIconLeftTime(2), 0) << "slot 2 waits as a side icon";
     EXPECT_EQ(watchedAds_, std::vector<std::string>{"主界面右侧骰子限时领取"});
 }
 
 TEST_F(FreeClaimPanelTest, ADiceSlotLeftUnclaimedUntilItsWindowEndsIsNotOfferedAgain) {
-    wg::TimedOffers::ShowCouponOffers();
-    Frames(20);
+    OpenOffer(wg::TimedOffers::ShowCouponOffers());
     Tap(kGiveUp);
     clock_->Advance(3600 + 1);  // the shipped window is an hour
 
-    EXPECT_FALSE(wg::TimedOffers::CouponIconShows(1));
-    EXPECT_EQ(wg::TimedOffers::ShowCouponOffers(), std::vector<int>{});
+    EXPECT_EQ(wg::TimedOffers::CouponIconLeftTime(1), 0);
+    EXPECT_FALSE(wg::TimedOffers::ShowCouponOffers());
     Frames(20);
     EXPECT_FALSE(IsOpen(wg::kLimitPanel));
 }

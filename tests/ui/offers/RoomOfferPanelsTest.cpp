@@ -100,8 +100,7 @@ TEST_F(RoomOfferPanelsTest, TheIdleAdClaimPaysTheShareOfTheTapNotOfTheVideosEnd)
 
 TEST_F(RoomOfferPanelsTest, TheFreeHeroIsUnlockedByAVideoAndTheHeroTabScrollsToIt) {
     UseFreeHero("5");
-    ASSERT_TRUE(wg::TimedOffers::ShowHeroFree());
-    Frames(20);
+    ASSERT_TRUE(OpenOffer(wg::TimedOffers::ShowHeroFree({})));
     EXPECT_EQ(TextAt("HeroFree_Panel/Window/Info/Name"), "霜牙");
     EXPECT_EQ(TextAt("HeroFree_Panel/Window/CountDown"), "0:00:00后结束") << "three days read as the time of day";
 
@@ -117,13 +116,12 @@ TEST_F(RoomOfferPanelsTest, TheFreeHeroIsUnlockedByAVideoAndTheHeroTabScrollsToI
 
 TEST_F(RoomOfferPanelsTest, TheFreeHerosSingleWindowNeverRestarts) {
     UseFreeHero("5");
-    ASSERT_TRUE(wg::TimedOffers::ShowHeroFree());
-    Frames(20);
+    ASSERT_TRUE(OpenOffer(wg::TimedOffers::ShowHeroFree({})));
     Tap("HeroFree_Panel/Window/GiveUpBtn");
     clock_->Advance(259200 + 1);
 
-    EXPECT_FALSE(wg::TimedOffers::ShowHeroFree());
-    EXPECT_FALSE(wg::TimedOffers::HeroFreeIconShows());
+    EXPECT_FALSE(wg::TimedOffers::ShowHeroFree({}));
+    EXPECT_EQ(wg::TimedOffers::HeroFreeIconLeftTime(), 0);
     EXPECT_EQ(StateOf("5"), HeroState::UnFind);
 }
 
@@ -144,8 +142,7 @@ TEST_F(RoomOfferPanelsTest, GivingUpTheFreeHeroFliesItOntoTheRoomIconThenCloses)
 }
 
 TEST_F(RoomOfferPanelsTest, TheHiddenHeroIsFoundWhenShownAndASharesUnlocksItAtOnce) {
-    ASSERT_TRUE(wg::TimedOffers::ShowHideHero());
-    Frames(20);
+    ASSERT_TRUE(OpenOffer(wg::TimedOffers::ShowHideHero()));
     EXPECT_EQ(StateOf("4"), HeroState::NeedUnlock);
     EXPECT_EQ(TextAt("HideHero_Panel/Window/CountDown"), "0:00:00后自动解锁");
     EXPECT_EQ(TextAt("HideHero_Panel/Window/Info/Desc"), "神秘的废土医者，护盾与治疗让她活得更久。");
@@ -157,7 +154,7 @@ TEST_F(RoomOfferPanelsTest, TheHiddenHeroIsFoundWhenShownAndASharesUnlocksItAtOn
 }
 
 TEST_F(RoomOfferPanelsTest, TheFreeRingGivesOneLevelOncePerAccount) {
-    ASSERT_TRUE(wg::TimedOffers::RefreshRingFreeIcon());
+    ASSERT_GT(wg::TimedOffers::RefreshRingFreeIcon(), 0);
     Open(wg::kRinsFreePanel, 0);
     const int coins = Balance(CurrencyType::Coin);
 
@@ -166,13 +163,12 @@ TEST_F(RoomOfferPanelsTest, TheFreeRingGivesOneLevelOncePerAccount) {
     EXPECT_EQ(wg::PropManager::Instance()->GetPropData("3").lv, 1);
     EXPECT_EQ(Balance(CurrencyType::Coin), coins) << "the level is free";
     EXPECT_TRUE(common().GetCommonData().ringFreeReceive);
-    EXPECT_FALSE(wg::TimedOffers::RefreshRingFreeIcon());
+    EXPECT_EQ(wg::TimedOffers::RefreshRingFreeIcon(), 0);
     EXPECT_EQ(watchedAds_, std::vector<std::string>{"大厅界面复制戒指"});
 }
 
 TEST_F(RoomOfferPanelsTest, TheWakeUpAdvertIgnoresBackdropTapsFromTheRoomAndLeadsToTheHeroTab) {
-    ASSERT_TRUE(wg::TimedOffers::ShowWakeUpHero());
-    Frames(20);
+    ASSERT_TRUE(OpenOffer(wg::TimedOffers::ShowWakeUpHero()));
     EXPECT_FALSE(wg::TimedOffers::ShowWakeUpHero()) << "shown within its cool-down";
 
     Tap("WakeUp_Show/Backdrop");
