@@ -8,6 +8,7 @@
 
 #include "battle/BattlePanelNames.h"
 #include "framework/IPanelOpener.h"
+#include "framework/SceneFlow.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
@@ -170,6 +171,29 @@ TEST_F(BattleEndPanelsTest, TheDoubledPayoutPaysTheRunOnceMoreAndHidesItsButton)
     EXPECT_EQ(ui_.TextOf("Result_Panel/Window/CoinCountText"), std::to_string(battle().Coin()) + " x2");
     EXPECT_EQ(ui_.TextOf("Result_Panel/Window/FragmentCountText"), "1 x2");
     EXPECT_FALSE(ui_.IsVisible(kWatchAdBtn));
+}
+
+// Counts the requests to go back to the lobby instead of loading it.
+struct CountingSceneFlow final : wg::ISceneFlow {
+    CountingSceneFlow() : previous(Install(this)) {}
+    ~CountingSceneFlow() override { Install(previous); }
+    void EnterLobbyScene() override { ++lobbyEntries; }
+    wg::ISceneFlow* previous;
+    int lobbyEntries = 0;
+};
+
+TEST_F(BattleEndPanelsTest, ADoubleTapOnReturnGoesBackToTheLobbyOnce) {
+    CountingSceneFlow flow;
+    ToSettledResult();
+    ASSERT_TRUE(ui_.Click("ShareBouncePlus_Panel/Window/GiveUpBtn"));
+    Frames(30);
+
+    ASSERT_TRUE(ui_.Click("Result_Panel/Window/ReturnBtn"));
+    EXPECT_FALSE(ui_.Click("Result_Panel/Window/ReturnBtn")) << "a closing panel takes no taps";
+    Frames(30);
+
+    EXPECT_EQ(flow.lobbyEntries, 1);
+    EXPECT_FALSE(panels().HasUI(wg::kResultPanel));
 }
 
 TEST_F(BattleEndPanelsTest, TheDamageTableListsEveryWeaponByDamagePerSecondAndFillsItsRoom) {
