@@ -22,6 +22,7 @@
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UIBossTip.h"
 #include "ui/battle/UILvUp.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 
 namespace wg::app {
@@ -51,7 +52,7 @@ constexpr PanelAnswer kBattleAnswers[] = {
     {kDoubleSpeedTipPanel, "DoubleSpeedTipPanel/Window/CloseBtn"},
     {kBossTipPanel, kBossTipCloseButton},
     {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
-    {kSuperWeaponTestPanel, "SuperWeaponTest_Panel/Window/CloseBtn"},
+    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
     {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
     {kCombinListPanel, "CombinListOpen_Panel/Window/CloseBtn"},
     {kChestPanel, "ChestUI_Panel/Window/PickBtn"},

@@ -10,8 +10,10 @@
 #include "meta/HeroPanelData.h"
 #include "meta/InventoryManager.h"
 #include "meta/OfferPanelData.h"
+#include "meta/TimedOffers.h"
 #include "meta/UILimitData.h"
 #include "ui/UIManager.h"
+#include "ui/lobby/RoomOffers.h"
 
 namespace wg::app {
 
@@ -25,7 +27,24 @@ std::string PreviewHero() {
     return heroes != nullptr ? std::string(heroes->LastHeroId()) : std::string(wg::HeroManager::kDefaultHeroId);
 }
 
+// The room's dice and coin offers share the free-claim panel: each has a
+// preview name of its own.
+constexpr std::string_view kDiceOfferPreview = "DiceOffer";
+constexpr std::string_view kCoinOfferPreview = "CoinOffer";
+
+std::string_view PanelOf(std::string_view name) {
+    return name == kDiceOfferPreview || name == kCoinOfferPreview ? wg::kLimitPanel : name;
+}
+
 std::any PreviewData(std::string_view name) {
+    if (name == kDiceOfferPreview || name == kCoinOfferPreview) {
+        wg::UILimit_UIData data;
+        const bool dice = name == kDiceOfferPreview;
+        data.currencyCount = dice ? wg::TimedOffers::kCouponOffer : wg::TimedOffers::kCoinOffer;
+        data.noLimitCount = true;
+        if (!dice) data.customWatchBtnStr = std::string(wg::TimedOffers::kCoinOfferBtnText);
+        return data;
+    }
     if (name == wg::kLimitPanel) {
         wg::UILimit_UIData data;
         data.currencyCount = wg::InventoryManager::kCoinFreeClaim;
@@ -52,7 +71,7 @@ bool OpenPanelForPreview(std::string_view name) {
         eng::Log::Error("面板管理器不存在，无法打开: {}", name);
         return false;
     }
-    Panels::OpenUI(name, PreviewData(name));
+    Panels::OpenUI(PanelOf(name), PreviewData(name));
     return true;
 }
 

@@ -70,6 +70,9 @@ void GeometryBatch::AddTriangles(std::span<const SDL_Vertex> vertices) {
 
 void GeometryBatch::Flush() {
     if (!indices_.empty()) {
+        // Flat colour takes the renderer's draw blend mode, which starts as
+        // none: a half-transparent backdrop would cover the screen in black.
+        if (texture_ == nullptr) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
         ++drawCalls_;

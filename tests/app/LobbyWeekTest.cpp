@@ -35,6 +35,7 @@ using wg::TaskState;
 constexpr char kRoom[] = "SafeArea/TabView/Tabs/Room/Room_Panel/";
 using Panels = std::vector<std::string>;
 
+constexpr char kPropList[] = "SafeArea/TabView/Tabs/Prop/Prop_Panel/List";
 constexpr char kLimitClaim[] = "Limit_Panel/Window/ClaimBtn";
 
 class LobbyWeekTest : public testing::Test {
@@ -48,7 +49,7 @@ protected:
         clock_->SetNowLocal(localNow);
         wg::app::AppOptions options;
         options.headless = true;
-        options.seed = 7;
+        options.seed = 7;  // Friday's long run reaches its milestone with this seed
         options.dataDir = data_.path();
         options.assetsDir = WG_ASSETS_DIR;
         session_ = std::make_unique<wg::app::GameSession>(options);
@@ -89,6 +90,18 @@ protected:
         for (const std::string& shown : Ui().VisibleButtons()) buttons += "\n  " + shown;
         ADD_FAILURE() << "nothing to tap at " << path << "; the buttons shown:" << buttons;
         return false;
+    }
+    // Swipes the list up, as a thumb would, until its row takes a tap, then taps it.
+    bool TapRow(const std::string& list, const std::string& row) {
+        for (int swipe = 0; swipe < 10; ++swipe) {
+            if (Ui().Click(list + "/Viewport/Content/" + row)) {
+                Frames(30);
+                return true;
+            }
+            Ui().Drag(list + "/Viewport", {0.0f, 200.0f}, 8);
+            Frames(30);
+        }
+        return Tap(list + "/Viewport/Content/" + row);
     }
     void WaitFor(std::string_view path) {
         for (int i = 0; i < 600 && !Shown(path); ++i) Frames(1);
@@ -145,9 +158,7 @@ protected:
     // button, the level choice and the hero choice; the run played by the
     // autoplay rules for `playSeconds`; back through the result panel.
     void PlayBattle(const std::string& heroId, int playSeconds) {
-        Tap(std::string(kRoom) + "EnterBtn");
-        Tap("MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn");
-        Tap("RoleSelect_Panel/Window/List/Viewport/Content/Role_" + heroId + "/EnterBtn");
+        EnterBattle(heroId);
         wg::app::Autoplay player(playSeconds);
         for (int i = 0; i < 60 * 60 * 20 && !player.Finished(); ++i) {
             player.Step();
@@ -157,13 +168,51 @@ protected:
         ASSERT_TRUE(player.resultShown().has_value());
         resultCoins_ = std::stoi(player.resultShown()->coins);
         resultFragments_ = std::stoi(player.resultShown()->fragments);
+        const std::string& time = player.resultShown()->time;  // m:ss
+        resultSeconds_ = std::stoi(time.substr(0, time.find(':'))) * 60 + std::stoi(time.substr(time.find(':') + 1));
         for (int i = 0; i < 600 && !InLobby(); ++i) Frames(1);
         Frames(30);
     }
 
     static std::string Room(std::string_view path) { return kRoom + std::string(path); }
+    static std::string Prop(std::string_view path) {
+        return "SafeArea/TabView/Tabs/Prop/Prop_Panel/" + std::string(path);
+    }
     static std::string Card(const std::string& heroId, std::string_view path) {
         return "SafeArea/TabView/Tabs/Role/Role_Panel/List/Viewport/Content/Role_" + heroId + "/" + std::string(path);
+    }
+    // The same way in, then straight out: the pause sheet's return ends the
+    // run as a death, and the result pays what it took.
+    void EndBattleAtOnce(const std::string& heroId) {
+        EnterBattle(heroId);
+        // The start offer and the boss tip come first, declined as they show.
+        bool paused = false;
+        for (int i = 0; i < 600 && !paused; ++i) {
+            for (const char* no : {"LoopAD_Panel/Window/CloseBtn", "BoosTip_Panel/Window/CloseBtn"})
+                if (Shown(no)) Ui().Click(no);
+            paused = Ui().Click("SafeArea/TopRight/Buttons/PauseBtn");
+            Frames(1);
+        }
+        ASSERT_TRUE(paused) << "the pause button never took a tap";
+        Frames(30);
+        Tap("Attribute_Panel/Window/ReturnBtn");
+        Tap("GameOver_Panel/Window/ConfirmBtn");
+        Seconds(3);  // the result's cross-fade
+        // The day's first results offer the share bonus over themselves; this player declines.
+        if (Shown("ShareBouncePlus_Panel/Window/GiveUpBtn")) {
+            Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");
+            Frames(30);
+        }
+        resultCoins_ = std::stoi(Text("Result_Panel/Window/CoinCountText"));
+        resultFragments_ = std::stoi(Text("Result_Panel/Window/FragmentCountText"));
+        Tap("Result_Panel/Window/ReturnBtn");
+        for (int i = 0; i < 600 && !InLobby(); ++i) Frames(1);
+        Frames(30);
+    }
+    void EnterBattle(const std::string& heroId) {
+        Tap(Room("EnterBtn"));
+        Tap("MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn");
+        Tap("RoleSelect_Panel/Window/List/Viewport/Content/Role_" + heroId + "/EnterBtn");
     }
     bool InLobby() {
         return session_->runtime().scenes().active().name() == wg::kLobbyScene &&
@@ -204,6 +253,7 @@ protected:
     std::unique_ptr<wg::app::GameSession> session_;
     int resultCoins_ = 0;
     int resultFragments_ = 0;
+    int resultSeconds_ = 0;
 };
 
 TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItShowed) {
@@ -251,9 +301,9 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     // Each launch greets again and runs the offers of a return once more.
     EXPECT_EQ(Decline(), (Panels{"WakeUp_Show", "Limit_Panel", "AdHero_Panel", "Limit_Panel", "Notice_Panel"}));
     Tap("SafeArea/BottomBar/Btn_Prop");
-    Tap("SafeArea/TabView/Tabs/Prop/Prop_Panel/List/Viewport/Content/Prop_1");
-    const int propPrice = std::stoi(Text("SafeArea/TabView/Tabs/Prop/Prop_Panel/Info/UpgradeBtn/Price"));
-    Tap("SafeArea/TabView/Tabs/Prop/Prop_Panel/Info/UpgradeBtn");
+    TapRow(kPropList, "Prop_1");
+    const int propPrice = std::stoi(Text(Prop("Info/UpgradeBtn/Price")));
+    Tap(Prop("Info/UpgradeBtn"));
     Tap("SafeArea/BottomBar/Btn_Role");
     EXPECT_EQ(Text(Card("2", "UnlockBtn/PriceText")), "30");
     Tap(Card("2", "UnlockBtn"));
@@ -315,6 +365,101 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     EXPECT_EQ(Hero("2"), HeroState::WakeUp);
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsWednesday + 25 - 25);
     EXPECT_EQ(Saved<wg::CommonData>("CommonData").wakeUpFragmentTipCount, 1);
+
+    // Friday: the feather's revive, at the price its button shows, carries a
+    // run of the woken hero past the first survival milestone, which pays on
+    // the activity panel; the third battle finds the hidden hero, shared at once.
+    NextDay();
+    Decline();
+    Tap("SafeArea/BottomBar/Btn_Prop");
+    TapRow(kPropList, "Prop_9");
+    const int featherPrice = std::stoi(Text(Prop("Info/UpgradeBtn/Price")));
+    Tap(Prop("Info/UpgradeBtn"));
+    Tap("SafeArea/BottomBar/Btn_Room");
+    PlayBattle("2", 400);
+    ASSERT_GE(resultSeconds_, 300) << "the run that should reach the milestone";
+    const int coinsFriday = coinsWednesday - featherPrice + resultCoins_ + 200;
+    const int fragmentsFriday = fragmentsWednesday + resultFragments_;
+    Tap("HideHero_Panel/Window/ShareBtn");
+    Tap("SafeArea/BottomBar/Btn_Room");  // the shared hero is shown on the heroes page
+    Tap(Room("SideBar/Right/Activity"));
+    Tap("OneDay_Panel/Window/Tabs/Tab2");
+    EXPECT_EQ(Text("OneDay_Panel/Window/Pages/Cumulative/SurviveBar/Items/Task_27/Reward"), "获得金币x200");
+    Tap("OneDay_Panel/Window/Pages/Cumulative/SurviveBar/Items/Task_27/Btn");
+    Tap("OneDay_Panel/Window/CloseBtn");
+    Quit();
+    EXPECT_EQ(PropLevel("9"), 1);
+    EXPECT_EQ(Task("27"), TaskState::Received);
+    EXPECT_EQ(Hero("4"), HeroState::Unlock) << "the hidden hero";
+    EXPECT_EQ(Balance(CurrencyType::Coin), coinsFriday);
+    EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday);
+    EXPECT_EQ(Saved<wg::CommonData>("CommonData").battleCount, 3);
+
+    // Saturday: the ring's second level spends nearly every coin, so the next
+    // prop level is short of coins: its button opens the free coins and takes
+    // nothing. A battle ended at once from the pause sheet still pays through
+    // its result.
+    NextDay();
+    EXPECT_EQ(Decline(), (Panels{"WakeUp_Show", "AdHero_Panel", "Notice_Panel"}));
+    Tap("SafeArea/BottomBar/Btn_Prop");
+    TapRow(kPropList, "Prop_3");
+    const int ringPrice = std::stoi(Text(Prop("Info/UpgradeBtn/Price")));
+    Tap(Prop("Info/UpgradeBtn"));
+    TapRow(kPropList, "Prop_1");
+    ASSERT_GT(std::stoi(Text(Prop("Info/UpgradeBtn/Price"))), std::stoi(Text("SafeArea/TopBar/Coin/Text")));
+    Tap(Prop("Info/UpgradeBtn"));
+    EXPECT_EQ(Text("Limit_Panel/Window/Title"), "免费金币x500");
+    TapAndWatch(kLimitClaim);
+    Tap("SafeArea/BottomBar/Btn_Room");
+    EndBattleAtOnce("4");
+    const int coinsSaturday = coinsFriday - ringPrice + 500 + resultCoins_;
+    EXPECT_EQ(Decline(), Panels{}) << "a dice slot declined or left to run out is not offered again";
+    Quit();
+    EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday);
+    EXPECT_EQ(PropLevel("3"), 2);
+    EXPECT_EQ(PropLevel("1"), 1) << "the level short of coins";
+    EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1);
+    EXPECT_EQ(Saved<wg::CommonData>("CommonData").battleCount, 4);
+    EXPECT_EQ(Saved<wg::HeroDataStore>("HeroData").lastBattleHeroId, "4");
+
+    // Sunday: six days of idling fill the idle reward, doubled by a video; two
+    // more videos fill the daily task, whose reward a fourth video doubles;
+    // coins buy a die and fragments appraise a wake-up slot.
+    NextDay();
+    Decline();
+    Tap("SafeArea/BottomBar/Btn_Room");
+    EXPECT_EQ(Text(Room("SideBar/Right/Idle/Progress")), "100%");
+    Tap(Room("SideBar/Right/Idle"));
+    TapAndWatch("Idle_Panel/Window/AdClaimBtn");
+    for (const char* today : {"每日次数(0/3)", "每日次数(1/3)"}) {
+        Tap("SafeArea/TopBar/Coin/AddBtn");
+        EXPECT_EQ(Text("Limit_Panel/Window/CountText"), today);
+        TapAndWatch(kLimitClaim);
+    }
+    Tap(Room("SideBar/Right/Activity"));
+    Tap("OneDay_Panel/Window/Pages/Daily/List/Viewport/Content/Task_3/Btn");
+    TapAndWatch("DoubleReward_Panel/Window/WatchAdBtn");
+    Tap("OneDay_Panel/Window/CloseBtn");
+    // A die bought with coins at the price its exchange button names.
+    Tap("SafeArea/TopBar/Dice/AddBtn");
+    EXPECT_EQ(Text("Change_Panel/Window/LeftBtn/Label"), "500金币兑换");
+    Tap("Change_Panel/Window/LeftBtn");
+    Tap("Change_Panel/Window/CloseBtn");
+    // The woken hero's first wake-up slot, appraised at the price its button shows.
+    Tap("SafeArea/BottomBar/Btn_Role");
+    Tap(Card("2", "WakeUpBtn"));
+    const std::string appraisePrice = Text("RoleAttribute_Panel/Window/WakeUpPage/AppraiseBtn/PriceText");
+    EXPECT_EQ(appraisePrice, "x10");
+    Tap("RoleAttribute_Panel/Window/WakeUpPage/AppraiseBtn");
+    Tap("RoleAttribute_Panel/Window/CloseBtn");
+    Quit();
+    EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500 - 500);
+    EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3 - std::stoi(appraisePrice.substr(1)));
+    const auto* woken = ById(Saved<wg::HeroDataStore>("HeroData").dataList, "2");
+    ASSERT_NE(woken, nullptr);
+    EXPECT_EQ(woken->wakeUpAttributeList.size(), 1u);
+    EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2 + 1);
+    EXPECT_EQ(Task("3"), TaskState::Received);
 }
 
 }  // namespace

@@ -108,6 +108,14 @@ TEST_F(SdlRendererTest, ScreenRectsDrawOverTheWorldAndCapturesKeepTheWorld) {
     EXPECT_EQ(Draw(fade, {360.0f, 640.0f}).r, 0) << "a released capture draws nothing";
 }
 
+TEST_F(SdlRendererTest, AHalfTransparentFlatRectDimsWhatIsBehindIt) {
+    // A panel's backdrop: black at 55 % over the blue clear colour.
+    render::DrawList dim;
+    dim.AddScreenRect(render::QuadOf({0.0f, 0.0f, 720.0f, 1280.0f}), {0.0f, 0.0f, 0.0f, 0.55f});
+    const SDL_Color behind = Draw(dim, {360.0f, 640.0f});
+    EXPECT_NEAR(behind.b, 255 * 0.45, 2) << "the scene shows through, dimmed";
+}
+
 TEST_F(SdlRendererTest, RenderTexturesTakeSpritesAndTheCameraAndDrawOverAScreenQuad) {
     const render::CaptureId video = renderer_->CreateRenderTexture(200, 100);
     ASSERT_TRUE(video.valid());

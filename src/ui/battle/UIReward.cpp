@@ -1,5 +1,7 @@
 #include "ui/battle/UIReward.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -27,6 +29,7 @@ void UIReward::OnOpen(const std::any& uiData) {
     curUIData_ = PanelArg<UIReward_UIData>(uiData, uiName, PanelArgNeed::Required);
     curRewardCount_ = curUIData_.currencyCount;
     video_.Reset();
+    ShowCost();
     if (!curUIData_.needChangeIcon) return;
     eng::GameObject* node = FindWidget(gameObject(), "Window/RewardIcon");
     if (SkillIcon* icon = node != nullptr ? node->GetComponent<SkillIcon>() : nullptr)
@@ -60,6 +63,15 @@ void UIReward::Pay(const CurrencyCount& reward, bool byAd) {
     const bool autoClose = curUIData_.autoClose;
     if (autoClose) CloseUI();
     if (onBtnClick) onBtnClick(byAd);
+}
+
+void UIReward::ShowCost() {
+    const auto& cost = curUIData_.cost;
+    if (!cost || gameObject().Find("Window/LeftBtn/Label") == nullptr) return;
+    // The button says what it takes, so the price seen is the price paid.
+    const CurrencyConfig* config = ConfigManager::Instance()->Single<CurrencyConfig>();
+    const std::string name = config != nullptr ? config->GetCurrencyName(cost->type) : std::string();
+    SetTextAt(gameObject(), "Window/LeftBtn/Label", fmt::format("{}{}兑换", cost->count, name));
 }
 
 void UIReward::FloatCost(const CurrencyCount& cost) {

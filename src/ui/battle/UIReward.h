@@ -24,6 +24,8 @@ protected:
 private:
     void OnWatched();
     void Pay(const CurrencyCount& reward, bool byAd);
+    // A paid exchange names its price on its button.
+    void ShowCost();
     void FloatCost(const CurrencyCount& cost);
     void OnCloseBtn() { CloseUI(); }
 

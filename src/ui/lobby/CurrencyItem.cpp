@@ -52,6 +52,7 @@ void CurrencyItem::OnAddBtnClick() {
             UIReward_UIData data;
             data.cost = kDiceExchangePrice;
             data.currencyCount = kDiceExchangeReward;
+            data.needChangeIcon = true;
             data.ratio = kDiceExchangeAdRatio;
             data.onBtnClick = [](bool byAd) {
                 if (byAd) WatchAdChannel::OnWatchAd().Invoke(std::string("骰子加号领取"));

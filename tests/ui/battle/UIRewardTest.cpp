@@ -69,6 +69,7 @@ TEST_F(UIRewardTest, APaidClaimSpendsItsCostOrRefusesWhenItIsMissing) {
         data.cost = CurrencyCount{CurrencyType::Fragment, 20};
         data.currencyCount = {CurrencyType::RandomCoupon, 3};
         Open("Change_Panel", data);
+        EXPECT_EQ(ui_.TextOf("Change_Panel/Window/LeftBtn/Label"), "20碎片兑换") << "the price it takes";
         const int dice = Balance(CurrencyType::RandomCoupon);
         heard_.calls.clear();
 
