@@ -230,15 +230,18 @@ protected:
         return 0;
     }
     HeroState Hero(const std::string& id) {
-        const auto* hero = ById(Saved<wg::HeroDataStore>("HeroData").dataList, id);
+        const auto heroStore = Saved<wg::HeroDataStore>("HeroData");  // kept: the entry points into it
+        const auto* hero = ById(heroStore.dataList, id);
         return hero != nullptr ? hero->state : HeroState::UnFind;
     }
     int PropLevel(const std::string& id) {
-        const auto* prop = ById(Saved<wg::PropDataStore>("PropData").dataList, id);
+        const auto propStore = Saved<wg::PropDataStore>("PropData");  // kept: the entry points into it
+        const auto* prop = ById(propStore.dataList, id);
         return prop != nullptr ? prop->lv : 0;
     }
     TaskState Task(const std::string& id) {
-        const auto* task = ById(Saved<wg::TaskDataStore>("TaskData").taskDataList, id);
+        const auto taskStore = Saved<wg::TaskDataStore>("TaskData");  // kept: the entry points into it
+        const auto* task = ById(taskStore.taskDataList, id);
         return task != nullptr ? task->state : TaskState::UnComplete;
     }
     template <class List>
@@ -455,7 +458,8 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     Quit();
     EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500 - 500);
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3 - std::stoi(appraisePrice.substr(1)));
-    const auto* woken = ById(Saved<wg::HeroDataStore>("HeroData").dataList, "2");
+    const auto wokenStore = Saved<wg::HeroDataStore>("HeroData");  // kept: the entry points into it
+    const auto* woken = ById(wokenStore.dataList, "2");
     ASSERT_NE(woken, nullptr);
     EXPECT_EQ(woken->wakeUpAttributeList.size(), 1u);
     EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2 + 1);
