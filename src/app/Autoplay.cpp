@@ -141,6 +141,13 @@ bool Autoplay::AnswerPanels() {
         if (Thought(answer.panel)) Tap(answer.button);
         return true;
     }
+    // A run entered straight from the lobby (--battle) still has the first
+    // visit's questions open under the battle's own panels.
+    for (const PanelAnswer& step : kFirstVisitSteps) {
+        if (!panels->HasUI(step.panel)) continue;
+        if (Thought(step.panel)) Tap(step.button);
+        return true;
+    }
     // A stand-in leaves the end of the run to its caller.
     if (role_ == AutoplayRole::StandIn) {
         seenPanel_.clear();
@@ -159,13 +166,6 @@ bool Autoplay::AnswerPanels() {
             return true;
         ReadResult();
         if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
-        return true;
-    }
-    // A run entered straight from the lobby (--battle) still has the first
-    // visit's questions open under the battle's own panels.
-    for (const PanelAnswer& step : kFirstVisitSteps) {
-        if (!panels->HasUI(step.panel)) continue;
-        if (Thought(step.panel)) Tap(step.button);
         return true;
     }
     seenPanel_.clear();

@@ -39,6 +39,31 @@ void ExpectSprites(const ContentCheck& check, const std::string& address, const 
     }
 }
 
+// The screens' smallest readable size, in reference pixels.
+constexpr double kMinFontSize = 20.0;
+// What eng::ui::Text draws at when a template gives no size.
+constexpr double kDefaultFontSize = 26.0;
+
+// Every text component is drawn at least at the smallest readable size.
+void ExpectReadableTexts(const ContentCheck& check, const std::string& address, const eng::json::Json& value,
+                         const std::string& owner) {
+    if (value.is_array()) {
+        for (const auto& element : value) ExpectReadableTexts(check, address, element, owner);
+        return;
+    }
+    if (!value.is_object()) return;
+    const auto name = value.find("name");
+    const std::string here = name != value.end() && name->is_string() ? name->get<std::string>() : owner;
+    const auto type = value.find("type");
+    if (type != value.end() && type->is_string() && type->get_ref<const std::string&>() == "Text") {
+        const auto size = value.find("fontSize");
+        const double points = size != value.end() && size->is_number() ? size->get<double>() : kDefaultFontSize;
+        if (points < kMinFontSize)
+            check.report.AddAt(address, kTemplateKind, here, fmt::format("文字小于 20 像素，难以阅读 {}", points));
+    }
+    for (const auto& [key, member] : value.items()) ExpectReadableTexts(check, address, member, here);
+}
+
 }  // namespace
 
 void CheckTemplateArtContent(const ContentCheck& check) {
@@ -52,6 +77,7 @@ void CheckTemplateArtContent(const ContentCheck& check) {
             continue;
         }
         ExpectSprites(check, address, *document, std::string(ContentReport::kNoId), art);
+        ExpectReadableTexts(check, address, *document, std::string(ContentReport::kNoId));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Content rules of the pictures: every sprite that the authored templates and
 // clips (the assets labelled "Template") or the config records name is
-// defined by the art, else it draws as the placeholder checker. The art
-// itself must load without errors.
+// defined by the art, else it draws as the placeholder checker; every text of
+// a template is at least 20 reference pixels high, the smallest a phone shows
+// readably. The art itself must load without errors.
 #include "config/ContentCheck.h"
 
 namespace wg {

@@ -4,14 +4,20 @@
 // their buttons.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattlePanelNames.h"
 #include "framework/IPanelOpener.h"
+#include "framework/SceneFlow.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
 #include "meta/UIShareBounceData.h"
+#include "platform/analytics/AnalyticsClient.h"
+#include "platform/analytics/AnalyticsJournal.h"
+#include "platform/analytics/AnalyticsTransport.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/CaseName.h"
 #include "support/ScopedFakeWallClock.h"
@@ -172,6 +178,29 @@ TEST_F(BattleEndPanelsTest, TheDoubledPayoutPaysTheRunOnceMoreAndHidesItsButton)
     EXPECT_FALSE(ui_.IsVisible(kWatchAdBtn));
 }
 
+// Counts the requests to go back to the lobby instead of loading it.
+struct CountingSceneFlow final : wg::ISceneFlow {
+    CountingSceneFlow() : previous(Install(this)) {}
+    ~CountingSceneFlow() override { Install(previous); }
+    void EnterLobbyScene() override { ++lobbyEntries; }
+    wg::ISceneFlow* previous;
+    int lobbyEntries = 0;
+};
+
+TEST_F(BattleEndPanelsTest, ADoubleTapOnReturnGoesBackToTheLobbyOnce) {
+    CountingSceneFlow flow;
+    ToSettledResult();
+    ASSERT_TRUE(ui_.Click("ShareBouncePlus_Panel/Window/GiveUpBtn"));
+    Frames(30);
+
+    ASSERT_TRUE(ui_.Click("Result_Panel/Window/ReturnBtn"));
+    EXPECT_FALSE(ui_.Click("Result_Panel/Window/ReturnBtn")) << "a closing panel takes no taps";
+    Frames(30);
+
+    EXPECT_EQ(flow.lobbyEntries, 1);
+    EXPECT_FALSE(panels().HasUI(wg::kResultPanel));
+}
+
 TEST_F(BattleEndPanelsTest, TheDamageTableListsEveryWeaponByDamagePerSecondAndFillsItsRoom) {
     PlaySeconds(2.0f);
     for (const char* id : {"2", "3"}) hero().AddOrUpgradeSkill(id);
@@ -194,14 +223,31 @@ TEST_F(BattleEndPanelsTest, TheDamageTableListsEveryWeaponByDamagePerSecondAndFi
 // The run records itself from its start; the result ends the recording and
 // offers it: through its own button on a day of many shares, through the
 // bonus panel on a day's first ones.
+// Events stay in the journal: no test reaches the analytics service.
+struct NoNetwork final : wg::AnalyticsTransport {
+    wg::HttpResult Post(const wg::HttpRequest&, eng::StopToken) override { return {}; }
+};
+
 class ResultShareTest : public BattleEndPanelsTest {
 protected:
+    ResultShareTest()
+        : analytics_(std::make_unique<wg::AnalyticsClient>(DataFile("events.jsonl"), std::make_unique<NoNetwork>())) {}
+
+    // "name properties" of the share events reported so far.
+    std::vector<std::string> ReportedShares() {
+        analytics_.reset();  // journals what is still queued
+        std::vector<std::string> events;
+        for (const auto& event : wg::AnalyticsJournal(DataFile("events.jsonl")).Load())
+            if (event.name == "#sharefriend") events.push_back(event.name + " " + event.properties);
+        return events;
+    }
     wg::PlatformShareManager& share() { return *wg::PlatformShareManager::Instance(); }
     int Dice() { return wg::InventoryManager::Instance()->GetCurrencyCount(CurrencyType::RandomCoupon); }
     void ShareVideos(int count) {
         for (int i = 0; i < count; ++i) share().AddShareVideoCount();
     }
     testsupport::ScopedFakeWallClock clock_{0, 8 * 3600};
+    std::unique_ptr<wg::AnalyticsClient> analytics_;
 };
 
 struct ShareDayCase {
@@ -257,6 +303,8 @@ TEST_F(ResultShareTest, TheShareButtonPaysFiveDiceOnceAndHidesWhenTheRecordingIs
     EXPECT_EQ(ui_.TextOf("MessageBox_Panel/Box/Text"), "获得骰子x5");
     EXPECT_EQ(share().TodayShareVideoCount(), 6);
     EXPECT_FALSE(ui_.IsVisible(kRecordShareBtn));
+    EXPECT_EQ(ReportedShares(),
+              std::vector<std::string>{R"(#sharefriend {"#sharetype":"Video","#desc":"结算按钮分享"})"});
 }
 
 TEST_F(ResultShareTest, SharingFromTheBonusPanelLeavesTheResultWithNothingMoreToShare) {
