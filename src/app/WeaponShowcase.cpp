@@ -38,21 +38,23 @@ namespace wg::app {
 namespace {
 
 // The taps that get a player from the launch screen into play without taking
-// anything: the first visit's consent question lies over its notice, so it
-// is answered first.
+// anything, the panel on top first: a run entered straight from the lobby
+// still has the first visit's questions open under the battle's panels, and
+// the consent question lies over its notice. A tap meant for a panel below
+// would land on the one above it (the trial's video rows among them).
 constexpr std::string_view kStartButton = "StartBtn";
 struct PanelTap {
     std::string_view panel;
     std::string_view button;
 };
 constexpr PanelTap kPanelTaps[] = {
+    {"DoubleSpeedTipPanel", "DoubleSpeedTipPanel/Window/CloseBtn"},
+    {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
+    {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
+    {kBossTipPanel, kBossTipCloseButton},
+    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
     {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
     {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
-    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
-    {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
-    {kBossTipPanel, kBossTipCloseButton},
-    {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
-    {"DoubleSpeedTipPanel", "DoubleSpeedTipPanel/Window/CloseBtn"},
 };
 
 }  // namespace
@@ -138,10 +140,13 @@ void WeaponShowcase::AnswerPanels() {
         ui.Click(kStartButton);
         return;
     }
+    if (panels == nullptr) return;
     for (const PanelTap& tap : kPanelTaps) {
-        const bool due = panels != nullptr && panels->HasUI(tap.panel) && ui.IsVisible(tap.button);
-        // One tap a frame: the panel under the one answered gets its turn next frame.
-        if (due && ui.Click(tap.button)) return;
+        if (!panels->HasUI(tap.panel)) continue;
+        // One tap a frame, on the topmost open panel only; the one under it
+        // gets its turn once this one has closed.
+        if (ui.IsVisible(tap.button)) ui.Click(tap.button);
+        return;
     }
 }
 
