@@ -42,7 +42,7 @@ constexpr PanelAnswer kLobbySteps[] = {
     {"RoleSelect_Panel", "RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn"},
     {"MapSelect_Panel", "MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"},
 };
-constexpr std::span<const LobbyStep> kFirstVisitSteps(kLobbySteps, 2);
+constexpr std::span<const PanelAnswer> kFirstVisitSteps(kLobbySteps, 2);
 constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
 // The battle's panels that a player who takes no ad answers with one tap, the
 // one that opens over the others first: no trial, no super revive (a stand-in
@@ -125,7 +125,7 @@ bool Autoplay::AnswerPanels() {
     if (panels == nullptr) return false;
     // A run entered straight from the lobby (--battle) still has the first
     // visit's questions open over it.
-    for (const LobbyStep& step : kFirstVisitSteps) {
+    for (const PanelAnswer& step : kFirstVisitSteps) {
         if (!panels->HasUI(step.panel)) continue;
         if (Thought(step.panel)) Tap(step.button);
         return true;

@@ -198,6 +198,7 @@ protected:
         Tap("Attribute_Panel/Window/ReturnBtn");
         Tap("GameOver_Panel/Window/ConfirmBtn");
         Seconds(3);  // the result's cross-fade
+        if (Shown("ShareBouncePlus_Panel/Window/GiveUpBtn")) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");
         resultCoins_ = std::stoi(Text("Result_Panel/Window/CoinCountText"));
         resultFragments_ = std::stoi(Text("Result_Panel/Window/FragmentCountText"));
         Tap("Result_Panel/Window/ReturnBtn");
