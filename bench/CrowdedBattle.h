@@ -10,6 +10,7 @@
 
 #include "AllocationCounter.h"
 #include "doubles/ShippedBattle.h"
+#include "entity/Enemy.h"
 #include "entity/Player.h"
 
 namespace bench {
@@ -47,6 +48,17 @@ private:
     ScratchDir dir_;  // declared first: it outlives the battle's last save
     test::ShippedBattle shipped_;
 };
+
+// Hit points restored, so the hits of a measurement kill nobody and the crowd
+// stays the same size.
+inline void KeepMonstersAlive(wg::BattleScene& scene) {
+    for (const auto& handle : scene.enemyList()) {
+        if (wg::Enemy* enemy = handle.Get()) {
+            enemy->SetMaxHp(1 << 30);
+            enemy->SetHp(1 << 30);
+        }
+    }
+}
 
 // Heap allocations per frame from its creation on.
 class AllocationsPerFrame {

@@ -8,22 +8,19 @@
 // time per frame, heap allocations per frame once warm and the effects
 // alive; the run without extra effects is the baseline.
 //
-// Sound effects are off: playing one allocates in the sound layer whatever
-// plays it. The second argument keeps (1) or drops (0) the monsters' hit
-// feedback (damage numbers and sparks), which allocates per hit on its own
-// (a coroutine or tween per number and spark), so that the weapons' own
-// work can be read apart from it.
+// Sound effects are off, so the figure is the weapons' and the hits' own.
+// The second argument keeps (1) or drops (0) the monsters' hit feedback
+// (damage numbers and sparks), so that the weapons' own work can be read
+// apart from it.
 //
 // Measured (RelWithDebInfo, g++ 12, 240 frames after 900 warm, a shared
-// machine with other builds running):
-//   extra 0,    no feedback   0.12 ms/frame      0.13 allocs/frame   13 effects
-//   extra 1000, no feedback   1.4-1.7 ms/frame   0.14 allocs/frame   1016 effects
-//   extra 1000, feedback      13 ms/frame     11.9k allocs/frame   1931 effects
-// The thousand effects add no allocation to the baseline; what is left in
-// both is the collision step's contact lists reaching a new size and the
-// first handle taken to a monster's node. With feedback, every damage number
-// and spark starts a tween or coroutine of its own, and beyond the 50 that
-// their pools keep each one is built anew from its template.
+// machine with other builds running), before and after hit feedback stepped
+// itself and was capped at 50 numbers and 50 sparks on screen:
+//   extra 0,    no feedback   0.10 ms/frame      2.1 allocs/frame    9 effects
+//   extra 1000, no feedback   1.35 ms/frame      2.3 allocs/frame    1008 effects
+//   extra 1000, feedback      13 -> 1.34 ms/frame    11.9k -> 2.3 allocs/frame
+// What is left is the same in every row, feedback or not: the frame's own,
+// not the hits'.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -33,6 +30,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "CrowdedBattle.h"
 #include "audio/AudioManager.h"
 #include "battle/BattleEvent.h"
 #include "config/ConfigManager.h"
@@ -48,15 +46,6 @@ namespace {
 
 constexpr int kMonsters = 300;
 constexpr int kWarmFrames = 900;
-
-void KeepMonstersAlive(wg::BattleScene& scene) {
-    for (const auto& handle : scene.enemyList()) {
-        if (wg::Enemy* enemy = handle.Get()) {
-            enemy->SetMaxHp(1 << 30);
-            enemy->SetHp(1 << 30);
-        }
-    }
-}
 
 // A lightning skill whose flashes last for good and which never fires itself.
 void AddLastingFlashSkill() {
@@ -113,7 +102,7 @@ void WeaponEffects(benchmark::State& state) {
         scene.CreateMonster("1", {r * std::cos(a), r * std::sin(a), 0.0f});
     }
     runtime.RunFrames(10);  // templates loaded, the circle out
-    KeepMonstersAlive(scene);
+    bench::KeepMonstersAlive(scene);
     wg::BaseSkill* flash = hero.GetSkillById("bench-flash");
     for (int i = 0; i < extraEffects && flash != nullptr; ++i) {
         eng::GameObject* node = wg::PoolManager::Instance()->GetPoolGo(flash->poolName(), scene.EffectLayer());
@@ -126,13 +115,13 @@ void WeaponEffects(benchmark::State& state) {
             effect->Init(hero, *flash, flash->poolName());
     }
     for (int i = 0; i < kWarmFrames; ++i) {
-        KeepMonstersAlive(scene);
+        bench::KeepMonstersAlive(scene);
         runtime.RunFrame();
     }
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     std::int64_t frames = 0;
     for (auto _ : state) {
-        KeepMonstersAlive(scene);
+        bench::KeepMonstersAlive(scene);
         runtime.RunFrame();
         ++frames;
     }

@@ -22,6 +22,7 @@
 #include "ui/battle/UIBattle.h"
 #include "ui/battle/UIBossTip.h"
 #include "ui/battle/UILvUp.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 
 namespace wg::app {
@@ -51,7 +52,7 @@ constexpr PanelAnswer kBattleAnswers[] = {
     {kDoubleSpeedTipPanel, "DoubleSpeedTipPanel/Window/CloseBtn"},
     {kBossTipPanel, kBossTipCloseButton},
     {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
-    {kSuperWeaponTestPanel, "SuperWeaponTest_Panel/Window/CloseBtn"},
+    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
     {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
     {kCombinListPanel, "CombinListOpen_Panel/Window/CloseBtn"},
     {kChestPanel, "ChestUI_Panel/Window/PickBtn"},
@@ -123,13 +124,6 @@ bool Autoplay::Thought(std::string_view panel, double seconds) {
 bool Autoplay::AnswerPanels() {
     const UIManager* panels = UIManager::Instance();
     if (panels == nullptr) return false;
-    // A run entered straight from the lobby (--battle) still has the first
-    // visit's questions open over it.
-    for (const PanelAnswer& step : kFirstVisitSteps) {
-        if (!panels->HasUI(step.panel)) continue;
-        if (Thought(step.panel)) Tap(step.button);
-        return true;
-    }
     if (panels->HasUI(kMessagePanel)) {
         if (!Thought(kMessagePanel)) return true;
         // Every message in a run offers an ad or confirms one: decline.
@@ -165,6 +159,13 @@ bool Autoplay::AnswerPanels() {
             return true;
         ReadResult();
         if (Tap("Result_Panel/Window/ReturnBtn")) phase_ = Phase::Leaving;
+        return true;
+    }
+    // A run entered straight from the lobby (--battle) still has the first
+    // visit's questions open under the battle's own panels.
+    for (const PanelAnswer& step : kFirstVisitSteps) {
+        if (!panels->HasUI(step.panel)) continue;
+        if (Thought(step.panel)) Tap(step.button);
         return true;
     }
     seenPanel_.clear();

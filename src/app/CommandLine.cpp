@@ -113,7 +113,10 @@ std::string Usage() {
            "  --record FILE       write the seed and the input of every frame as JSON lines\n"
            "  --skills ID:LV,...  the hero gains these skills at these levels when a run starts (developers)\n"
            "  --autoplay          play one run as a simple player would (no ads) and back to the lobby;\n"
-           "                      headless without --frames it stops there\n";
+           "                      headless without --frames it stops there\n"
+           "  --showcase MONSTER  with --battle: past the start panels, the hero stands still, never dies\n"
+           "                      or levels up, and monsters of that id keep closing in (for looking at\n"
+           "                      the --skills weapons)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -204,6 +207,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         } else if (arg == "--skills") {
             if (!value(v) || !ParseSkills(v, out.skills))
                 return fail("--skills needs ID:LV[,ID:LV...] with levels from 1 on");
+        } else if (arg == "--showcase") {
+            if (!value(out.showcaseMonsterId) || out.showcaseMonsterId.empty())
+                return fail("--showcase needs a monster id");
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--assets") {
@@ -221,6 +227,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
     }
     if (!out.inputFile.empty() && out.inputFile == out.recordFile) return fail("--input and --record need two files");
     if (out.autoplay && !out.inputFile.empty()) return fail("--autoplay and --input both play the run: choose one");
+    if (!out.showcaseMonsterId.empty() && !battle) return fail("--showcase goes with --battle");
+    if (!out.showcaseMonsterId.empty() && (out.autoplay || !out.inputFile.empty()))
+        return fail("--showcase holds the hero still: not with --autoplay or --input");
     if (out.headless && out.frames <= 0 && !out.validateContent && !battle && !out.autoplay) {
         return fail("--headless needs --frames N, --battle LEVEL_ID or --autoplay");
     }

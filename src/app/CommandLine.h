@@ -73,6 +73,9 @@ struct AppOptions {
     // launch screen or with --battle) and back to the lobby; headless without
     // --frames it stops there.
     bool autoplay = false;
+    // A look at the weapons: past the start panels, a still hero that never
+    // dies or levels up, ringed by monsters of this kind (with --battle).
+    std::string showcaseMonsterId;
 
     static constexpr int kDefaultBattleSeconds = 60;
     // Below this the smallest texts become unreadable (the window keeps to it when resized too).

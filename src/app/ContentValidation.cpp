@@ -63,6 +63,7 @@ constexpr ContentRule kContentRules[] = {
     CheckAudioContent,
     CheckShareDeploymentContent,
     CheckTemplateArtContent,
+    CheckConfigArtContent,
     CheckSceneContent,
     CheckWeaponEffectContent,
     CheckBulletWeaponContent,

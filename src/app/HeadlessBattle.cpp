@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Autoplay.h"
 #include "app/BattleInput.h"
 #include "app/BattleLaunch.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/WeaponShowcase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
@@ -23,6 +25,7 @@
 #include "ui/LoadSceneManager.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBossTip.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 
@@ -89,19 +92,25 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
     if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
-    // A level not yet won opens its boss tip before the run starts; the first
-    // tap of a player closes it. It comes before the recording, so a replay
+    // A new account's first runs offer a super weapon trial and a level not
+    // yet won opens its boss tip before the run starts; a player who tries
+    // nothing taps each away. This comes before the recording, so a replay
     // takes the same frames to the same start.
+    const auto tapAway = [&](std::string_view panel, std::string_view closeButton) {
+        const UIManager* panels = UIManager::Instance();
+        if (panels != nullptr && panels->HasUI(panel) && eng::ui::UiAutomation().Click(closeButton)) step();
+    };
     while (battle.BattleStatus() == BattleStatus::Prepare && frame < loadLimit) {
         step();
-        if (eng::ui::UiAutomation().Click(kBossTipCloseButton)) step();
+        tapAway(kSuperWeaponTestPanel, kSuperWeaponTestCloseButton);
+        tapAway(kBossTipPanel, kBossTipCloseButton);
     }
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();
     std::optional<Autoplay> autoplay;
     if (options.autoplay) {
         autoplay.emplace(options.battleSeconds);
-    } else if (!replay) {
+    } else if (!replay && options.showcaseMonsterId.empty()) {
         // Nobody would ever close a level-up offer, so the run would wait on
         // the first one until the frame bound. A stand-in answers the
         // battle's panels by the autoplay rules (its card rule, no ads) and
@@ -113,6 +122,8 @@ int RunHeadlessBattle(const AppOptions& options) {
             "battle: no player given; a stand-in answers the battle's panels by the autoplay rules and only walks to "
             "the gems\n");
     }
+    std::optional<WeaponShowcase> showcase;
+    if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
 
     // The run plays until its clock reaches the seconds asked for or it ends;
     // a paused run (a level-up offer, a death) still counts frames, so the
@@ -132,6 +143,7 @@ int RunHeadlessBattle(const AppOptions& options) {
         if (!options.autoplay && battle.BattleTime() >= options.battleSeconds) break;
         if (replay) replay->Apply(battleFrame);
         if (autoplay) autoplay->Step();
+        if (showcase && !showcase->Step(error)) return Refuse(error);
         step();
         if (listener) {
             if (std::optional<BattleInputFrame> input = listener->Take(battleFrame)) writer->WriteFrame(*input);

@@ -15,6 +15,7 @@
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
 #include "app/PanelPreview.h"
+#include "app/WeaponShowcase.h"
 #include "app_window/ClipboardShare.h"
 #include "engine/assets/DirectoryAssetFiles.h"
 #include "engine/core/Log.h"
@@ -92,6 +93,15 @@ void RunScriptedClicks(const std::vector<ScriptedClick>& clicks, int frame, std:
     }
 }
 
+// At --after-frames; a showcase's picture waits from there until its weapons'
+// shots are on screen, for at most kShowcaseWaitFrames.
+constexpr int kShowcaseWaitFrames = 600;
+bool ScreenshotDue(const AppOptions& options, int frame, const std::optional<WeaponShowcase>& showcase) {
+    const int at = std::max(options.afterFrames, 2);
+    if (frame < at) return false;
+    return !showcase || showcase->ShotsSettled() || frame >= at + kShowcaseWaitFrames;
+}
+
 }  // namespace
 
 int RunWindowed(AppOptions options) {
@@ -142,15 +152,25 @@ int RunWindowed(AppOptions options) {
     WindowBattle battle(options);
     std::optional<Autoplay> autoplay;
     if (options.autoplay) autoplay.emplace();
+    std::optional<WeaponShowcase> showcase;
+    if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
+    bool screenshotRequested = false;
     int lastFrame = 1;
     for (int frame = 2; !events.quitRequested(); ++frame) {
-        if (screenshot && frame == std::max(options.afterFrames, 2)) renderer.RequestScreenshot(options.screenshotPath);
+        if (screenshot && !screenshotRequested && ScreenshotDue(options, frame, showcase)) {
+            renderer.RequestScreenshot(options.screenshotPath);
+            screenshotRequested = true;
+        }
         RunScriptedClicks(options.clicks, frame, failedClicks);
         for (const ScriptedClick& open : options.panelOpens)
             if (open.frame == frame) OpenPanelForPreview(open.element);
         for (const ScriptedResize& resize : options.resizes)
             if (resize.frame == frame) SDL_SetWindowSize(window->window(), resize.width, resize.height);
         if (autoplay) autoplay->Step();
+        if (showcase && !showcase->Step(error)) {
+            fmt::print(stderr, "wasteland: {}\n", error);
+            return 2;
+        }
         if (screenshot) {
             runtime.RunFrame();
         } else {

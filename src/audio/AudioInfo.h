@@ -20,6 +20,8 @@ public:
     AudioInfo& operator=(const AudioInfo&) = delete;
 
     void Load(LoadCb cb);
+    // The sound once loaded; null before and after a failed load.
+    const std::shared_ptr<const eng::AudioClip>& clip() const { return audioClip_; }
 
     const std::string audioPath;
     float lastPlayTime = 0.0f;  // scaled game time of the last start as an effect

@@ -1,5 +1,7 @@
 #include "audio/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/anim/TweenManager.h"
 #include "engine/io/Settings.h"
 #include "engine/runtime/Runtime.h"
@@ -114,48 +116,69 @@ void AudioManager::FadeVolume(eng::AudioSource& source, float to, std::function<
 int AudioManager::PlayEffect(const std::string& path, bool loop) {
     if (!canPlayEffect_ || path.empty()) return -1;
     const int idx = effectIdx_++;
-    effectDict_[idx] = {};
+    AudioInfo& info = GetAudioInfo(path);
+    // A loaded sound (every hit sound once warm) starts here, with no load
+    // callback and no record of a skipped one: nothing is allocated per hit.
+    if (std::shared_ptr<const eng::AudioClip> clip = info.clip()) {
+        if (eng::AudioSource* source = StartEffectSource(info, std::move(clip), loop))
+            playingEffects_.push_back({idx, eng::Handle<eng::AudioSource>(*source), loop, true});
+        return idx;
+    }
+    playingEffects_.push_back({idx, {}, loop, false});
     eng::Handle<AudioManager> self(*this);
-    GetAudioInfo(path).Load([self, idx, path, loop](std::shared_ptr<const eng::AudioClip> clip) {
-        if (AudioManager* manager = self.Get()) manager->OnPlayEffectLoaded(idx, path, loop, std::move(clip));
+    info.Load([self, idx, path](std::shared_ptr<const eng::AudioClip> clip) {
+        if (AudioManager* manager = self.Get()) manager->OnPlayEffectLoaded(idx, path, std::move(clip));
     });
     return idx;
 }
 
-void AudioManager::OnPlayEffectLoaded(int idx, const std::string& path, bool loop,
-                                      std::shared_ptr<const eng::AudioClip> clip) {
-    const auto reserved = effectDict_.find(idx);
-    if (!canPlayEffect_ || reserved == effectDict_.end()) return;
-    AudioInfo& info = GetAudioInfo(path);
-    const float now = GameTime();
-    if (now - info.lastPlayTime <= minEffectPlayInterval) {
-        effectDict_.erase(reserved);
+void AudioManager::OnPlayEffectLoaded(int idx, const std::string& path, std::shared_ptr<const eng::AudioClip> clip) {
+    const auto reserved = FindEffect(idx);
+    if (reserved == playingEffects_.end()) return;
+    eng::AudioSource* source =
+        canPlayEffect_ ? StartEffectSource(GetAudioInfo(path), std::move(clip), reserved->loop) : nullptr;
+    if (source == nullptr) {
+        playingEffects_.erase(reserved);
         return;
     }
+    reserved->source = eng::Handle<eng::AudioSource>(*source);
+    reserved->started = true;
+}
+
+eng::AudioSource* AudioManager::StartEffectSource(AudioInfo& info, std::shared_ptr<const eng::AudioClip> clip,
+                                                  bool loop) {
+    const float now = GameTime();
+    if (now - info.lastPlayTime <= minEffectPlayInterval) return nullptr;
     info.lastPlayTime = now;
     eng::AudioSource& source = GetAudioSource();
-    reserved->second = eng::Handle<eng::AudioSource>(source);
     source.clip = std::move(clip);
     source.SetVolume(1.0f);
     source.loop = loop;
     source.Play();
-    if (!loop) StartCoroutine(CheckSourcePlayEnd(idx, eng::Handle<eng::AudioSource>(source)));
+    return &source;
 }
 
-eng::Coroutine AudioManager::CheckSourcePlayEnd(int idx, eng::Handle<eng::AudioSource> source) {
-    auto ended = [source] {
-        const eng::AudioSource* s = source.Get();
-        return s == nullptr || !s->isPlaying();
-    };
-    co_await eng::WaitUntil(ended);
-    StopEffect(idx);
+std::vector<AudioManager::PlayingEffect>::iterator AudioManager::FindEffect(int idx) {
+    return std::find_if(playingEffects_.begin(), playingEffects_.end(),
+                        [idx](const PlayingEffect& effect) { return effect.idx == idx; });
+}
+
+void AudioManager::Update() {
+    // A sound that played through gives its source back; walked from the end,
+    // so a removal leaves the entries still to visit in place.
+    for (std::size_t i = playingEffects_.size(); i-- > 0;) {
+        const PlayingEffect& effect = playingEffects_[i];
+        if (effect.loop || !effect.started) continue;
+        const eng::AudioSource* source = effect.source.Get();
+        if (source == nullptr || !source->isPlaying()) StopEffect(effect.idx);
+    }
 }
 
 void AudioManager::StopEffect(int idx) {
-    const auto it = effectDict_.find(idx);
-    if (it == effectDict_.end()) return;
-    const eng::Handle<eng::AudioSource> source = it->second;
-    effectDict_.erase(it);
+    const auto it = FindEffect(idx);
+    if (it == playingEffects_.end()) return;
+    const eng::Handle<eng::AudioSource> source = it->source;
+    playingEffects_.erase(it);
     if (eng::AudioSource* s = source.Get()) {
         s->Stop();
         RecycleAudioSource(*s);
@@ -163,10 +186,10 @@ void AudioManager::StopEffect(int idx) {
 }
 
 void AudioManager::StopAllEffect() {
-    std::map<int, eng::Handle<eng::AudioSource>> playing;
-    playing.swap(effectDict_);
-    for (auto& [idx, handle] : playing) {
-        if (eng::AudioSource* s = handle.Get()) {
+    std::vector<PlayingEffect> playing;
+    playing.swap(playingEffects_);
+    for (PlayingEffect& effect : playing) {
+        if (eng::AudioSource* s = effect.source.Get()) {
             s->Stop();
             RecycleAudioSource(*s);
         }
@@ -179,9 +202,9 @@ void AudioManager::InitAudioSourcePool() {
 
 eng::AudioSource& AudioManager::GetAudioSource() {
     while (!audioSourcePool_.empty()) {
-        const eng::Handle<eng::AudioSource> oldest = audioSourcePool_.front();
-        audioSourcePool_.pop_front();
-        if (eng::AudioSource* source = oldest.Get()) {
+        const eng::Handle<eng::AudioSource> last = audioSourcePool_.back();
+        audioSourcePool_.pop_back();
+        if (eng::AudioSource* source = last.Get()) {
             source->gameObject().SetActive(true);
             return *source;
         }

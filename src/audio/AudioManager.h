@@ -6,17 +6,15 @@
 // player sets, kept in the device settings (1 on, 0 off; on when never set).
 // Playback sources are pooled children named "AudioSource".
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "audio/AudioInfo.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
-#include "engine/coro/Coroutine.h"
 #include "framework/MonoSingleton.h"
 
 namespace wg {
@@ -52,21 +50,33 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     AudioInfo& GetAudioInfo(const std::string& path);
     void OnMusicAudioLoaded(std::uint64_t request, bool fadeIn, std::shared_ptr<const eng::AudioClip> clip);
-    void OnPlayEffectLoaded(int idx, const std::string& path, bool loop, std::shared_ptr<const eng::AudioClip> clip);
-    eng::Coroutine CheckSourcePlayEnd(int idx, eng::Handle<eng::AudioSource> source);
+    struct PlayingEffect {
+        int idx = -1;
+        eng::Handle<eng::AudioSource> source;
+        bool loop = false;
+        bool started = false;  // false while the sound loads
+    };
+
+    void OnPlayEffectLoaded(int idx, const std::string& path, std::shared_ptr<const eng::AudioClip> clip);
+    // Starts `clip` on a pooled source; null when the same sound started
+    // within minEffectPlayInterval.
+    eng::AudioSource* StartEffectSource(AudioInfo& info, std::shared_ptr<const eng::AudioClip> clip, bool loop);
+    std::vector<PlayingEffect>::iterator FindEffect(int idx);
     void FadeVolume(eng::AudioSource& source, float to, std::function<void()> done);
     void InitAudioSourcePool();
     eng::AudioSource& GetAudioSource();
     eng::AudioSource& CreateAudioSource();
     void RecycleAudioSource(eng::AudioSource& source);
 
-    std::deque<eng::Handle<eng::AudioSource>> audioSourcePool_;  // oldest first
-    // An empty handle reserves the id while its sound loads.
-    std::map<int, eng::Handle<eng::AudioSource>> effectDict_;
+    std::vector<eng::Handle<eng::AudioSource>> audioSourcePool_;  // the last returned on top
+    // Effects by id, in the order they were asked for; kept at their size, so
+    // a steady battle plays its sounds without allocating.
+    std::vector<PlayingEffect> playingEffects_;
     int effectIdx_ = 0;
     std::unordered_map<std::string, std::unique_ptr<AudioInfo>> audioInfoDict_;
     bool canPlayMusic_ = true;

@@ -108,6 +108,10 @@ std::vector<std::string_view> ConfigRegistry::KindNames() const {
     return names;
 }
 
+void ConfigRegistry::ForEachRecordSprite(const RecordSpriteVisitor& visit) const {
+    for (const Kind& kind : kinds_) kind.store->VisitSprites(kind.name, visit);
+}
+
 bool ConfigRegistry::HasTableRecord(std::string_view kindName, std::string_view id) const {
     for (const Kind& kind : kinds_) {
         if (kind.name == kindName) return kind.store->Has(id);

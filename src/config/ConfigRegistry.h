@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/ConfigData.h"
+#include "config/RecordSprites.h"
 #include "engine/json/Json.h"
 #include "engine/json/Reflect.h"
 
@@ -76,12 +77,19 @@ public:
     // Every kind a content document may name, in kind order.
     std::vector<std::string_view> KindNames() const;
 
+    // Every picture a stored record names, kind by kind in kind order, with
+    // the kind, the record's id (empty for a single kind) and the field.
+    using RecordSpriteVisitor = std::function<void(std::string_view kind, std::string_view id, std::string_view field,
+                                                   const std::string& address)>;
+    void ForEachRecordSprite(const RecordSpriteVisitor& visit) const;
+
 private:
     struct KindStore {
         virtual ~KindStore() = default;
         virtual void Store(const eng::json::Json& record, eng::json::ReadContext& ctx) = 0;
         virtual std::size_t Count() const = 0;
         virtual bool Has(std::string_view /*id*/) const { return false; }
+        virtual void VisitSprites(std::string_view kind, const RecordSpriteVisitor& visit) const = 0;
     };
     template <class T>
     struct SingleStore final : KindStore {
@@ -94,6 +102,12 @@ private:
             record = std::make_unique<const T>(std::move(read));
         }
         std::size_t Count() const override { return record != nullptr ? 1 : 0; }
+        void VisitSprites(std::string_view kind, const RecordSpriteVisitor& visit) const override {
+            if (record == nullptr) return;
+            VisitRecordSprites(*record, {}, [&](std::string_view field, const std::string& address) {
+                visit(kind, {}, field, address);
+            });
+        }
     };
     template <class T>
     struct TableStore final : KindStore {
@@ -106,6 +120,13 @@ private:
         }
         std::size_t Count() const override { return table.GetAll().size(); }
         bool Has(std::string_view id) const override { return table.Get(id) != nullptr; }
+        void VisitSprites(std::string_view kind, const RecordSpriteVisitor& visit) const override {
+            for (const auto& record : table.GetAll()) {
+                VisitRecordSprites(*record, {}, [&](std::string_view field, const std::string& address) {
+                    visit(kind, record->id, field, address);
+                });
+            }
+        }
     };
     struct Kind {
         std::string_view name;

@@ -14,8 +14,11 @@ constexpr std::string_view kTemplateLabel = "Template";
 constexpr std::string_view kTemplateKind = "Template";
 constexpr std::string_view kArtKind = "Art";
 
-// Images, sprite renderers and clip frames all name their picture "sprite";
+// Images, sprite renderers and clip frames name their picture "sprite",
+// other components a picture of one use "<use>Sprite" (a hero's "walkSprite");
 // a fault is reported on the nearest enclosing named object (node or clip state).
+bool NamesSprite(std::string_view key) { return key == "sprite" || key.ends_with("Sprite"); }
+
 void ExpectSprites(const ContentCheck& check, const std::string& address, const eng::json::Json& value,
                    const std::string& owner, const eng::render::SpriteCatalogue& art) {
     if (value.is_array()) {
@@ -25,14 +28,14 @@ void ExpectSprites(const ContentCheck& check, const std::string& address, const 
     if (!value.is_object()) return;
     const auto name = value.find("name");
     const std::string here = name != value.end() && name->is_string() ? name->get<std::string>() : owner;
-    const auto sprite = value.find("sprite");
-    if (sprite != value.end() && sprite->is_string() && !sprite->get_ref<const std::string&>().empty() &&
-        !art.Contains(sprite->get_ref<const std::string&>())) {
-        check.report.AddAt(address, kTemplateKind, here,
-                           fmt::format("sprite 引用的美术资源不存在 {}", sprite->get<std::string>()));
-    }
     for (const auto& [key, member] : value.items()) {
-        if (key != "sprite") ExpectSprites(check, address, member, here, art);
+        if (!NamesSprite(key)) {
+            ExpectSprites(check, address, member, here, art);
+        } else if (member.is_string() && !member.get_ref<const std::string&>().empty() &&
+                   !art.Contains(member.get_ref<const std::string&>())) {
+            check.report.AddAt(address, kTemplateKind, here,
+                               fmt::format("{} 引用的美术资源不存在 {}", key, member.get<std::string>()));
+        }
     }
 }
 
@@ -50,6 +53,17 @@ void CheckTemplateArtContent(const ContentCheck& check) {
         }
         ExpectSprites(check, address, *document, std::string(ContentReport::kNoId), art);
     }
+}
+
+void CheckConfigArtContent(const ContentCheck& check) {
+    eng::render::SpriteCatalogue art;
+    art.LoadFromAssets(check.assets);
+    check.config.ForEachRecordSprite([&](std::string_view kind, std::string_view id, std::string_view field,
+                                         const std::string& address) {
+        if (art.Contains(address)) return;
+        RecordCheck record = id.empty() ? check.AboutSingle(kind) : RecordCheck(check.report, check.assets, kind, id);
+        record.Fail(fmt::format("{} {} 没有对应的图", field, address));
+    });
 }
 
 }  // namespace wg

@@ -1,11 +1,14 @@
 #pragma once
-// Content rule of the authored templates and clips (the assets labelled
-// "Template"): every sprite they name is defined by the art, else it draws as
-// the placeholder checker. The art itself must load without errors.
+// Content rules of the pictures: every sprite that the authored templates and
+// clips (the assets labelled "Template") or the config records name is
+// defined by the art, else it draws as the placeholder checker. The art
+// itself must load without errors.
 #include "config/ContentCheck.h"
 
 namespace wg {
 
 void CheckTemplateArtContent(const ContentCheck& check);
+// Sprite and skeleton references of every config record.
+void CheckConfigArtContent(const ContentCheck& check);
 
 }  // namespace wg

@@ -31,25 +31,21 @@ Crowd::Crowd(CrowdSettings settings) : settings_(settings) {
 
 AgentId Crowd::AddAgent(const AgentParams& params) {
     const AgentId id = agents_.Add();
-    ForEachAgentColumn([](auto& column) { column.emplace_back(); });
-    const std::uint32_t i = agents_.Find(id);
-    posX_[i] = params.position.x;
-    posY_[i] = params.position.y;
-    radius_[i] = std::max(params.radius, 0.0f);
-    priority_[i] = Clamp01(params.priority);
-    maxSpeed_[i] = std::max(params.maxSpeed, 0.0f);
-    wish_[i] = Wish::None;
-    RefreshGive(i);
+    Agent& agent = agent_.emplace_back();
+    agent.posX = params.position.x;
+    agent.posY = params.position.y;
+    agent.radius = std::max(params.radius, 0.0f);
+    agent.priority = Clamp01(params.priority);
+    agent.maxSpeed = std::max(params.maxSpeed, 0.0f);
+    RefreshGive(agents_.Find(id));
     return id;
 }
 
 void Crowd::RemoveAgent(AgentId id) {
     const auto removal = agents_.Remove(id);
     if (removal.freed == kNone) return;
-    ForEachAgentColumn([&](auto& column) {
-        if (removal.moved != kNone) column[removal.freed] = column[removal.moved];
-        column.pop_back();
-    });
+    if (removal.moved != kNone) agent_[removal.freed] = agent_[removal.moved];
+    agent_.pop_back();
 }
 
 bool Crowd::Contains(AgentId id) const { return agents_.Find(id) != kNone; }
@@ -57,88 +53,91 @@ bool Crowd::Contains(AgentId id) const { return agents_.Find(id) != kNone; }
 void Crowd::SetPosition(AgentId id, Vec2 position) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    posX_[i] = position.x;
-    posY_[i] = position.y;
+    agent_[i].posX = position.x;
+    agent_[i].posY = position.y;
 }
 
-float Crowd::Read(AgentId id, const std::vector<float>& column) const {
+float Crowd::Read(AgentId id, float Agent::*field) const {
     const std::uint32_t i = agents_.Find(id);
-    return i == kNone ? 0.0f : column[i];
+    return i == kNone ? 0.0f : agent_[i].*field;
 }
 
-Vec2 Crowd::Read(AgentId id, const std::vector<float>& xs, const std::vector<float>& ys) const {
+Vec2 Crowd::Read(AgentId id, float Agent::*x, float Agent::*y) const {
     const std::uint32_t i = agents_.Find(id);
-    return i == kNone ? Vec2{} : Vec2{xs[i], ys[i]};
+    return i == kNone ? Vec2{} : Vec2{agent_[i].*x, agent_[i].*y};
 }
 
-Vec2 Crowd::Position(AgentId id) const { return Read(id, posX_, posY_); }
+Vec2 Crowd::Position(AgentId id) const { return Read(id, &Agent::posX, &Agent::posY); }
 
 void Crowd::SetRadius(AgentId id, float radius) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone) radius_[i] = std::max(radius, 0.0f);
+    if (i != kNone) agent_[i].radius = std::max(radius, 0.0f);
 }
 
-float Crowd::Radius(AgentId id) const { return Read(id, radius_); }
+float Crowd::Radius(AgentId id) const { return Read(id, &Agent::radius); }
 
 void Crowd::SetPriority(AgentId id, float priority) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    priority_[i] = Clamp01(priority);
+    agent_[i].priority = Clamp01(priority);
     RefreshGive(i);
 }
 
-float Crowd::Priority(AgentId id) const { return Read(id, priority_); }
+float Crowd::Priority(AgentId id) const { return Read(id, &Agent::priority); }
 
 void Crowd::SetLocked(AgentId id, bool locked) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    locked_[i] = locked ? 1 : 0;
+    Agent& agent = agent_[i];
+    agent.locked = locked;
     RefreshGive(i);
     if (locked) {
         // Neighbours read a locked agent as standing still from now on.
-        velX_[i] = velY_[i] = deltaX_[i] = deltaY_[i] = 0.0f;
+        agent.velX = agent.velY = agent.deltaX = agent.deltaY = 0.0f;
     }
 }
 
 bool Crowd::IsLocked(AgentId id) const {
     const std::uint32_t i = agents_.Find(id);
-    return i != kNone && locked_[i] != 0;
+    return i != kNone && agent_[i].locked;
 }
 
-void Crowd::RefreshGive(std::uint32_t i) { give_[i] = GiveOf(priority_[i], locked_[i] != 0); }
+void Crowd::RefreshGive(std::uint32_t i) { agent_[i].give = GiveOf(agent_[i].priority, agent_[i].locked); }
 
 void Crowd::SetTarget(AgentId id, Vec2 target, float speed, float maxSpeed) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    wish_[i] = Wish::Target;
-    wishX_[i] = target.x;
-    wishY_[i] = target.y;
-    wishSpeed_[i] = std::max(speed, 0.0f);
-    maxSpeed_[i] = std::max(maxSpeed, wishSpeed_[i]);
+    Agent& agent = agent_[i];
+    agent.wish = Wish::Target;
+    agent.wishX = target.x;
+    agent.wishY = target.y;
+    agent.wishSpeed = std::max(speed, 0.0f);
+    agent.maxSpeed = std::max(maxSpeed, agent.wishSpeed);
 }
 
 void Crowd::Move(AgentId id, Vec2 velocity) {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return;
-    wish_[i] = Wish::Velocity;
-    wishX_[i] = velocity.x;
-    wishY_[i] = velocity.y;
+    agent_[i].wish = Wish::Velocity;
+    agent_[i].wishX = velocity.x;
+    agent_[i].wishY = velocity.y;
 }
 
 void Crowd::Stop(AgentId id) {
     const std::uint32_t i = agents_.Find(id);
-    if (i != kNone) wish_[i] = Wish::None;
+    if (i != kNone) agent_[i].wish = Wish::None;
 }
 
-Vec2 Crowd::Velocity(AgentId id) const { return Read(id, velX_, velY_); }
+Vec2 Crowd::Velocity(AgentId id) const { return Read(id, &Agent::velX, &Agent::velY); }
 
-Vec2 Crowd::MovementDelta(AgentId id) const { return Read(id, deltaX_, deltaY_); }
+Vec2 Crowd::MovementDelta(AgentId id) const { return Read(id, &Agent::deltaX, &Agent::deltaY); }
 
 Vec2 Crowd::CalculateMovementDelta(AgentId id, float dt) const {
     const std::uint32_t i = agents_.Find(id);
     if (i == kNone) return {};
-    if (dt == lastDt_) return {deltaX_[i], deltaY_[i]};
-    return {velX_[i] * dt, velY_[i] * dt};
+    const Agent& agent = agent_[i];
+    if (dt == lastDt_) return {agent.deltaX, agent.deltaY};
+    return {agent.velX * dt, agent.velY * dt};
 }
 
 ObstacleId Crowd::AddObstacle(Rect rect) {
@@ -163,23 +162,25 @@ Rect Crowd::Obstacle(ObstacleId id) const {
 }
 
 float Crowd::ComputeCaps(float dt) {
-    const std::uint32_t n = agents_.Size();
     float largestReach = 0.0f;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        float cap = maxSpeed_[i];
+    for (std::uint32_t i = 0; i < agent_.size(); ++i) {
+        Agent& agent = agent_[i];
+        float cap = agent.maxSpeed;
         float wished = 0.0f;
-        if (locked_[i] != 0) {
+        if (agent.locked) {
             cap = 0.0f;
-        } else if (wish_[i] == Wish::Velocity) {
-            wished = std::sqrt(wishX_[i] * wishX_[i] + wishY_[i] * wishY_[i]);
+        } else if (agent.wish == Wish::Velocity) {
+            wished = std::sqrt(agent.wishX * agent.wishX + agent.wishY * agent.wishY);
             cap = std::max(cap, wished);
-        } else if (wish_[i] == Wish::Target) {
-            wished = wishSpeed_[i];
+        } else if (agent.wish == Wish::Target) {
+            wished = agent.wishSpeed;
         }
-        cap_[i] = cap;
-        const float last = std::sqrt(velX_[i] * velX_[i] + velY_[i] * velY_[i]);
-        reach_[i] = radius_[i] + std::min(std::max(wished, last), cap) * dt;
-        largestReach = std::max(largestReach, reach_[i]);
+        agent.cap = cap;
+        const float last = std::sqrt(agent.velX * agent.velX + agent.velY * agent.velY);
+        agent.reach = agent.radius + std::min(std::max(wished, last), cap) * dt;
+        largestReach = std::max(largestReach, agent.reach);
+        gridX_[i] = agent.posX;
+        gridY_[i] = agent.posY;
     }
     return largestReach;
 }
@@ -188,35 +189,31 @@ void Crowd::GatherSorted(float dt) {
     const std::vector<std::uint32_t>& order = grid_.Order();
     const auto n = static_cast<std::uint32_t>(order.size());
     for (std::uint32_t k = 0; k < n; ++k) {
-        const std::uint32_t i = order[k];
-        sPosX_[k] = posX_[i];
-        sPosY_[k] = posY_[i];
-        sRadius_[k] = radius_[i];
-        sGive_[k] = give_[i];
-        sVelX_[k] = velX_[i];
-        sVelY_[k] = velY_[i];
-        sCap_[k] = cap_[i];
-        sReach_[k] = reach_[i];
-        sLocked_[k] = locked_[i];
-        sWish_[k] = wish_[i];
-        sWishX_[k] = wishX_[i];
-        sWishY_[k] = wishY_[i];
+        const Agent& agent = agent_[order[k]];
+        sPosX_[k] = agent.posX;
+        sPosY_[k] = agent.posY;
+        sRadius_[k] = agent.radius;
+        sGive_[k] = agent.give;
+        sVelX_[k] = agent.velX;
+        sVelY_[k] = agent.velY;
+        sCap_[k] = agent.cap;
+        sReach_[k] = agent.reach;
+        sLocked_[k] = agent.locked ? 1 : 0;
         // A locked agent wishes nothing.
-        const bool free = locked_[i] == 0;
         float px = 0.0f, py = 0.0f;
-        if (free && wish_[i] == Wish::Target) {
-            const float dx = wishX_[i] - posX_[i];
-            const float dy = wishY_[i] - posY_[i];
+        if (!agent.locked && agent.wish == Wish::Target) {
+            const float dx = agent.wishX - agent.posX;
+            const float dy = agent.wishY - agent.posY;
             const float distance = std::sqrt(dx * dx + dy * dy);
             if (distance > 0.0f) {
                 // Arrive on the point rather than step past it.
-                const float speed = std::min(wishSpeed_[i], distance / dt);
+                const float speed = std::min(agent.wishSpeed, distance / dt);
                 px = dx / distance * speed;
                 py = dy / distance * speed;
             }
-        } else if (free && wish_[i] == Wish::Velocity) {
-            px = wishX_[i];
-            py = wishY_[i];
+        } else if (!agent.locked && agent.wish == Wish::Velocity) {
+            px = agent.wishX;
+            py = agent.wishY;
         }
         sPrefX_[k] = px;
         sPrefY_[k] = py;
@@ -228,12 +225,11 @@ void Crowd::Step(float dt) {
     lastDt_ = dt;
     const std::uint32_t n = agents_.Size();
     if (n == 0) return;
-    for (auto* column : {&cap_, &reach_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_, &sPrefY_,
-                         &sCap_, &sReach_, &sWishX_, &sWishY_, &sOutX_, &sOutY_}) {
+    for (auto* column : {&gridX_, &gridY_, &sPosX_, &sPosY_, &sRadius_, &sGive_, &sVelX_, &sVelY_, &sPrefX_, &sPrefY_,
+                         &sCap_, &sReach_, &sOutX_, &sOutY_}) {
         column->resize(n);
     }
     sLocked_.resize(n);
-    sWish_.resize(n);
     const std::uint32_t groups = (n + kLanes - 1) / kLanes;
     contacts_.resize(static_cast<std::size_t>(groups) * kMaxContacts);
     contactCount_.assign(n, 0);
@@ -242,7 +238,7 @@ void Crowd::Step(float dt) {
     // Two agents can matter to each other when their gap could close this
     // frame: one cell then holds every pair within reach of its 3 x 3 block.
     const auto maxCells = std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
-    grid_.Build(posX_.data(), posY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
+    grid_.Build(gridX_.data(), gridY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
     grid_.BindObstacles(obstacleRects_, largestReach);
     GatherSorted(dt);
 
@@ -252,24 +248,45 @@ void Crowd::Step(float dt) {
     // with both; so once the last agent of a group has met its later
     // neighbours, every agent of the group has met all of its own.
     const float inverseDt = 1.0f / dt;
-    for (std::uint32_t first = 0; first < n; first += kLanes) {
-        const std::uint32_t end = std::min(n, first + kLanes);
-        for (std::uint32_t k = first; k < end; ++k) MeetLaterNeighbours(k, inverseDt);
-        SolveGroup(first, dt);
+    const int columns = grid_.Columns();
+    const int rows = grid_.Rows();
+    for (int row = 0; row < rows; ++row) {
+        const auto rowBase = static_cast<std::uint32_t>(row * columns);
+        const auto nextBase = rowBase + static_cast<std::uint32_t>(columns);
+        for (int col = 0; col < columns; ++col) {
+            const std::uint32_t begin = grid_.CellBegin(rowBase + static_cast<std::uint32_t>(col));
+            const std::uint32_t end = grid_.CellEnd(rowBase + static_cast<std::uint32_t>(col));
+            if (begin == end) continue;
+            // The later half of the 3 x 3 block: the rest of this cell and
+            // the one to its right (adjacent in cell order), then the three
+            // cells of the next row.
+            const auto col0 = static_cast<std::uint32_t>(std::max(col - 1, 0));
+            const auto col1 = static_cast<std::uint32_t>(std::min(col + 1, columns - 1));
+            const std::uint32_t rightEnd = grid_.CellEnd(rowBase + col1);
+            const bool lastRow = row + 1 == rows;
+            const std::uint32_t belowBegin = lastRow ? 0 : grid_.CellBegin(nextBase + col0);
+            const std::uint32_t belowEnd = lastRow ? 0 : grid_.CellEnd(nextBase + col1);
+            for (std::uint32_t k = begin; k < end; ++k) {
+                MeetWithin(k, k + 1, rightEnd, inverseDt);
+                MeetWithin(k, belowBegin, belowEnd, inverseDt);
+                if ((k + 1) % kLanes == 0) SolveGroup(k + 1 - kLanes, dt);
+            }
+        }
     }
+    if (n % kLanes != 0) SolveGroup(n - n % kLanes, dt);
     const std::vector<std::uint32_t>& order = grid_.Order();
     for (std::uint32_t k = 0; k < n; ++k) {
-        const std::uint32_t i = order[k];
-        deltaX_[i] = sOutX_[k];
-        deltaY_[i] = sOutY_[k];
-        velX_[i] = sOutX_[k] * inverseDt;
-        velY_[i] = sOutY_[k] * inverseDt;
-        posX_[i] += sOutX_[k];
-        posY_[i] += sOutY_[k];
+        Agent& agent = agent_[order[k]];
+        agent.deltaX = sOutX_[k];
+        agent.deltaY = sOutY_[k];
+        agent.velX = sOutX_[k] * inverseDt;
+        agent.velY = sOutY_[k] * inverseDt;
+        agent.posX += sOutX_[k];
+        agent.posY += sOutY_[k];
     }
 }
 
-void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
+inline void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
     const float giveSum = sGive_[k] + sGive_[j];
     if (giveSum == 0.0f) return;  // two locked agents: nothing to share
     const float dx = sPosX_[k] - sPosX_[j];
@@ -301,8 +318,8 @@ void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
     File(j, {-nx, -ny, allowed, (kTowardsJ + std::fabs(kTowardsJ)) * 0.5f, shareJ, push * shareJ});
 }
 
-void Crowd::File(std::uint32_t k, const Contact& contact) {
-    std::uint8_t& count = contactCount_[k];
+inline void Crowd::File(std::uint32_t k, const Contact& contact) {
+    std::uint16_t& count = contactCount_[k];
     if (count == kMaxContacts) return;
     ContactLanes& slot = contacts_[static_cast<std::size_t>(k / kLanes) * kMaxContacts + count++];
     const std::uint32_t lane = k % kLanes;
@@ -314,42 +331,26 @@ void Crowd::File(std::uint32_t k, const Contact& contact) {
     slot.push[lane] = contact.push;
 }
 
-void Crowd::MeetLaterNeighbours(std::uint32_t k, float inverseDt) {
-    const std::uint32_t cell = grid_.CellOfSorted(k);
-    const int columns = grid_.Columns();
-    const int col = static_cast<int>(cell % static_cast<std::uint32_t>(columns));
-    const int row = static_cast<int>(cell / static_cast<std::uint32_t>(columns));
-    const auto col0 = static_cast<std::uint32_t>(std::max(col - 1, 0));
-    const auto col1 = static_cast<std::uint32_t>(std::min(col + 1, columns - 1));
-    // The later half of the 3 x 3 block: the rest of this cell and the one to
-    // its right (adjacent in cell order), then the three cells of the next row.
+void Crowd::MeetWithin(std::uint32_t k, std::uint32_t begin, std::uint32_t end, float inverseDt) {
     const float* const xs = sPosX_.data();
     const float* const ys = sPosY_.data();
     const float* const reaches = sReach_.data();
     const float px = xs[k], py = ys[k], reach = reaches[k];
     // Most candidates are out of reach: they are screened without a branch
     // each, in batches, and only those within reach are met.
-    auto meetWithin = [&](std::uint32_t begin, std::uint32_t end) {
-        constexpr std::uint32_t kBatch = 32;
-        std::uint32_t near[kBatch];
-        for (std::uint32_t first = begin; first < end; first += kBatch) {
-            const std::uint32_t last = std::min(end, first + kBatch);
-            std::uint32_t count = 0;
-            for (std::uint32_t j = first; j < last; ++j) {
-                const float dx = px - xs[j];
-                const float dy = py - ys[j];
-                const float both = reach + reaches[j];
-                near[count] = j;
-                count += dx * dx + dy * dy < both * both ? 1u : 0u;
-            }
-            for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
+    constexpr std::uint32_t kBatch = 32;
+    std::uint32_t near[kBatch];
+    for (std::uint32_t first = begin; first < end; first += kBatch) {
+        const std::uint32_t last = std::min(end, first + kBatch);
+        std::uint32_t count = 0;
+        for (std::uint32_t j = first; j < last; ++j) {
+            const float dx = px - xs[j];
+            const float dy = py - ys[j];
+            const float both = reach + reaches[j];
+            near[count] = j;
+            count += dx * dx + dy * dy < both * both ? 1u : 0u;
         }
-    };
-    const auto rowBase = static_cast<std::uint32_t>(row * columns);
-    meetWithin(k + 1, grid_.CellEnd(rowBase + col1));
-    if (row + 1 < grid_.Rows()) {
-        const std::uint32_t nextBase = rowBase + static_cast<std::uint32_t>(columns);
-        meetWithin(grid_.CellBegin(nextBase + col0), grid_.CellEnd(nextBase + col1));
+        for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
     }
 }
 
@@ -357,20 +358,20 @@ void Crowd::SolveGroup(std::uint32_t first, float dt) {
     const std::uint32_t n = agents_.Size();
     ContactLanes* const contacts = &contacts_[static_cast<std::size_t>(first / kLanes) * kMaxContacts];
     float vx[kLanes], vy[kLanes];
-    std::uint8_t most = 0;
+    std::uint16_t most = 0;
     for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
         const std::uint32_t k = first + lane;
         const bool real = k < n;
         vx[lane] = real ? sPrefX_[k] : 0.0f;
         vy[lane] = real ? sPrefY_[k] : 0.0f;
-        most = std::max(most, real ? contactCount_[k] : std::uint8_t{0});
+        most = std::max(most, real ? contactCount_[k] : std::uint16_t{0});
     }
     // Lanes with fewer contacts than the most of the group read neutral ones
     // past their end. With a direction of -0 every step below adds -0 to the
     // velocity, which leaves any finite value bit for bit as it was.
     for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
         const std::uint32_t k = first + lane;
-        for (std::uint8_t c = k < n ? contactCount_[k] : 0; c < most; ++c) {
+        for (std::uint16_t c = k < n ? contactCount_[k] : 0; c < most; ++c) {
             ContactLanes& slot = contacts[c];
             slot.nx[lane] = slot.ny[lane] = -0.0f;
             slot.allowed[lane] = slot.towards[lane] = slot.share[lane] = slot.push[lane] = 0.0f;
@@ -387,7 +388,7 @@ void Crowd::SolveGroup(std::uint32_t first, float dt) {
             vy[lane] += c.ny[lane] * (excess * c.share[lane]);
         }
     };
-    for (std::uint8_t c = 0; c < most; ++c) {
+    for (std::uint16_t c = 0; c < most; ++c) {
         const ContactLanes& contact = contacts[c];
         yield(contact);
         for (std::uint32_t lane = 0; lane < kLanes; ++lane) {
@@ -398,7 +399,7 @@ void Crowd::SolveGroup(std::uint32_t first, float dt) {
     // Yielding to one neighbour can lean into another; the later passes settle
     // that, which keeps a packed crowd calm instead of jostling.
     for (int pass = 1; pass < settings_.avoidancePasses; ++pass) {
-        for (std::uint8_t c = 0; c < most; ++c) yield(contacts[c]);
+        for (std::uint16_t c = 0; c < most; ++c) yield(contacts[c]);
     }
     for (std::uint32_t lane = 0; lane < kLanes && first + lane < n; ++lane)
         Finish(first + lane, vx[lane], vy[lane], dt);

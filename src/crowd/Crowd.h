@@ -99,16 +99,26 @@ public:
 private:
     enum class Wish : std::uint8_t { None, Target, Velocity };
 
-    // Applies `f` to every per-agent array, so adding and removing agents
-    // cannot miss one.
-    template <class F>
-    void ForEachAgentColumn(F&& f) {
-        f(posX_), f(posY_), f(radius_), f(priority_), f(give_), f(maxSpeed_), f(locked_), f(wish_);
-        f(wishX_), f(wishY_), f(wishSpeed_), f(velX_), f(velY_), f(deltaX_), f(deltaY_);
-    }
-    // A live agent's value of a column; 0 or the zero vector for a stale id.
-    float Read(AgentId id, const std::vector<float>& column) const;
-    Vec2 Read(AgentId id, const std::vector<float>& xs, const std::vector<float>& ys) const;
+    // One agent, by dense index. The step visits agents in grid order, which
+    // is random in memory: all it reads and writes of one agent sits in one
+    // cache line.
+    struct alignas(64) Agent {
+        float posX = 0.0f, posY = 0.0f;
+        float radius = 0.0f, priority = 0.0f;
+        float give = 0.0f;  // how much it gives way, from priority and lock
+        float maxSpeed = 0.0f;
+        float wishX = 0.0f, wishY = 0.0f, wishSpeed = 0.0f;  // target point and speed, or velocity
+        float velX = 0.0f, velY = 0.0f, deltaX = 0.0f, deltaY = 0.0f;
+        // This step's speed cap, and radius plus the most it is expected to
+        // travel this frame (its wished or last speed, whichever is larger).
+        float cap = 0.0f, reach = 0.0f;
+        bool locked = false;
+        Wish wish = Wish::None;
+    };
+    static_assert(sizeof(Agent) == 64, "an agent outgrew its cache line: keep fields the step does not read apart");
+    // A live agent's value of a field; 0 or the zero vector for a stale id.
+    float Read(AgentId id, float Agent::*field) const;
+    Vec2 Read(AgentId id, float Agent::*x, float Agent::*y) const;
     void RefreshGive(std::uint32_t i);
     // One neighbour as an agent's solve reads it.
     struct Contact {
@@ -120,11 +130,11 @@ private:
     };
     // A packed crowd puts about six discs round one; room for twice that,
     // and any beyond are not corrected against this frame.
-    static constexpr std::uint8_t kMaxContacts = 12;
+    static constexpr std::uint16_t kMaxContacts = 12;
     // Agents solved side by side. One agent's solve is a long chain of
     // dependent float steps; eight independent chains keep the core busy,
     // and each agent still takes exactly its own steps in its own order.
-    static constexpr std::uint32_t kLanes = 8;
+    static constexpr std::uint32_t kLanes = 16;
     // Contact number c of the kLanes agents of a group, one field per array
     // so a field of all lanes is read at once.
     struct ContactLanes {
@@ -135,7 +145,8 @@ private:
     float ComputeCaps(float dt);
     // Copies the agents into cell order with their wished velocities.
     void GatherSorted(float dt);
-    void MeetLaterNeighbours(std::uint32_t sorted, float inverseDt);
+    // Meets the sorted agents [begin, end) within reach of agent `sorted`.
+    void MeetWithin(std::uint32_t sorted, std::uint32_t begin, std::uint32_t end, float inverseDt);
     void MeetPair(std::uint32_t sorted, std::uint32_t other, float inverseDt);
     void File(std::uint32_t sorted, const Contact& contact);
     // Solves the group of kLanes sorted agents from `first` (some lanes may
@@ -149,33 +160,25 @@ private:
     CrowdSettings settings_;
 
     SlotTable<AgentId> agents_;
-    // Per agent, by dense index (structure of arrays).
-    std::vector<float> posX_, posY_, radius_, priority_, give_, maxSpeed_;
-    std::vector<std::uint8_t> locked_;
-    std::vector<Wish> wish_;
-    std::vector<float> wishX_, wishY_, wishSpeed_;  // target point and speed, or velocity
-    std::vector<float> velX_, velY_, deltaX_, deltaY_;
+    std::vector<Agent> agent_;  // by dense index
     float lastDt_ = 0.0f;
 
     SlotTable<ObstacleId> obstacles_;
     std::vector<Rect> obstacleRects_;
 
     // Scratch of one step, kept between steps so a warm crowd never allocates.
-    std::vector<float> cap_;
-    // Radius plus the most the agent is expected to travel this frame: its
-    // wished or last speed, whichever is larger.
-    std::vector<float> reach_;
+    std::vector<float> gridX_, gridY_;  // positions by dense index, as the grid sorts them
     CrowdGrid grid_;
     // Per sorted agent: what the neighbour scan reads and writes.
     std::vector<float> sPosX_, sPosY_, sRadius_, sGive_, sVelX_, sVelY_;
     std::vector<float> sPrefX_, sPrefY_, sCap_;
     std::vector<float> sReach_;
-    std::vector<float> sWishX_, sWishY_;
     std::vector<std::uint8_t> sLocked_;
-    std::vector<Wish> sWish_;
     std::vector<float> sOutX_, sOutY_;
     std::vector<ContactLanes> contacts_;  // kMaxContacts per group of kLanes sorted agents
-    std::vector<std::uint8_t> contactCount_;
+    // Not a byte: a store through a byte type may alias any field, which
+    // would make the compiler reload every array after each filed contact.
+    std::vector<std::uint16_t> contactCount_;
 };
 
 }  // namespace crowd

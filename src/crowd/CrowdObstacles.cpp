@@ -55,7 +55,8 @@ Vec2 Crowd::SweepObstacles(std::uint32_t k, Vec2 delta) const {
     // other, keeping its speed, and walks along the face round a corner: the
     // one on the shorter way to its target's side, or for a walker with a velocity
     // the one it already leans towards (the nearer when it came straight on).
-    const Wish wish = sWish_[k];
+    const Agent& agent = agent_[grid_.Order()[k]];
+    const Wish wish = agent.wish;
     const float travel2 = delta.x * delta.x + delta.y * delta.y;
     auto slideAlong = [&](int axis, float wanted, int blocker) {
         const int blocked = 1 - axis;
@@ -65,7 +66,7 @@ Vec2 Crowd::SweepObstacles(std::uint32_t k, Vec2 delta) const {
         bool positive;
         if (wish == Wish::Target) {
             // Along the face to a corner, then on to the target's coordinate.
-            const float target = axis == 0 ? sWishX_[k] : sWishY_[k];
+            const float target = axis == 0 ? agent.wishX : agent.wishY;
             const float viaHigh = (g.hi[axis] - at[axis]) + std::abs(target - g.hi[axis]);
             const float viaLow = (at[axis] - g.lo[axis]) + std::abs(target - g.lo[axis]);
             positive = viaHigh <= viaLow;

@@ -7,14 +7,18 @@
 
 namespace wg {
 
+float Buff::Duration(const BaseSkill* skill, const BuffConfig& config) {
+    const float lastTimeUp = skill != nullptr ? skill->GetAllAdditionCount(AdditionType::LastTimeUp) : 0.0f;
+    const float lastTimeUpPercent =
+        skill != nullptr ? skill->GetAllAdditionCount(AdditionType::LastTimeUpPercent) : 0.0f;
+    return (config.remainTime + lastTimeUp) * (1.0f + lastTimeUpPercent);
+}
+
 void Buff::Init(const BaseSkill* skill, const BuffConfig& config) {
     curSkill_ = const_cast<BaseSkill*>(skill);
     config_ = &config;
     buffType_ = config.type;
-    const float lastTimeUp = skill != nullptr ? skill->GetAllAdditionCount(AdditionType::LastTimeUp) : 0.0f;
-    const float lastTimeUpPercent =
-        skill != nullptr ? skill->GetAllAdditionCount(AdditionType::LastTimeUpPercent) : 0.0f;
-    remainTime_ = (config.remainTime + lastTimeUp) * (1.0f + lastTimeUpPercent);
+    remainTime_ = Duration(skill, config);
     const auto attach = [](CustomEvent<Buff*, Entity*>& channel, BuffAction action) {
         if (action == nullptr) return eng::Subscription();
         return channel.Subscribe([action](Buff* const& buff, Entity* const& entity) { action(*buff, *entity); });

@@ -28,6 +28,8 @@ public:
     // LastTimeUp and LastTimeUpPercent (its own and its owner's); without a
     // skill, the config's alone.
     void Init(const BaseSkill* skill, const BuffConfig& config);
+    // That duration, for a hit that only lengthens a running buff.
+    static float Duration(const BaseSkill* skill, const BuffConfig& config);
 
     // Null when absent.
     const std::any* GetParam(std::string_view key) const;

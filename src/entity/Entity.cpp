@@ -80,15 +80,18 @@ float Entity::GetAdditionCount(AdditionType type) const {
 
 void Entity::AddBuff(std::unique_ptr<Buff> buff) {
     assert(buff != nullptr && "AddBuff takes a buff made and initialised by the hit");
-    const auto running = std::find_if(buffList_.begin(), buffList_.end(),
-                                      [&](const auto& b) { return b->buffType() == buff->buffType(); });
-    if (running != buffList_.end()) {
-        (*running)->SetRemainTime(buff->remainTime());
-        return;
-    }
+    if (ExtendRunningBuff(buff->buffType(), buff->remainTime())) return;
     Buff& started = *buff;
     buffList_.push_back(std::move(buff));
     started.BuffStart(*this);
+}
+
+bool Entity::ExtendRunningBuff(BuffType type, float time) {
+    const auto running =
+        std::find_if(buffList_.begin(), buffList_.end(), [type](const auto& b) { return b->buffType() == type; });
+    if (running == buffList_.end()) return false;
+    (*running)->SetRemainTime(time);
+    return true;
 }
 
 void Entity::UpdateBuffTime(float dt) {

@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "entity/BuffConfig.h"
 #include "entity/HitResult.h"
 #include "skill/AdditionTable.h"
 #include "types/AdditionCount.h"
@@ -47,6 +48,10 @@ public:
     virtual void Init() {}
 
     virtual void AddBuff(std::unique_ptr<Buff> buff);
+    // Lengthens a running buff of `type` to at least `time` seconds, as
+    // AddBuff does for a second one of its type; false when none runs. Lets a
+    // hit on a frozen crowd skip building a buff it would throw away.
+    bool ExtendRunningBuff(BuffType type, float time);
     virtual eng::Vec3 GetLastMoveDir() const { return {}; }
     virtual eng::Vec3 GetMoveDir() const { return {}; }
     // The skill after one more level, or newly gained at level 1; null when the

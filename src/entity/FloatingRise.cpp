@@ -1,6 +1,6 @@
 #include "entity/FloatingRise.h"
 
-#include "engine/anim/TweenManager.h"
+#include "engine/anim/Ease.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "framework/PoolManager.h"
@@ -8,28 +8,29 @@
 namespace wg {
 
 void FloatingRise::PlayUpAnim() {
-    eng::TweenManager& tweens = eng::Runtime::Get().tweens();
-    tweens.Kill(rise_);
-    SetAlpha(1.0f);
-    const eng::Handle<FloatingRise> self(this);
-    const eng::Vec3 from = transform().position();
-    const eng::Vec3 to = from + eng::Vec3{0.0f, riseHeight, 0.0f};
-    rise_ = tweens
-                .To(
-                    eng::TweenTarget{this, [self] { return self.IsAlive(); }}, [] { return 0.0f; },
-                    [self, from, to](float t) {
-                        if (!self) return;
-                        self->transform().SetPosition(from + (to - from) * t);
-                        // Fully visible for the first half, then fading out.
-                        self->SetAlpha(t < 0.5f ? 1.0f : 2.0f * (1.0f - t));
-                    },
-                    1.0f, riseSeconds)
-                .OnComplete([self] {
-                    if (self) self->OnPlayUpEnd();
-                });
+    from_ = transform().position();
+    elapsed_ = 0.0f;
+    rising_ = true;
+    ++riseCount_;
+    Show(0.0f);
 }
 
-bool FloatingRise::IsRising() const { return eng::Runtime::Get().tweens().IsActive(rise_); }
+void FloatingRise::Update() {
+    if (!rising_) return;
+    elapsed_ += eng::Runtime::Get().time().deltaTime();
+    const float t = riseSeconds > 0.0f && elapsed_ < riseSeconds ? elapsed_ / riseSeconds : 1.0f;
+    Show(t);
+    if (t < 1.0f) return;
+    rising_ = false;
+    OnPlayUpEnd();
+}
+
+void FloatingRise::Show(float t) {
+    const float eased = eng::Evaluate(eng::kDefaultEase, t);
+    transform().SetPosition(from_ + eng::Vec3{0.0f, riseHeight * eased, 0.0f});
+    // Fully visible for the first half, then fading out.
+    SetAlpha(eased < 0.5f ? 1.0f : 2.0f * (1.0f - eased));
+}
 
 void FloatingRise::OnPlayUpEnd() {
     if (PoolManager* pools = PoolManager::Instance()) {
@@ -38,7 +39,5 @@ void FloatingRise::OnPlayUpEnd() {
     }
     eng::Destroy(gameObject());
 }
-
-void FloatingRise::OnDisable() { eng::Runtime::Get().tweens().Kill(rise_); }
 
 }  // namespace wg

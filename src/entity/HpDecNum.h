@@ -6,8 +6,13 @@
 
 #include "battle/HpDecNumType.h"
 #include "engine/core/Color.h"
+#include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 #include "entity/FloatingRise.h"
+
+namespace eng::render {
+class SpriteRenderer;
+}
 
 namespace wg {
 

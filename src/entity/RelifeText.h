@@ -2,8 +2,13 @@
 // The text that rises over the hero at a revive; its picture is authored.
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 #include "entity/FloatingRise.h"
+
+namespace eng::render {
+class SpriteRenderer;
+}
 
 namespace wg {
 

@@ -1,27 +1,32 @@
 #include "framework/AnimEndPutPool.h"
 
+#include "engine/core/Log.h"
 #include "framework/PoolManager.h"
 
 namespace wg {
 
-void AnimEndPutPool::OnEnable() {
-    eng::Animator* animator = gameObject().GetComponent<eng::Animator>();
+void AnimEndPutPool::Awake() { animator_ = eng::Handle<eng::Animator>(gameObject().GetComponent<eng::Animator>()); }
+
+void AnimEndPutPool::OnEnable() { Replay(); }
+
+void AnimEndPutPool::Replay() {
+    // An animator added after this component is found at the first showing.
+    if (!animator_) Awake();
+    eng::Animator* animator = animator_.Get();
     if (animator == nullptr) {
         eng::Log::Error("特效缺少动画组件 {}", gameObject().name());
         return;
     }
     animator->Play(animName, true);
-    StartCoroutine(ReturnWhenPlayed());
+    waiting_ = true;
+    ++showCount_;
 }
 
-eng::Coroutine AnimEndPutPool::ReturnWhenPlayed() {
-    // Deactivation (the pool itself) stops this step, so it cannot return twice.
-    eng::Handle<eng::Animator> animator(gameObject().GetComponent<eng::Animator>());
-    auto playedThrough = [animator] {
-        const eng::Animator* a = animator.Get();
-        return a == nullptr || (a->HasClips() && a->NormalizedTime() >= 1.0f);
-    };
-    co_await eng::WaitUntil(playedThrough);
+void AnimEndPutPool::LateUpdate() {
+    if (!waiting_) return;
+    const eng::Animator* animator = animator_.Get();
+    if (animator != nullptr && !(animator->HasClips() && animator->NormalizedTime() >= 1.0f)) return;
+    waiting_ = false;
     if (PoolManager* pools = PoolManager::Instance()) {
         pools->PutPoolGo(poolName, gameObject());
     } else {

@@ -5,7 +5,6 @@
 #include <set>
 #include <utility>
 
-#include "engine/render/SpriteCatalogue.h"
 #include "meta/CurrencyConfig.h"
 #include "meta/ExchangeCodeConfig.h"
 #include "meta/ExchangeCodeText.h"
@@ -74,12 +73,9 @@ void CheckTaskContent(const ContentCheck& check) {
 }
 
 void CheckPropContent(const ContentCheck& check) {
-    // The props page draws each icon as the art sprite its address names.
-    eng::render::SpriteCatalogue art;
-    art.LoadFromAssets(check.assets);
+    // The icons are held to the art with every other config picture (CheckConfigArtContent).
     for (const auto& prop : check.config.Table<PropConfig>().GetAll()) {
         RecordCheck record = check.About(*prop);
-        if (!art.Contains(prop->icon.address())) record.Fail(fmt::format("icon {} 没有对应的图", prop->icon.address()));
         if (prop->costList.empty()) record.Fail("costList 为空, 道具没有等级");
         for (const int cost : prop->costList) {
             if (cost <= 0) record.Fail(fmt::format("costList 的价格 {} 不是正数", cost));

@@ -52,6 +52,9 @@ void CheckSkillContent(const ContentCheck& check) {
             record.Fail(
                 fmt::format("skillType {} 不是已知的技能类型, 只会按基础技能运行", static_cast<int>(skill->skillType)));
         ExpectEveryLevelAuthored(record, *skill);
+        // Every shot, blast and summon is heard: a weapon without its sound plays silently.
+        if (!skill->isPassiveSkill && skill->fireAudioConfig.audioPath.empty())
+            record.Fail("fireAudioConfig 没有声音, 武器开火无声");
         for (const AdditionCount& addition : skill->additionCountList) {
             if (!AdditionTable::IsKnown(addition.type))
                 record.Fail(fmt::format("additionCountList 的 type {} 不是已知的 AdditionType",

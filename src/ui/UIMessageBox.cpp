@@ -7,14 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelTweens.h"
 #include "ui/PanelWidgets.h"
 
 namespace wg {
 
 void UIMessageBox::OnOpen(const std::any& uiData) {
-    const auto* text = std::any_cast<std::string>(&uiData);
-    SetTextAt(gameObject(), "Box/Text", text != nullptr ? *text : std::string());
+    SetTextAt(gameObject(), "Box/Text", PanelArg<std::string>(uiData, uiName));
 
     auto& tweens = eng::Runtime::Get().tweens();
     tweens.Kill(seq_);

@@ -86,7 +86,8 @@ void BattleScene::Start() {
     config->enemyHitEffectPrefab.Load([self](std::shared_ptr<const eng::Template> prefab) {
         BattleScene* scene = self.Get();
         if (scene == nullptr || prefab == nullptr) return;
-        PoolManager::Instance()->InitPool(std::string(kEnemyHitPool), prefab, scene->effectLayer_.Get(), 2, 4, 50);
+        PoolManager::Instance()->InitPool(std::string(kEnemyHitPool), prefab, scene->effectLayer_.Get(), 2, 4,
+                                          ShownSparks::kMaxShown);
     });
 }
 
@@ -206,7 +207,8 @@ void BattleScene::CreatePools() {
         BattleScene* scene = self.Get();
         if (scene == nullptr || prefab == nullptr) return;
         scene->hpDecNumPoolName_ = prefab->name();
-        PoolManager::Instance()->InitPool(scene->hpDecNumPoolName_, prefab, scene->numCanvas_.Get(), 2, 4, 50);
+        PoolManager::Instance()->InitPool(scene->hpDecNumPoolName_, prefab, scene->numCanvas_.Get(), 2, 4,
+                                          ShownNumbers::kMaxShown);
     });
     config->relifeTextPrefab.Load([self](std::shared_ptr<const eng::Template> prefab) {
         BattleScene* scene = self.Get();

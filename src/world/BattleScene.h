@@ -23,10 +23,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/json/Reflect.h"
+#include "entity/HpDecNum.h"
 #include "entity/IEnemyWorld.h"
 #include "entity/IItemWorld.h"
+#include "framework/AnimEndPutPool.h"
 #include "framework/MonoSingleton.h"
 #include "skill/ISkillWorld.h"
+#include "world/NewestShown.h"
 
 namespace eng {
 class Template;
@@ -55,6 +58,9 @@ class BattleScene : public MonoSingleton<BattleScene>,
 public:
     static constexpr std::string_view kTypeName = "BattleScene";
     static constexpr std::string_view kEnemyHitPool = "EnemyHit";
+    // Damage numbers and hit sparks on screen at once: as many as their pools keep.
+    using ShownNumbers = NewestShown<HpDecNum, 50>;
+    using ShownSparks = NewestShown<AnimEndPutPool, 50>;
     // The screen size may settle after the first frame: the camera is read again then.
     static constexpr float kCameraResettleSeconds = 0.1f;
     static constexpr float kDropScatterSeconds = 0.3f;
@@ -188,6 +194,8 @@ private:
     eng::Vec2 mainCameraSize_;
     eng::Rect cameraBound_;
     std::string hpDecNumPoolName_;
+    ShownNumbers shownNumbers_;
+    ShownSparks shownSparks_;
     std::string relifeTextPoolName_;
     bool attached_ = false;
     // Template loads that complete after the scene is gone must not touch it.

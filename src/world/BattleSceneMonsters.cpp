@@ -206,15 +206,19 @@ void BattleScene::GainBattleItem(BattleItem& item) {
 
 void BattleScene::ShowHpDecNum(eng::Vec3 pos, HpDecNumType type, int num) {
     if (hpDecNumPoolName_.empty()) return;
-    eng::GameObject* node = PoolManager::Instance()->GetPoolGo(hpDecNumPoolName_, numCanvas_.Get());
-    if (node == nullptr) return;
-    node->SetActive(true);
-    node->transform().SetPosition(pos);
-    if (HpDecNum* number = node->GetComponent<HpDecNum>()) {
-        number->InitNum(type, num);
-        number->InitPoolName(hpDecNumPoolName_);
-        number->PlayUpAnim();
+    HpDecNum* number = shownNumbers_.OldestWhenFull();
+    if (number == nullptr) {
+        eng::GameObject* node = PoolManager::Instance()->GetPoolGo(hpDecNumPoolName_, numCanvas_.Get());
+        if (node == nullptr) return;
+        node->SetActive(true);
+        number = node->GetComponent<HpDecNum>();
+        if (number == nullptr) return;
     }
+    number->transform().SetPosition(pos);
+    number->InitNum(type, num);
+    number->InitPoolName(hpDecNumPoolName_);
+    number->PlayUpAnim();
+    shownNumbers_.Add(*number);
 }
 
 void BattleScene::ShowRelifeText() {
@@ -230,10 +234,17 @@ void BattleScene::ShowRelifeText() {
 }
 
 void BattleScene::CreateEnemyHitEffect(eng::Vec3 pos) {
+    if (AnimEndPutPool* spark = shownSparks_.OldestWhenFull()) {
+        spark->transform().SetPosition(pos);
+        spark->Replay();
+        shownSparks_.Add(*spark);
+        return;
+    }
     eng::GameObject* node = PoolManager::Instance()->GetPoolGo(kEnemyHitPool, effectLayer_.Get());
     if (node == nullptr) return;
     node->transform().SetPosition(pos);
     node->SetActive(true);
+    if (AnimEndPutPool* spark = node->GetComponent<AnimEndPutPool>()) shownSparks_.Add(*spark);
 }
 
 }  // namespace wg

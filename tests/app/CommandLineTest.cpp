@@ -70,11 +70,13 @@ TEST(CommandLineTest, AHeadlessBattleTakesItsLevelHeroSecondsAndFiles) {
 
 TEST(CommandLineTest, AWindowedBattleTakesItsLevelAndHero) {
     AppOptions options;
-    const ParseResult result = ParseCommandLine({"--battle", "1", "--hero", "3", "--skills", "21:8"}, options);
+    const ParseResult result =
+        ParseCommandLine({"--battle", "1", "--hero", "3", "--skills", "21:8", "--showcase", "6"}, options);
     ASSERT_EQ(result.status, ParseStatus::Ok) << result.error;
     EXPECT_FALSE(options.headless);
     EXPECT_EQ(options.battleLevelId, "1");
     EXPECT_EQ(options.battleHeroId, "3");
+    EXPECT_EQ(options.showcaseMonsterId, "6");
 }
 
 TEST(CommandLineTest, ScriptedSkillsAreTakenWithTheirLevels) {
@@ -114,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadBattle{"HeroWithoutBattle", {"--headless", "--frames", "5", "--hero", "2"}, "--battle"},
         BadBattle{"SameFileTwice", {"--headless", "--battle", "1", "--input", "a", "--record", "a"}, "two files"},
         BadBattle{"HeadlessWithNothingToRun", {"--headless"}, "--frames N, --battle LEVEL_ID or --autoplay"},
-        BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"}),
+        BadBattle{"AutoplayWithAReplay", {"--headless", "--autoplay", "--input", "a"}, "choose one"},
+        BadBattle{"ShowcaseWithoutBattle", {"--showcase", "1"}, "--showcase goes with --battle"},
+        BadBattle{"ShowcaseWithoutMonster", {"--battle", "1", "--showcase"}, "--showcase needs a monster id"},
+        BadBattle{"ShowcaseWithAutoplay", {"--battle", "1", "--showcase", "1", "--autoplay"}, "holds the hero still"},
+        BadBattle{"ShowcaseWithAReplay", {"--battle", "1", "--showcase", "1", "--input", "a"}, "holds the hero still"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -102,6 +102,23 @@ TEST(HeadlessBattleTest, TheStandInsAnswersAreRecordedAndReplayed) {
     EXPECT_EQ(StateHash(replayed.output), StateHash(recorded.output)) << replayed.output;
 }
 
+TEST(HeadlessBattleTest, AShowcaseHeroOutlivesItsRingOfMonstersWithoutLevellingUp) {
+    eng::test::TempDirectory data;
+    // The crowd would kill a hero who stands still within seconds, and the
+    // nail gun's kills would bring level-up offers nobody answers.
+    const test::RunResult run = RunWasteland(
+        "--headless --battle 1 --showcase 1 --skills 2:8 --seconds 20 --seed 7 "
+        "--data-dir '" +
+        data.path() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("showcase: in play at frame"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("run ended"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("hero hp 150/150, hero level 1,"), std::string::npos) << run.output;
+    std::smatch kills;
+    ASSERT_TRUE(std::regex_search(run.output, kills, std::regex("kills ([0-9]+)"))) << run.output;
+    EXPECT_GT(std::stoi(kills[1].str()), 20) << "the ring keeps coming and the weapon keeps killing";
+}
+
 struct BadRun {
     const char* name;
     const char* args;
@@ -118,11 +135,12 @@ TEST_P(BadHeadlessBattleTest, IsRefusedWithExitCodeTwo) {
     EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadHeadlessBattleTest,
-                         ::testing::Values(BadRun{"UnknownLevel", "--battle 99", "unknown level id: 99"},
-                                           BadRun{"UnknownHero", "--battle 1 --hero 42", "unknown hero id: 42"},
-                                           BadRun{"MissingInput", "--battle 1 --input /nonexistent.jsonl",
-                                                  "cannot read the input file"}),
-                         test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadHeadlessBattleTest,
+    ::testing::Values(BadRun{"UnknownLevel", "--battle 99", "unknown level id: 99"},
+                      BadRun{"UnknownHero", "--battle 1 --hero 42", "unknown hero id: 42"},
+                      BadRun{"MissingInput", "--battle 1 --input /nonexistent.jsonl", "cannot read the input file"},
+                      BadRun{"UnknownShowcaseMonster", "--battle 1 --showcase 99", "unknown monster id: 99"}),
+    test::kCaseName);
 
 }  // namespace

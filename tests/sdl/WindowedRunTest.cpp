@@ -77,6 +77,7 @@ struct ScreenCase {
     const char* clicks;
     int canvasX, canvasY;  // reference pixels, y up
     Uint8 r, g, b;         // what is seen there
+    int afterFrames = 12;
 };
 
 class WindowedScreenTest : public ::testing::TestWithParam<ScreenCase> {};
@@ -84,9 +85,10 @@ class WindowedScreenTest : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(WindowedScreenTest, ShowsTheScreenThePlayerReached) {
     eng::test::TempDirectory dir;
     const std::string shot = dir.File("shot.png");
-    const test::RunResult run = test::RunWasteland(std::string(GetParam().clicks) + " --screenshot '" + shot +
-                                                       "' --after-frames 12 --seed 3 --data-dir '" + dir.path() + "'",
-                                                   kOffscreen);
+    const test::RunResult run =
+        test::RunWasteland(std::string(GetParam().clicks) + " --screenshot '" + shot + "' --after-frames " +
+                               std::to_string(GetParam().afterFrames) + " --seed 3 --data-dir '" + dir.path() + "'",
+                           kOffscreen);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     SDL_Surface* image = LoadShot(shot);
     ASSERT_NE(image, nullptr);
@@ -101,7 +103,10 @@ TEST_P(WindowedScreenTest, ShowsTheScreenThePlayerReached) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowedScreenTest,
     ::testing::Values(ScreenCase{"LaunchScreenWaitsWithItsAmberStartButton", "", 360, 340, 0xF5, 0xA6, 0x23},
-                      ScreenCase{"StartTapShowsTheLoadingScreensBar", "--click StartBtn@3", 600, 256, 64, 64, 64}),
+                      ScreenCase{"StartTapShowsTheLoadingScreensBar", "--click StartBtn@3", 600, 256, 64, 64, 64},
+                      // A large window's stretched middle once read the amber button beside it in the atlas.
+                      ScreenCase{"ATallPanelWindowIsSlateToItsMiddle",
+                                 "--click StartBtn@5 --open-panel RoleAttribute_Panel@220", 133, 107, 44, 52, 68, 250}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Neither a display nor a chosen video driver: without the check SDL found a

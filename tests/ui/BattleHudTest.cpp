@@ -185,6 +185,9 @@ TEST_F(BattleHud, BossBarShowsBarsLeftAndItsWhiteTrailFollowsAHit) {
     wg::BattleEvent::OnBossHpChange().Invoke("8", 2500, 5000, 41);
     ASSERT_TRUE(Hud().IsVisible(kBossBar));
     EXPECT_EQ(Text(kBossBarText), "x2");
+    Frames(1);
+    const eng::Rect count = Hud().Find(kBossBarText)->GetComponent<eng::ui::RectTransform>()->screenRect();
+    EXPECT_TRUE(count.x >= 0.0f && count.xMax() <= 720.0f) << "the bars' count is on screen, beside the bars";
     const wg::ColorHpSlider& bars = *Hud().Find(kBossBar)->GetComponent<wg::BossHP>()->bloodSlide();
     const auto& up = *Hud().Find("SafeArea/Top/BossHp/Bars/Up")->GetComponent<eng::ui::Slider>();
     EXPECT_FLOAT_EQ(up.normalizedValue(), 0.5f) << "the current bar half full";

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BattleWorldFixture.h"
 #include "battle/BattlePanelNames.h"
 #include "collision/QuadTreeColliderBox.h"
 #include "entity/BattleItem.h"
 #include "entity/Enemy.h"
 #include "entity/HpDecNum.h"
+#include "framework/AnimEndPutPool.h"
 #include "framework/PoolManager.h"
 #include "meta/CommonDataManager.h"
 #include "meta/LevelManager.h"
@@ -283,6 +288,45 @@ TEST_F(BattleWorldTest, ManyNumbersFloatAtOnceAndThePoolKeepsFiftyOfThem) {
     for (int i = 0; i < 80; ++i) world().ShowHpDecNum(hero().Position(), wg::HpDecNumType::Hurt, i);
     PlaySeconds(1.0f);
     EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount("HpDecNum"), 50u);
+}
+
+TEST_F(BattleWorldTest, NumbersBeyondTheCapTakeTheOldestsPlace) {
+    EnterBattle();
+    Frames(2);
+    const int shown = wg::BattleScene::ShownNumbers::kMaxShown + 10;
+    for (int i = 0; i < shown; ++i) world().ShowHpDecNum(hero().Position(), wg::HpDecNumType::Hurt, 1000 + i);
+    std::vector<std::string> rising;
+    for (const auto& child : world().gameObject().Find(world().numCanvasPath)->children())
+        if (auto* number = child->GetComponent<wg::HpDecNum>(); number != nullptr && number->IsShowing())
+            rising.push_back(number->shownText());
+    std::sort(rising.begin(), rising.end());
+    ASSERT_EQ(rising.size(), static_cast<std::size_t>(wg::BattleScene::ShownNumbers::kMaxShown));
+    EXPECT_EQ(rising.front(), "1010") << "the ten oldest gave their place";
+    EXPECT_EQ(rising.back(), std::to_string(1000 + shown - 1)) << "the newest hit shows";
+    PlaySeconds(1.0f);
+    EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount("HpDecNum"),
+              static_cast<std::size_t>(wg::BattleScene::ShownNumbers::kMaxShown))
+        << "all back, none destroyed";
+}
+
+TEST_F(BattleWorldTest, SparksBeyondTheCapTakeTheOldestsPlace) {
+    EnterBattle();
+    Frames(2);
+    const int cap = wg::BattleScene::ShownSparks::kMaxShown;
+    for (int i = 0; i < cap + 10; ++i) world().CreateEnemyHitEffect({static_cast<float>(i) * 0.01f, 0.0f, 0.0f});
+    int showing = 0;
+    bool newestShows = false;
+    for (const auto& child : world().EffectLayer()->children()) {
+        const auto* spark = child->GetComponent<wg::AnimEndPutPool>();
+        if (spark == nullptr || !spark->IsShowing()) continue;
+        ++showing;
+        newestShows = newestShows || child->transform().position().x == static_cast<float>(cap + 9) * 0.01f;
+    }
+    EXPECT_EQ(showing, cap);
+    EXPECT_TRUE(newestShows);
+    PlaySeconds(2.0f);
+    EXPECT_EQ(wg::PoolManager::Instance()->InactiveCount(wg::BattleScene::kEnemyHitPool), static_cast<std::size_t>(cap))
+        << "all back, none destroyed";
 }
 
 // ---- Background and resume -------------------------------------------------

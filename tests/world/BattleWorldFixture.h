@@ -19,6 +19,7 @@
 #include "ui/TemplateUtils.h"
 #include "ui/UIManager.h"
 #include "ui/battle/UIBossTip.h"
+#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 
 namespace test {
@@ -64,22 +65,21 @@ protected:
     // once in play) there is none to tap.
     void TapAwayTheStartPanels() {
         for (int i = 0; i < 60 && !battle().IsInPlay(); ++i) {
-            TapIfOpen(wg::kSuperWeaponTestPanel, kTrialCloseButton);
+            TapIfOpen(wg::kSuperWeaponTestPanel, wg::kSuperWeaponTestCloseButton);
             TapIfOpen(wg::kBossTipPanel, wg::kBossTipCloseButton);
             Frames(1);
         }
     }
     // Closes the trial and leaves what follows it open.
     void TapAwayTheTrial() {
-        for (int i = 0; i < 30 && !TapIfOpen(wg::kSuperWeaponTestPanel, kTrialCloseButton); ++i) Frames(1);
+        for (int i = 0; i < 30 && !TapIfOpen(wg::kSuperWeaponTestPanel, wg::kSuperWeaponTestCloseButton); ++i)
+            Frames(1);
         Frames(1);
     }
     bool TapIfOpen(std::string_view panel, std::string_view button) {
         return wg::UIManager::IsInstance() && wg::UIManager::Instance()->HasUI(panel) &&
                eng::ui::UiAutomation().Click(button);
     }
-
-    static constexpr std::string_view kTrialCloseButton = "SuperWeaponTest_Panel/Window/CloseBtn";
 
     // Battle seconds at the fixed step.
     void PlaySeconds(float seconds) { Frames(static_cast<int>(seconds / runtime().options().fixedDeltaTime + 0.5f)); }

@@ -127,6 +127,7 @@ void Bullet::OnColliderEnemy(Entity& enemy) {
     for (const BuffConfig& buffConfig : config_->buffList) {
         Entity* alive = target.Get();
         if (alive == nullptr || skill == nullptr) return;
+        if (alive->ExtendRunningBuff(buffConfig.type, Buff::Duration(skill, buffConfig))) continue;
         auto buff = std::make_unique<Buff>();
         buff->Init(skill, buffConfig);
         alive->AddBuff(std::move(buff));

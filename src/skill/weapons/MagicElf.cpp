@@ -2,7 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "collision/QuadTreeColliderBox.h"
-#include "engine/anim/TweenManager.h"
+#include "engine/anim/Ease.h"
 #include "engine/math/PortableMath.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +35,7 @@ void SkillEffect_MagicElves::OnEnable() {
     ScaleTo(1.0f, false);
 }
 
-void SkillEffect_MagicElves::OnDisable() { eng::Runtime::Get().tweens().Kill(scale_); }
+void SkillEffect_MagicElves::OnDisable() { scaling_ = false; }
 
 void SkillEffect_MagicElves::Init(BaseSkill& skill, Entity& owner) {
     skill_ = skill;
@@ -93,22 +93,22 @@ void SkillEffect_MagicElves::OnColliderEnter(QuadTreeColliderBox* other) {
 }
 
 void SkillEffect_MagicElves::ScaleTo(float scale, bool thenReturn) {
-    eng::TweenManager& tweens = eng::Runtime::Get().tweens();
-    tweens.Kill(scale_);
-    const eng::Handle<SkillEffect_MagicElves> self(this);
-    const float from = transform().localScale().x;
-    scale_ = tweens
-                 .To(
-                     eng::TweenTarget{this, [self] { return self.IsAlive(); }}, [] { return 0.0f; },
-                     [self, from, scale](float t) {
-                         if (!self) return;
-                         const float s = from + (scale - from) * t;
-                         self->transform().SetLocalScale({s, s, 1.0f});
-                     },
-                     1.0f, kScaleSeconds)
-                 .OnComplete([self, thenReturn] {
-                     if (self && thenReturn) self->ReturnToPool();
-                 });
+    scaleFrom_ = transform().localScale().x;
+    scaleTo_ = scale;
+    scaleElapsed_ = 0.0f;
+    scaling_ = true;
+    returnAfterScale_ = thenReturn;
+}
+
+void SkillEffect_MagicElves::LateUpdate() {
+    if (!scaling_) return;
+    scaleElapsed_ += eng::Runtime::Get().time().deltaTime();
+    const float t = scaleElapsed_ < kScaleSeconds ? scaleElapsed_ / kScaleSeconds : 1.0f;
+    const float s = scaleFrom_ + (scaleTo_ - scaleFrom_) * eng::Evaluate(eng::kDefaultEase, t);
+    transform().SetLocalScale({s, s, 1.0f});
+    if (t < 1.0f) return;
+    scaling_ = false;
+    if (returnAfterScale_) ReturnToPool();
 }
 
 void SkillEffect_MagicElves::ReturnToPool() {

@@ -2,12 +2,12 @@
 // One orbiting elf of the elves weapon: it circles its entity, hits every
 // monster whose box enters its own once per entry, and after its life time
 // shrinks away into its pool (a super skill's elves never do). It grows in
-// over 0.2 s each time it is shown. An elf whose entity is gone goes back to
-// its pool.
+// over 0.2 s each time it is shown, on scaled time whatever the battle's
+// status, stepped by itself so a ring costs no allocation. An elf whose
+// entity is gone goes back to its pool.
 #include <string>
 #include <string_view>
 
-#include "engine/anim/Tween.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
@@ -36,6 +36,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // The grow and shrink, after the frame's other steps as a tween would run.
+    void LateUpdate() override;
 
 private:
     void OnColliderEnter(QuadTreeColliderBox* other);
@@ -54,7 +56,12 @@ private:
     bool returned_ = true;  // until a skill places it
     float dtTime_ = 0.0f;   // seconds shown
     std::string poolName_;
-    eng::TweenHandle scale_;
+    // The running grow or shrink.
+    float scaleFrom_ = 0.0f;
+    float scaleTo_ = 0.0f;
+    float scaleElapsed_ = 0.0f;  // seconds
+    bool scaling_ = false;
+    bool returnAfterScale_ = false;
 };
 
 }  // namespace wg

@@ -9,6 +9,9 @@
 
 namespace wg {
 
+// A player who takes no trial taps this.
+inline constexpr std::string_view kSuperWeaponTestCloseButton = "SuperWeaponTest_Panel/Window/CloseBtn";
+
 class UISuperWeaponTest : public SuperWeaponRowsPanel {
 public:
     // Battles of an account that still get the trial.

@@ -6,6 +6,7 @@
 #include "config/ConfigManager.h"
 #include "engine/core/Log.h"
 #include "skill/SkillConfig.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/UIMap.h"
 #include "ui/battle/BattlePause.h"
@@ -26,8 +27,7 @@ void UISuperWeaponTip::Awake() { BindClick(*this, "Window/OkBtn", &UISuperWeapon
 
 void UISuperWeaponTip::OnOpen(const std::any& uiData) {
     PauseBattle();
-    const std::string* id = std::any_cast<std::string>(&uiData);
-    weaponSkillId_ = id != nullptr ? *id : std::string();
+    weaponSkillId_ = PanelArg<std::string>(uiData, uiName, PanelArgNeed::Required);
     const SkillConfig* weapon = ConfigManager::Instance()->Table<SkillConfig>().Get(weaponSkillId_);
     if (weapon == nullptr) eng::Log::Error("不存在当前技能配置表 id: {}", weaponSkillId_);
     ShowIcon("Window/WeaponIcon", weaponSkillId_);

@@ -6,6 +6,7 @@
 #include "engine/text/CsFormat.h"
 #include "meta/HeroPurchase.h"
 #include "meta/HeroRandomWakeUpAttributeCommonConfig.h"
+#include "ui/PanelArg.h"
 #include "ui/PanelWidgets.h"
 #include "ui/hero/HeroLook.h"
 
@@ -46,9 +47,7 @@ void UIRateUp::OnWatchBtn() {
 void UIHeroReward::Awake() { BindClick(*this, "Window/ConfirmBtn", &UIHeroReward::OnConfirmBtn); }
 
 void UIHeroReward::OnOpen(const std::any& uiData) {
-    std::string heroId;
-    if (const auto* id = std::any_cast<std::string>(&uiData)) heroId = *id;
-    HeroLook::ShowHero(gameObject(), "Window/Figure", "Window/Info", heroId);
+    HeroLook::ShowHero(gameObject(), "Window/Figure", "Window/Info", PanelArg<std::string>(uiData, uiName));
 }
 
 }  // namespace wg

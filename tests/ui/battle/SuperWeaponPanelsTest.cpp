@@ -19,12 +19,12 @@
 #include "ui/battle/SkillIcon.h"
 #include "ui/battle/UICombinList.h"
 #include "ui/battle/UISuperRelife.h"
+#include "ui/battle/UISuperWeaponTest.h"
 
 namespace test {
 namespace {
 
 constexpr char kWhip[] = "1";  // hero "1" starts with it; it merges with "101" into "201"
-constexpr char kTrialCloseBtn[] = "SuperWeaponTest_Panel/Window/CloseBtn";
 constexpr char kGiveUpBtn[] = "SuperRelife_Panel/Window/GiveUpBtn";
 
 std::string TryBtn(const char* panel, int row) {
@@ -116,8 +116,8 @@ TEST_F(SuperWeaponPanelsTest, ClosingTheTrialStartsTheBattleWithNothingAdded) {
     EnterAtTheTrial();
     const std::size_t skills = hero().AllSkillList().size();
 
-    ASSERT_TRUE(ui_.Click(kTrialCloseBtn));
-    EXPECT_FALSE(ui_.Click(kTrialCloseBtn)) << "a closing panel takes no taps";
+    ASSERT_TRUE(ui_.Click(wg::kSuperWeaponTestCloseButton));
+    EXPECT_FALSE(ui_.Click(wg::kSuperWeaponTestCloseButton)) << "a closing panel takes no taps";
     TapAwayTheStartPanels();
 
     EXPECT_EQ(startPanelCloses_, 1);
