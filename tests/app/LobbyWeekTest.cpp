@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -226,22 +227,23 @@ protected:
         return 0;
     }
     HeroState Hero(const std::string& id) {
-        const auto* hero = ById(Saved<wg::HeroDataStore>("HeroData").dataList, id);
-        return hero != nullptr ? hero->state : HeroState::UnFind;
+        const auto hero = ById(Saved<wg::HeroDataStore>("HeroData").dataList, id);
+        return hero ? hero->state : HeroState::UnFind;
     }
     int PropLevel(const std::string& id) {
-        const auto* prop = ById(Saved<wg::PropDataStore>("PropData").dataList, id);
-        return prop != nullptr ? prop->lv : 0;
+        const auto prop = ById(Saved<wg::PropDataStore>("PropData").dataList, id);
+        return prop ? prop->lv : 0;
     }
     TaskState Task(const std::string& id) {
-        const auto* task = ById(Saved<wg::TaskDataStore>("TaskData").taskDataList, id);
-        return task != nullptr ? task->state : TaskState::UnComplete;
+        const auto task = ById(Saved<wg::TaskDataStore>("TaskData").taskDataList, id);
+        return task ? task->state : TaskState::UnComplete;
     }
+    // A copy: the saved record it is read from is a temporary.
     template <class List>
-    static const typename List::value_type* ById(const List& list, const std::string& id) {
+    static std::optional<typename List::value_type> ById(const List& list, const std::string& id) {
         for (const auto& record : list)
-            if (record.id == id) return &record;
-        return nullptr;
+            if (record.id == id) return record;
+        return std::nullopt;
     }
 
     testsupport::ScopedFakeWallClock clock_{0, 8 * 3600};
@@ -451,8 +453,8 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     Quit();
     EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500 - 500);
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3 - std::stoi(appraisePrice.substr(1)));
-    const auto* woken = ById(Saved<wg::HeroDataStore>("HeroData").dataList, "2");
-    ASSERT_NE(woken, nullptr);
+    const auto woken = ById(Saved<wg::HeroDataStore>("HeroData").dataList, "2");
+    ASSERT_TRUE(woken.has_value());
     EXPECT_EQ(woken->wakeUpAttributeList.size(), 1u);
     EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2 + 1);
     EXPECT_EQ(Task("3"), TaskState::Received);
