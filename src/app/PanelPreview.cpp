@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 
 #include "battle/BattlePanelNames.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "meta/TimedOffers.h"
 #include "meta/UILimitData.h"
 #include "ui/UIManager.h"
-#include "ui/lobby/RoomOffers.h"
 
 namespace wg::app {
 
@@ -28,23 +28,11 @@ std::string PreviewHero() {
 }
 
 // The room's dice and coin offers share the free-claim panel: each has a
-// preview name of its own.
+// preview name of its own and opens as the room opens it.
 constexpr std::string_view kDiceOfferPreview = "DiceOffer";
 constexpr std::string_view kCoinOfferPreview = "CoinOffer";
 
-std::string_view PanelOf(std::string_view name) {
-    return name == kDiceOfferPreview || name == kCoinOfferPreview ? wg::kLimitPanel : name;
-}
-
 std::any PreviewData(std::string_view name) {
-    if (name == kDiceOfferPreview || name == kCoinOfferPreview) {
-        wg::UILimit_UIData data;
-        const bool dice = name == kDiceOfferPreview;
-        data.currencyCount = dice ? wg::TimedOffers::kCouponOffer : wg::TimedOffers::kCoinOffer;
-        data.noLimitCount = true;
-        if (!dice) data.customWatchBtnStr = std::string(wg::TimedOffers::kCoinOfferBtnText);
-        return data;
-    }
     if (name == wg::kLimitPanel) {
         wg::UILimit_UIData data;
         data.currencyCount = wg::InventoryManager::kCoinFreeClaim;
@@ -71,7 +59,13 @@ bool OpenPanelForPreview(std::string_view name) {
         eng::Log::Error("面板管理器不存在，无法打开: {}", name);
         return false;
     }
-    Panels::OpenUI(PanelOf(name), PreviewData(name));
+    if (name == kDiceOfferPreview || name == kCoinOfferPreview) {
+        TimedOffers::OfferPanel offer =
+            name == kDiceOfferPreview ? TimedOffers::CouponOffer(1) : TimedOffers::CoinOffer();
+        Panels::OpenUI(offer.name, std::move(offer.data));
+        return true;
+    }
+    Panels::OpenUI(name, PreviewData(name));
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -188,8 +189,7 @@ protected:
         // The start offer and the boss tip come first, declined as they show.
         bool paused = false;
         for (int i = 0; i < 600 && !paused; ++i) {
-            for (const char* no : {"SuperWeaponTest_Panel/Window/CloseBtn", "LoopAD_Panel/Window/CloseBtn",
-                                   "BoosTip_Panel/Window/CloseBtn"})
+            for (const char* no : {"LoopAD_Panel/Window/CloseBtn", "BoosTip_Panel/Window/CloseBtn"})
                 if (Shown(no)) Ui().Click(no);
             paused = Ui().Click("SafeArea/TopRight/Buttons/PauseBtn");
             Frames(1);
@@ -199,10 +199,9 @@ protected:
         Tap("Attribute_Panel/Window/ReturnBtn");
         Tap("GameOver_Panel/Window/ConfirmBtn");
         Seconds(3);  // the result's cross-fade
+        if (Shown("ShareBouncePlus_Panel/Window/GiveUpBtn")) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");
         resultCoins_ = std::stoi(Text("Result_Panel/Window/CoinCountText"));
         resultFragments_ = std::stoi(Text("Result_Panel/Window/FragmentCountText"));
-        // The day's first results offer a share bonus over them: declined.
-        if (Shown("ShareBouncePlus_Panel/Window/GiveUpBtn")) Tap("ShareBouncePlus_Panel/Window/GiveUpBtn");
         Tap("Result_Panel/Window/ReturnBtn");
         for (int i = 0; i < 600 && !InLobby(); ++i) Frames(1);
         Frames(30);
@@ -228,26 +227,23 @@ protected:
         return 0;
     }
     HeroState Hero(const std::string& id) {
-        const auto saved = Saved<wg::HeroDataStore>("HeroData");
-        const auto* hero = ById(saved.dataList, id);
-        return hero != nullptr ? hero->state : HeroState::UnFind;
+        const auto hero = ById(Saved<wg::HeroDataStore>("HeroData").dataList, id);
+        return hero ? hero->state : HeroState::UnFind;
     }
     int PropLevel(const std::string& id) {
-        const auto saved = Saved<wg::PropDataStore>("PropData");
-        const auto* prop = ById(saved.dataList, id);
-        return prop != nullptr ? prop->lv : 0;
+        const auto prop = ById(Saved<wg::PropDataStore>("PropData").dataList, id);
+        return prop ? prop->lv : 0;
     }
     TaskState Task(const std::string& id) {
-        const auto saved = Saved<wg::TaskDataStore>("TaskData");
-        const auto* task = ById(saved.taskDataList, id);
-        return task != nullptr ? task->state : TaskState::UnComplete;
+        const auto task = ById(Saved<wg::TaskDataStore>("TaskData").taskDataList, id);
+        return task ? task->state : TaskState::UnComplete;
     }
-    // The record of `id` inside `list`, which must outlive the answer.
+    // A copy: the saved record it is read from is a temporary.
     template <class List>
-    static const typename List::value_type* ById(const List& list, const std::string& id) {
+    static std::optional<typename List::value_type> ById(const List& list, const std::string& id) {
         for (const auto& record : list)
-            if (record.id == id) return &record;
-        return nullptr;
+            if (record.id == id) return record;
+        return std::nullopt;
     }
 
     testsupport::ScopedFakeWallClock clock_{0, 8 * 3600};
@@ -457,9 +453,8 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     Quit();
     EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday + 2 * 600 + 2 * 500 - 500);
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday + 2 * 3 - std::stoi(appraisePrice.substr(1)));
-    const auto heroes = Saved<wg::HeroDataStore>("HeroData");
-    const auto* woken = ById(heroes.dataList, "2");
-    ASSERT_NE(woken, nullptr);
+    const auto woken = ById(Saved<wg::HeroDataStore>("HeroData").dataList, "2");
+    ASSERT_TRUE(woken.has_value());
     EXPECT_EQ(woken->wakeUpAttributeList.size(), 1u);
     EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1 + 2 + 1);
     EXPECT_EQ(Task("3"), TaskState::Received);
