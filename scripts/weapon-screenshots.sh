@@ -19,7 +19,7 @@ mkdir -p "$out"
 # monster id that rings the hero, the first frame of the picture (the run is in
 # play from about frame 125; the shield before the crowd has reached it).
 shots=(
-  "whip          1:8     1 300"
+  "whip          1:8     1 230"
   "nail_gun      2:8     1 300"
   "angled        7:8     1 300"
   "frost         3:8     1 300"
