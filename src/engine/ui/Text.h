@@ -21,6 +21,8 @@ namespace eng::ui {
 
 class Text : public Graphic {
 public:
+    static constexpr Color kDefaultOutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+
     Text() : Graphic(/*raycastTarget=*/false) {}
 
     const std::string& text() const { return text_; }
@@ -54,7 +56,7 @@ private:
     std::string text_;
     float fontSize_ = 26.0f;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
-    Color outlineColor_ = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    Color outlineColor_ = kDefaultOutlineColor;
     float outlineWidth_ = 0.0f;
     bool wrap_ = false;
 };
