@@ -69,7 +69,8 @@ std::vector<int> OwningControls(const std::vector<LaidOutNode>& nodes) {
 // only when turned on.
 bool TakesTaps(const Json& node) {
     for (const std::string_view type : {"Image", "RawImage"}) {
-        if (const Json* graphic = EnabledComponent(node, type); graphic != nullptr && Flag(*graphic, "raycastTarget", true))
+        if (const Json* graphic = EnabledComponent(node, type);
+            graphic != nullptr && Flag(*graphic, "raycastTarget", true))
             return true;
     }
     const Json* text = EnabledComponent(node, "Text");
@@ -93,9 +94,9 @@ void ExpectTouchTargets(const ContentCheck& check, const std::string& address, c
             if (nodes[i].rect.width * nodes[i].rect.height > largest.width * largest.height) largest = nodes[i].rect;
         }
         if (reachable) continue;
-        check.report.AddAt(address, kTemplateKind, template_document::StringField(*nodes[c].node, "name"),
-                           fmt::format("按钮触控区域过小 {} {:g}x{:g}（至少 88x88）", nodes[c].path, largest.width,
-                                       largest.height));
+        check.report.AddAt(
+            address, kTemplateKind, template_document::StringField(*nodes[c].node, "name"),
+            fmt::format("按钮触控区域过小 {} {:g}x{:g}（至少 88x88）", nodes[c].path, largest.width, largest.height));
     }
 }
 

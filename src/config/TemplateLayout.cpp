@@ -36,14 +36,13 @@ float Number(const Json& component, std::string_view key, float fallback) {
     return found != component.end() && found->is_number() ? found->get<float>() : fallback;
 }
 
-float PaddingSum(const Json& group, int axis) {
-    return Read(Member(group, "padding"), eng::ui::Padding{}).Sum(axis);
-}
+float PaddingSum(const Json& group, int axis) { return Read(Member(group, "padding"), eng::ui::Padding{}).Sum(axis); }
 
 // The size a layout group on `parent` gives `child` on `axis`, or `own` where
 // the child keeps its own.
 float DrivenSize(const Json& parent, const Rect& parentRect, const Json& child, int axis, float own) {
-    if (const Json* element = EnabledComponent(child, "LayoutElement"); element != nullptr && Flag(*element, "ignoreLayout"))
+    if (const Json* element = EnabledComponent(child, "LayoutElement");
+        element != nullptr && Flag(*element, "ignoreLayout"))
         return own;
     if (const Json* grid = EnabledComponent(parent, "GridLayoutGroup")) {
         return eng::ui::AxisOf(Read(Member(*grid, "cellSize"), eng::ui::GridLayoutGroup::kDefaultCellSize), axis);

@@ -14,8 +14,8 @@
 namespace wg {
 namespace {
 
-using ::test::PrintTo;
 using eng::json::Json;
+using ::test::PrintTo;
 
 // Buttons 200 x 100 art pixels: flat amber, a gradient from amber to slate, plain white.
 constexpr const char* kArt = R"({"sprites": [
@@ -29,11 +29,15 @@ Json Vec(float x, float y) { return {{"x", x}, {"y", y}}; }
 Json Rgba(float r, float g, float b, float a = 1.0f) { return {{"r", r}, {"g", g}, {"b", b}, {"a", a}}; }
 
 Json Fixed(float w, float h) {
-    return {{"type", "RectTransform"}, {"anchorMin", Vec(0.5f, 0.5f)}, {"anchorMax", Vec(0.5f, 0.5f)},
+    return {{"type", "RectTransform"},
+            {"anchorMin", Vec(0.5f, 0.5f)},
+            {"anchorMax", Vec(0.5f, 0.5f)},
             {"sizeDelta", Vec(w, h)}};
 }
 Json Stretched(float insetW, float insetH) {
-    return {{"type", "RectTransform"}, {"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)},
+    return {{"type", "RectTransform"},
+            {"anchorMin", Vec(0, 0)},
+            {"anchorMax", Vec(1, 1)},
             {"sizeDelta", Vec(-insetW, -insetH)}};
 }
 Json Sprite(const char* id) { return {{"type", "Image"}, {"sprite", id}}; }
@@ -50,7 +54,7 @@ Json Button(const char* name, Json placement, Json image, Json children) {
     return Node(name, {std::move(placement), std::move(image), {{"type", "Button"}}}, std::move(children));
 }
 
-const Json kDarkInk = Rgba(0.118f, 0.141f, 0.188f);  // #1E2430
+const Json kDarkInk = Rgba(0.118f, 0.141f, 0.188f);   // #1E2430
 const Json kLightInk = Rgba(0.949f, 0.957f, 0.973f);  // #F2F4F8
 
 struct ButtonCase {
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"UI/Test_Panel: Template Go: 按钮文字对比度不足 Window/Go/Label 2.12:1（至少 4.5:1）"
                     "文字 #1E2430 底色 #4A5670"}},
         ButtonCase{"TintDarkensTheSprite",
-                   {Button("Go", Fixed(280, 96), Tinted("white", Rgba(74 / 255.0f, 86 / 255.0f, 112 / 255.0f)), {Label(kDarkInk)})},
+                   {Button("Go", Fixed(280, 96), Tinted("white", Rgba(74 / 255.0f, 86 / 255.0f, 112 / 255.0f)),
+                           {Label(kDarkInk)})},
                    {"UI/Test_Panel: Template Go: 按钮文字对比度不足 Window/Go/Label 2.12:1（至少 4.5:1）"
                     "文字 #1E2430 底色 #4A5670"}},
         // A fifth of white over the panel frame is still dark: judged as white it would pass.
@@ -103,11 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {Button("Go", Fixed(280, 96), Plain(Rgba(1, 1, 1, 0.2f)), {Label(kDarkInk)})},
                    {"UI/Test_Panel: Template Go: 按钮文字对比度不足 Window/Go/Label 2.42:1（至少 4.5:1）"
                     "文字 #1E2430 底色 #585F6D"}},
-        ButtonCase{"NestedLabelIsTheButtonsToo",
-                   {Button("Go", Fixed(280, 96), Sprite("amber"),
-                           {Node("Content", {Stretched(16, 8)}, {Label(kLightInk)})})},
-                   {"UI/Test_Panel: Template Go: 按钮文字对比度不足 Window/Go/Content/Label 1.84:1（至少 4.5:1）"
-                    "文字 #F2F4F8 底色 #F5A623"}},
+        ButtonCase{
+            "NestedLabelIsTheButtonsToo",
+            {Button("Go", Fixed(280, 96), Sprite("amber"), {Node("Content", {Stretched(16, 8)}, {Label(kLightInk)})})},
+            {"UI/Test_Panel: Template Go: 按钮文字对比度不足 Window/Go/Content/Label 1.84:1（至少 4.5:1）"
+             "文字 #F2F4F8 底色 #F5A623"}},
         ButtonCase{"LabelOnItsOwnBadgeIsReadAgainstTheBadge",
                    {Button("Go", Fixed(280, 96), Sprite("amber"),
                            {Node("Badge", {Fixed(120, 60), Plain(Rgba(0.118f, 0.141f, 0.188f))}, {Label(kLightInk)})})},
@@ -118,10 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         ButtonCase{"DarkOutlineEdgesALightLabel",
                    {Button("Go", Fixed(280, 96), Sprite("white"),
-                           {Node("Label", {Stretched(0, 0), {{"type", "Text"},
-                                                              {"color", Rgba(1, 0.827f, 0.302f)},
-                                                              {"outlineColor", kDarkInk},
-                                                              {"outlineWidth", 2}}})})},
+                           {Node("Label", {Stretched(0, 0),
+                                           {{"type", "Text"},
+                                            {"color", Rgba(1, 0.827f, 0.302f)},
+                                            {"outlineColor", kDarkInk},
+                                            {"outlineWidth", 2}}})})},
                    {}},
         ButtonCase{"AuthoredDisabledButtonIsNotJudged",
                    {Node("Off", {Fixed(280, 96), Sprite("amber"), {{"type", "Button"}, {"interactable", false}}},

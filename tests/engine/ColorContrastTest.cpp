@@ -22,16 +22,16 @@ TEST_P(KnownContrast, MatchesThePublishedRatioInEitherOrder) {
     EXPECT_NEAR(eng::ContrastRatio(c.b, c.a), c.ratio, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KnownContrast,
-    testing::Values(KnownPair{"WhiteOnBlack", Color::White(), Grey(0.0f), 21.0},
-                    KnownPair{"SameColour", Grey(0.5f), Grey(0.5f), 1.0},
-                    // #777777 on white: just below the 4.5:1 of body text.
-                    KnownPair{"Grey777OnWhite", Grey(0x77 / 255.0f), Color::White(), 4.48},
-                    KnownPair{"PureRedOnWhite", Color{1.0f, 0.0f, 0.0f, 1.0f}, Color::White(), 4.00},
-                    // Alpha does not count: the caller composites first.
-                    KnownPair{"AlphaIgnored", Color{1.0f, 1.0f, 1.0f, 0.1f}, Grey(0.0f), 21.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, KnownContrast,
+                         testing::Values(KnownPair{"WhiteOnBlack", Color::White(), Grey(0.0f), 21.0},
+                                         KnownPair{"SameColour", Grey(0.5f), Grey(0.5f), 1.0},
+                                         // #777777 on white: just below the 4.5:1 of body text.
+                                         KnownPair{"Grey777OnWhite", Grey(0x77 / 255.0f), Color::White(), 4.48},
+                                         KnownPair{"PureRedOnWhite", Color{1.0f, 0.0f, 0.0f, 1.0f}, Color::White(),
+                                                   4.00},
+                                         // Alpha does not count: the caller composites first.
+                                         KnownPair{"AlphaIgnored", Color{1.0f, 1.0f, 1.0f, 0.1f}, Grey(0.0f), 21.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorContrast, LuminanceLinearisesTheSrgbChannels) {
     // Mid grey by value is a fifth of white's light, not a half.
