@@ -42,16 +42,6 @@ Color ColorField(const Json& component, std::string_view key = "color", Color co
     return color;
 }
 
-float Number(const Json& component, std::string_view key, float fallback) {
-    const auto found = component.find(key);
-    return found != component.end() && found->is_number() ? found->get<float>() : fallback;
-}
-
-bool Flag(const Json& component, std::string_view key, bool fallback) {
-    const auto found = component.find(key);
-    return found != component.end() && found->is_boolean() ? found->get<bool>() : fallback;
-}
-
 // The nearest control above each node (the node itself included), or -1.
 std::vector<int> OwningControls(const std::vector<LaidOutNode>& nodes) {
     std::vector<int> owner(nodes.size(), -1);
@@ -70,11 +60,11 @@ std::vector<int> OwningControls(const std::vector<LaidOutNode>& nodes) {
 bool TakesTaps(const Json& node) {
     for (const std::string_view type : {"Image", "RawImage"}) {
         if (const Json* graphic = EnabledComponent(node, type);
-            graphic != nullptr && Flag(*graphic, "raycastTarget", true))
+            graphic != nullptr && template_document::BoolField(*graphic, "raycastTarget", true))
             return true;
     }
     const Json* text = EnabledComponent(node, "Text");
-    return text != nullptr && Flag(*text, "raycastTarget", false);
+    return text != nullptr && template_document::BoolField(*text, "raycastTarget", false);
 }
 
 bool IsLargeEnough(const Rect& r) {
@@ -136,10 +126,8 @@ bool IsActive(const Json& node) {
 float GroupAlpha(const std::vector<LaidOutNode>& nodes, std::size_t index) {
     float alpha = 1.0f;
     for (int i = static_cast<int>(index); i >= 0; i = nodes[static_cast<std::size_t>(i)].parent) {
-        if (const Json* group = EnabledComponent(*nodes[static_cast<std::size_t>(i)].node, "CanvasGroup")) {
-            const auto found = group->find("alpha");
-            if (found != group->end() && found->is_number()) alpha *= found->get<float>();
-        }
+        if (const Json* group = EnabledComponent(*nodes[static_cast<std::size_t>(i)].node, "CanvasGroup"))
+            alpha *= template_document::NumberField(*group, "alpha", 1.0f);
     }
     return alpha;
 }
@@ -193,14 +181,16 @@ void ExpectReadableLabels(const ContentCheck& check, const std::string& address,
         if (text == nullptr || owner[i] < 0) continue;
         const Json& control = *nodes[static_cast<std::size_t>(owner[i])].node;
         // An authored disabled button reads as off on purpose.
-        if (!HasButton(control) || !Flag(*EnabledComponent(control, "Button"), "interactable", true)) continue;
+        if (!HasButton(control) ||
+            !template_document::BoolField(*EnabledComponent(control, "Button"), "interactable", true))
+            continue;
         const Backdrop backdrop = BackdropAt(nodes, i, nodes[i].rect.center(), art);
         if (!backdrop.judged) continue;
         // Faded out in the template: code fades it in, and a fade passes.
         if (GroupAlpha(nodes, i) <= 0.0f) continue;
         const Color ink = ColorField(*text);
         // An outline edges every glyph: it is what the ink is read against.
-        const bool outlined = Number(*text, "outlineWidth", 0.0f) >= kMinOutlineWidth;
+        const bool outlined = template_document::NumberField(*text, "outlineWidth", 0.0f) >= kMinOutlineWidth;
         const Color edge = outlined ? ColorField(*text, "outlineColor", eng::ui::Text::kDefaultOutlineColor) : Color{};
         double worst = 21.0;
         Color worstGround = kPanelFrame;

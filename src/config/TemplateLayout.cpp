@@ -26,23 +26,13 @@ T Read(const Json* component, T value) {
     return value;
 }
 
-bool Flag(const Json& component, std::string_view key) {
-    const auto found = component.find(key);
-    return found != component.end() && found->is_boolean() && found->get<bool>();
-}
-
-float Number(const Json& component, std::string_view key, float fallback) {
-    const auto found = component.find(key);
-    return found != component.end() && found->is_number() ? found->get<float>() : fallback;
-}
-
 float PaddingSum(const Json& group, int axis) { return Read(Member(group, "padding"), eng::ui::Padding{}).Sum(axis); }
 
 // The size a layout group on `parent` gives `child` on `axis`, or `own` where
 // the child keeps its own.
 float DrivenSize(const Json& parent, const Rect& parentRect, const Json& child, int axis, float own) {
     if (const Json* element = EnabledComponent(child, "LayoutElement");
-        element != nullptr && Flag(*element, "ignoreLayout"))
+        element != nullptr && template_document::BoolField(*element, "ignoreLayout", false))
         return own;
     if (const Json* grid = EnabledComponent(parent, "GridLayoutGroup")) {
         return eng::ui::AxisOf(Read(Member(*grid, "cellSize"), eng::ui::GridLayoutGroup::kDefaultCellSize), axis);
@@ -51,13 +41,16 @@ float DrivenSize(const Json& parent, const Rect& parentRect, const Json& child, 
         const Json* group = EnabledComponent(parent, type);
         if (group == nullptr) continue;
         const int mainAxis = type == "VerticalLayoutGroup" ? eng::ui::kAxisY : eng::ui::kAxisX;
-        const bool controls = Flag(*group, axis == eng::ui::kAxisX ? "controlChildWidth" : "controlChildHeight");
+        const bool controls = template_document::BoolField(
+            *group, axis == eng::ui::kAxisX ? "controlChildWidth" : "controlChildHeight", false);
         if (!controls) return own;
-        const bool expands = Flag(*group, axis == eng::ui::kAxisX ? "childForceExpandWidth" : "childForceExpandHeight");
+        const bool expands = template_document::BoolField(
+            *group, axis == eng::ui::kAxisX ? "childForceExpandWidth" : "childForceExpandHeight", false);
         if (expands && axis != mainAxis) return eng::ui::SizeOf(parentRect, axis) - PaddingSum(*group, axis);
         const Json* element = EnabledComponent(child, "LayoutElement");
         const float preferred =
-            element != nullptr ? Number(*element, axis == eng::ui::kAxisX ? "preferredWidth" : "preferredHeight", -1.0f)
+            element != nullptr ? template_document::NumberField(
+                                     *element, axis == eng::ui::kAxisX ? "preferredWidth" : "preferredHeight", -1.0f)
                                : -1.0f;
         return preferred >= 0.0f ? preferred : own;
     }

@@ -159,7 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"GridCellSizesItsButtons",
                    {Node("Grid", {Fixed(500, 500), {{"type", "GridLayoutGroup"}, {"cellSize", Vec(64, 64)}}},
                          {Button("Slot", Fixed(120, 120), Sprite("amber"), Json::array())})},
-                   {"UI/Test_Panel: Template Slot: 按钮触控区域过小 Window/Grid/Slot 64x64（至少 88x88）"}}),
+                   {"UI/Test_Panel: Template Slot: 按钮触控区域过小 Window/Grid/Slot 64x64（至少 88x88）"}},
+        // The column's width less its padding, and the row's preferred height.
+        ButtonCase{"ListRowTakesTheGroupsSizes",
+                   {Node("List",
+                         {Fixed(500, 500),
+                          {{"type", "VerticalLayoutGroup"},
+                           {"padding", {{"left", 10}, {"right", 10}}},
+                           {"controlChildWidth", true},
+                           {"controlChildHeight", true},
+                           {"childForceExpandWidth", true}}},
+                         {Node("Row", {Fixed(100, 100),
+                                       Sprite("amber"),
+                                       {{"type", "Button"}},
+                                       {{"type", "LayoutElement"}, {"preferredHeight", 72}}})})},
+                   {"UI/Test_Panel: Template Row: 按钮触控区域过小 Window/List/Row 480x72（至少 88x88）"}}),
     ::test::kCaseName);
 
 }  // namespace
