@@ -30,8 +30,8 @@ TEST_F(FloatingRiseTest, ANumberStaysOpaqueForMostOfItsRiseThenFadesOut) {
     const eng::Handle<eng::GameObject> alive(&node);
     rise.PlayUpAnim();
     int played = 0;
-    for (const FadeCase& step : {FadeCase{30, 1.0f, 1.0f}, FadeCase{35, 1.0f, 1.0f}, FadeCase{48, 0.45f, 0.55f},
-                                 FadeCase{57, 0.05f, 0.15f}}) {
+    for (const FadeCase& step :
+         {FadeCase{30, 1.0f, 1.0f}, FadeCase{35, 1.0f, 1.0f}, FadeCase{48, 0.45f, 0.55f}, FadeCase{57, 0.05f, 0.15f}}) {
         Frames(step.frames - played);
         played = step.frames;
         EXPECT_GE(rise.alpha, step.minAlpha) << "after " << step.frames << " frames";
