@@ -9,8 +9,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
-#include "meta/LevelConfig.h"
 #include "framework/IPanelOpener.h"
+#include "meta/LevelConfig.h"
 #include "support/CaseName.h"
 #include "ui/UIMap.h"
 #include "ui/battle/BattlePanelFixture.h"
@@ -30,7 +30,8 @@ struct StackCase {
 class PanelAnswersFixture : public BattlePanelTest {
 protected:
     std::any DataFor(std::string_view panel) {
-        if (panel == wg::kBossTipPanel) return wg::BossTipData{true, battle().LevelData().LevelConfig()->finalBossId, "1"};
+        if (panel == wg::kBossTipPanel)
+            return wg::BossTipData{true, battle().LevelData().LevelConfig()->finalBossId, "1"};
         if (panel == wg::kSuperWeaponTipPanel) return std::string("1");
         return {};
     }
@@ -66,13 +67,13 @@ TEST_P(PanelAnswersTest, TheAnswerGoesToThePanelOnTopAndClosesOnlyIt) {
 }
 
 // Either order, since the order of opening decides which lies on top.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PanelAnswersTest,
-    testing::Values(StackCase{"TrialOverBossTip", wg::kBossTipPanel, wg::kSuperWeaponTestPanel},
-                    StackCase{"BossTipOverTrial", wg::kSuperWeaponTestPanel, wg::kBossTipPanel},
-                    StackCase{"ConsentOverNotice", wg::kNoticePanel, wg::kConsentPanel},
-                    StackCase{"MergeTipOverTheFirstVisitsNotice", wg::kNoticePanel, wg::kSuperWeaponTipPanel}),
-    test::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, PanelAnswersTest,
+                         testing::Values(StackCase{"TrialOverBossTip", wg::kBossTipPanel, wg::kSuperWeaponTestPanel},
+                                         StackCase{"BossTipOverTrial", wg::kSuperWeaponTestPanel, wg::kBossTipPanel},
+                                         StackCase{"ConsentOverNotice", wg::kNoticePanel, wg::kConsentPanel},
+                                         StackCase{"MergeTipOverTheFirstVisitsNotice", wg::kNoticePanel,
+                                                   wg::kSuperWeaponTipPanel}),
+                         test::kCaseName);
 
 using PanelAnswersEdgeTest = PanelAnswersFixture;
 
