@@ -236,11 +236,19 @@ void Crowd::Step(float dt) {
 
     const float largestReach = ComputeCaps(dt);
     // Two agents can matter to each other when their gap could close this
-    // frame: one cell then holds every pair within reach of its 3 x 3 block.
+    // frame, so no pair is further apart than twice the largest reach. The
+    // later half of an agent's block is the rest of its row and the row
+    // below; columns a fraction of that range wide keep both spans close to
+    // the half disc it can touch, where wide cells mostly hold agents out of
+    // reach.
+    const float pairRange = std::max(2.0f * largestReach, 1.0e-3f);
     const auto maxCells = std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
-    grid_.Build(gridX_.data(), gridY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
+    grid_.Build(gridX_.data(), gridY_.data(), n, pairRange / kColumnsPerPairRange, pairRange, maxCells);
     grid_.BindObstacles(obstacleRects_, largestReach);
     GatherSorted(dt);
+    // Cells that had to widen for the budget need fewer of them round an agent.
+    const int ringX = std::max(1, static_cast<int>(std::ceil(pairRange / grid_.CellWidth())));
+    const int ringY = std::max(1, static_cast<int>(std::ceil(pairRange / grid_.CellHeight())));
 
     // Every agent reads the others as they were at the start of the step, so
     // the result does not depend on which agent is solved first. Each pair is
@@ -252,25 +260,22 @@ void Crowd::Step(float dt) {
     const int rows = grid_.Rows();
     for (int row = 0; row < rows; ++row) {
         const auto rowBase = static_cast<std::uint32_t>(row * columns);
-        const auto nextBase = rowBase + static_cast<std::uint32_t>(columns);
-        for (int col = 0; col < columns; ++col) {
-            const std::uint32_t begin = grid_.CellBegin(rowBase + static_cast<std::uint32_t>(col));
-            const std::uint32_t end = grid_.CellEnd(rowBase + static_cast<std::uint32_t>(col));
-            if (begin == end) continue;
-            // The later half of the 3 x 3 block: the rest of this cell and
-            // the one to its right (adjacent in cell order), then the three
-            // cells of the next row.
-            const auto col0 = static_cast<std::uint32_t>(std::max(col - 1, 0));
-            const auto col1 = static_cast<std::uint32_t>(std::min(col + 1, columns - 1));
-            const std::uint32_t rightEnd = grid_.CellEnd(rowBase + col1);
-            const bool lastRow = row + 1 == rows;
-            const std::uint32_t belowBegin = lastRow ? 0 : grid_.CellBegin(nextBase + col0);
-            const std::uint32_t belowEnd = lastRow ? 0 : grid_.CellEnd(nextBase + col1);
-            for (std::uint32_t k = begin; k < end; ++k) {
-                MeetWithin(k, k + 1, rightEnd, inverseDt);
-                MeetWithin(k, belowBegin, belowEnd, inverseDt);
-                if ((k + 1) % kLanes == 0) SolveGroup(k + 1 - kLanes, dt);
+        const std::uint32_t rowEnd = grid_.CellBegin(rowBase + static_cast<std::uint32_t>(columns));
+        const int lastBelow = std::min(row + ringY, rows - 1);
+        // Agent by agent rather than cell by cell: most small cells are empty.
+        for (std::uint32_t k = grid_.CellBegin(rowBase); k < rowEnd; ++k) {
+            // The later half of the block round the agent's cell: the rest
+            // of its row's span (adjacent in cell order), then the same
+            // columns of each row below.
+            const int col = static_cast<int>(grid_.CellOfSorted(k) - rowBase);
+            const auto col0 = static_cast<std::uint32_t>(std::max(col - ringX, 0));
+            const auto col1 = static_cast<std::uint32_t>(std::min(col + ringX, columns - 1));
+            MeetWithin(k, k + 1, grid_.CellEnd(rowBase + col1), inverseDt);
+            for (int below = row + 1; below <= lastBelow; ++below) {
+                const auto base = static_cast<std::uint32_t>(below * columns);
+                MeetWithin(k, grid_.CellBegin(base + col0), grid_.CellEnd(base + col1), inverseDt);
             }
+            if ((k + 1) % kLanes == 0) SolveGroup(k + 1 - kLanes, dt);
         }
     }
     if (n % kLanes != 0) SolveGroup(n - n % kLanes, dt);

@@ -22,9 +22,10 @@
 //
 // Determinism: only + - * / and sqrt, in a fixed order that depends on the
 // inputs alone, so equal inputs give bit-identical results on every CPU.
-// Cost: one counting sort of the agents into a uniform grid per step; each
-// pair of neighbours is met once, over half of a 3 x 3 cell block, and filed
-// with both agents; no allocation once the arrays reached their size.
+// Cost: one counting sort of the agents into a grid of narrow cells per step;
+// each pair of neighbours is met once, by the earlier agent scanning the rest
+// of its row and the row below, and filed with both agents; no allocation
+// once the arrays reached their size.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,8 +43,9 @@ struct CrowdSettings {
     // calm, more cost more for little.
     int avoidancePasses = 2;
     // Bound on grid cells per agent, so one straggler far away cannot make
-    // the grid huge: the cells grow instead.
-    int maxCellsPerAgent = 4;
+    // the grid huge: the cells grow instead. Cells are a quarter of a pair's
+    // range wide, so a packed crowd has about four per agent.
+    int maxCellsPerAgent = 16;
 };
 
 class Crowd {
@@ -132,9 +134,13 @@ private:
     // and any beyond are not corrected against this frame.
     static constexpr std::uint16_t kMaxContacts = 12;
     // Agents solved side by side. One agent's solve is a long chain of
-    // dependent float steps; eight independent chains keep the core busy,
+    // dependent float steps; sixteen independent chains keep the core busy,
     // and each agent still takes exactly its own steps in its own order.
     static constexpr std::uint32_t kLanes = 16;
+    // Grid columns across the largest distance at which a pair can matter
+    // (rows are that tall). A power of two, so the cell width and its
+    // doublings divide it exactly.
+    static constexpr int kColumnsPerPairRange = 4;
     // Contact number c of the kLanes agents of a group, one field per array
     // so a field of all lanes is read at once.
     struct ContactLanes {
