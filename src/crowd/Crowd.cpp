@@ -16,11 +16,6 @@ float GiveOf(float priority, bool locked) { return locked ? 0.0f : 1.05f - prior
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-// Agents standing exactly on one point part along one of these, picked by the
-// pair, so the pair always gets opposite directions.
-constexpr float kSplitX[8] = {1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f, 0.0f, 0.70710677f};
-constexpr float kSplitY[8] = {0.0f, 0.70710677f, 1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f};
-
 }  // namespace
 
 Crowd::Crowd(CrowdSettings settings) : settings_(settings) {
@@ -275,9 +270,13 @@ void Crowd::Step(float dt) {
                 const auto base = static_cast<std::uint32_t>(below * columns);
                 MeetWithin(k, grid_.CellBegin(base + col0), grid_.CellEnd(base + col1), inverseDt);
             }
-            if ((k + 1) % kLanes == 0) SolveGroup(k + 1 - kLanes, dt);
+            if ((k + 1) % kLanes == 0) {
+                MeetPairs(inverseDt);
+                SolveGroup(k + 1 - kLanes, dt);
+            }
         }
     }
+    MeetPairs(inverseDt);
     if (n % kLanes != 0) SolveGroup(n - n % kLanes, dt);
     const std::vector<std::uint32_t>& order = grid_.Order();
     for (std::uint32_t k = 0; k < n; ++k) {
@@ -288,74 +287,6 @@ void Crowd::Step(float dt) {
         agent.velY = sOutY_[k] * inverseDt;
         agent.posX += sOutX_[k];
         agent.posY += sOutY_[k];
-    }
-}
-
-inline void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
-    const float giveSum = sGive_[k] + sGive_[j];
-    if (giveSum == 0.0f) return;  // two locked agents: nothing to share
-    const float dx = sPosX_[k] - sPosX_[j];
-    const float dy = sPosY_[k] - sPosY_[j];
-    const float d2 = dx * dx + dy * dy;
-    float nx, ny, distance;
-    if (d2 > 0.0f) {
-        distance = std::sqrt(d2);
-        const float inverse = 1.0f / distance;
-        nx = dx * inverse;
-        ny = dy * inverse;
-    } else {
-        const std::uint32_t pick = (k * 5u + j * 3u) & 7u;
-        nx = kSplitX[pick];
-        ny = kSplitY[pick];
-        distance = 0.0f;
-    }
-    // Without branches, which would mispredict: (v + |v|) / 2 = max(v, 0).
-    const float gap = distance - (sRadius_[k] + sRadius_[j]);
-    const float allowed = (gap + std::fabs(gap)) * 0.5f * inverseDt;
-    const float push = (std::fabs(gap) - gap) * 0.5f * inverseDt * settings_.separationStiffness;
-    const float inverseSum = 1.0f / giveSum;
-    const float shareK = sGive_[k] * inverseSum;
-    const float shareJ = sGive_[j] * inverseSum;
-    // Only a neighbour coming closer counts: one moving away may stop.
-    const float jTowardsK = sVelX_[j] * nx + sVelY_[j] * ny;
-    const float kTowardsJ = -(sVelX_[k] * nx + sVelY_[k] * ny);
-    File(k, {nx, ny, allowed, (jTowardsK + std::fabs(jTowardsK)) * 0.5f, shareK, push * shareK});
-    File(j, {-nx, -ny, allowed, (kTowardsJ + std::fabs(kTowardsJ)) * 0.5f, shareJ, push * shareJ});
-}
-
-inline void Crowd::File(std::uint32_t k, const Contact& contact) {
-    std::uint16_t& count = contactCount_[k];
-    if (count == kMaxContacts) return;
-    ContactLanes& slot = contacts_[static_cast<std::size_t>(k / kLanes) * kMaxContacts + count++];
-    const std::uint32_t lane = k % kLanes;
-    slot.nx[lane] = contact.nx;
-    slot.ny[lane] = contact.ny;
-    slot.allowed[lane] = contact.allowed;
-    slot.towards[lane] = contact.towards;
-    slot.share[lane] = contact.share;
-    slot.push[lane] = contact.push;
-}
-
-void Crowd::MeetWithin(std::uint32_t k, std::uint32_t begin, std::uint32_t end, float inverseDt) {
-    const float* const xs = sPosX_.data();
-    const float* const ys = sPosY_.data();
-    const float* const reaches = sReach_.data();
-    const float px = xs[k], py = ys[k], reach = reaches[k];
-    // Most candidates are out of reach: they are screened without a branch
-    // each, in batches, and only those within reach are met.
-    constexpr std::uint32_t kBatch = 32;
-    std::uint32_t near[kBatch];
-    for (std::uint32_t first = begin; first < end; first += kBatch) {
-        const std::uint32_t last = std::min(end, first + kBatch);
-        std::uint32_t count = 0;
-        for (std::uint32_t j = first; j < last; ++j) {
-            const float dx = px - xs[j];
-            const float dy = py - ys[j];
-            const float both = reach + reaches[j];
-            near[count] = j;
-            count += dx * dx + dy * dy < both * both ? 1u : 0u;
-        }
-        for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
     }
 }
 

@@ -151,9 +151,12 @@ private:
     float ComputeCaps(float dt);
     // Copies the agents into cell order with their wished velocities.
     void GatherSorted(float dt);
-    // Meets the sorted agents [begin, end) within reach of agent `sorted`.
+    // Queues the pairs of agent `sorted` with each of the sorted agents
+    // [begin, end) within reach.
     void MeetWithin(std::uint32_t sorted, std::uint32_t begin, std::uint32_t end, float inverseDt);
-    void MeetPair(std::uint32_t sorted, std::uint32_t other, float inverseDt);
+    // Turns the queued pairs into contacts, filed with both agents in the
+    // order they were queued, and empties the queue.
+    void MeetPairs(float inverseDt);
     void File(std::uint32_t sorted, const Contact& contact);
     // Solves the group of kLanes sorted agents from `first` (some lanes may
     // lie past the last agent), once every one of them has met all its
@@ -181,6 +184,12 @@ private:
     std::vector<float> sReach_;
     std::vector<std::uint8_t> sLocked_;
     std::vector<float> sOutX_, sOutY_;
+    // Pairs within reach, met in batches of kPairLanes: one pair's square root
+    // and divisions are a chain the core waits on, a batch of them overlaps.
+    static constexpr std::uint32_t kPairLanes = 16;
+    static constexpr std::uint32_t kPairQueue = 8 * kPairLanes;
+    std::uint32_t queuedAgent_[kPairQueue] = {}, queuedOther_[kPairQueue] = {};  // sorted positions
+    std::uint32_t queued_ = 0;
     std::vector<ContactLanes> contacts_;  // kMaxContacts per group of kLanes sorted agents
     // Not a byte: a store through a byte type may alias any field, which
     // would make the compiler reload every array after each filed contact.
