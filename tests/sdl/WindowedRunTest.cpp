@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/RunWasteland.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowedScreenshotTest,
                          ::testing::Values(ShotCase{"DefaultPortraitWindow", "", 540, 960},
                                            ShotCase{"TallPhoneWindow", "--window 540x1200", 540, 1200},
                                            ShotCase{"TabletWindow", "--window 600x800", 600, 800}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct ScreenCase {
     const char* name;
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A large window's stretched middle once read the amber button beside it in the atlas.
                       ScreenCase{"ATallPanelWindowIsSlateToItsMiddle",
                                  "--click StartBtn@5 --open-panel RoleAttribute_Panel@220", 133, 107, 44, 52, 68, 250}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 // Neither a display nor a chosen video driver: without the check SDL found a
 // driver of its own and the game ran forever with nothing on screen.
@@ -134,7 +135,7 @@ TEST_P(WithoutADisplay, ItSaysSoAndExitsWithTheOtherWaysToRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, WithoutADisplay,
                          ::testing::Values(NoDisplayCase{"NoDisplayNoDriver", kNoDisplay},
                                            NoDisplayCase{"DriverThatDoesNotOpen", "SDL_VIDEODRIVER=no_such_driver"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 // Each command of the hint, run as printed from a fresh directory, works.
 TEST(WindowedRunTest, TheNoDisplayHintsWorkAsPrinted) {
