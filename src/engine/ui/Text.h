@@ -24,6 +24,8 @@ namespace eng::ui {
 
 class Text : public Graphic {
 public:
+    static constexpr Color kDefaultOutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+
     Text() : Graphic(/*raycastTarget=*/false) {}
 
     const std::string& text() const { return text_; }
@@ -68,7 +70,7 @@ private:
     std::string text_;
     float fontSize_ = 26.0f;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
-    Color outlineColor_ = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    Color outlineColor_ = kDefaultOutlineColor;
     float outlineWidth_ = 0.0f;
     bool wrap_ = false;
     // The layout pass asks for the width without a limit, then (wrapped) for
