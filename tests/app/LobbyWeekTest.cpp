@@ -22,6 +22,7 @@
 #include "meta/InventoryStore.h"
 #include "meta/PropDataStore.h"
 #include "meta/TaskDataStore.h"
+#include "platform/ads/AdsManager.h"
 #include "support/SaveFiles.h"
 #include "support/ScopedFakeWallClock.h"
 #include "support/TempDirectory.h"
@@ -124,9 +125,12 @@ protected:
     void WatchVideo() {
         ASSERT_TRUE(FramesUntilAnswered([this] { return Shown("Screen/Close"); })) << "no video started";
         for (int i = 0; i < 60 * 30 && Shown("Screen/EarlyCloseHint"); ++i) Frames(1);
+        // Waited for by its word, not by a guess at the delay: a loaded
+        // machine can hold the network's thread back for longer than a second.
+        bool rewarded = false;
+        const eng::Subscription watched = wg::AdsManager::OnRewardVideoWatched().Subscribe([&] { rewarded = true; });
         ASSERT_TRUE(Ui().Click("Screen/Close"));
-        const auto answeredAt = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        FramesUntilAnswered([&] { return std::chrono::steady_clock::now() >= answeredAt; });
+        ASSERT_TRUE(FramesUntilAnswered([&] { return rewarded; })) << "the watched video was never rewarded";
         Frames(30);
     }
     // Says no to whatever greets a launch or follows a battle (the notice, the
