@@ -225,8 +225,6 @@ void Crowd::Step(float dt) {
         column->resize(n);
     }
     sLocked_.resize(n);
-    const std::uint32_t groups = (n + kLanes - 1) / kLanes;
-    contacts_.resize(static_cast<std::size_t>(groups) * kMaxContacts);
     contactCount_.assign(n, 0);
 
     const float largestReach = ComputeCaps(dt);
@@ -244,6 +242,8 @@ void Crowd::Step(float dt) {
     // Cells that had to widen for the budget need fewer of them round an agent.
     const int ringX = std::max(1, static_cast<int>(std::ceil(pairRange / grid_.CellWidth())));
     const int ringY = std::max(1, static_cast<int>(std::ceil(pairRange / grid_.CellHeight())));
+
+    OpenContactWindow(ringY);
 
     // Every agent reads the others as they were at the start of the step, so
     // the result does not depend on which agent is solved first. Each pair is
@@ -290,9 +290,26 @@ void Crowd::Step(float dt) {
     }
 }
 
+void Crowd::OpenContactWindow(int ringY) {
+    // While an agent is scanned, the unsolved groups that hold or may get
+    // contacts run from its own to the last of ringY rows below it.
+    const int columns = grid_.Columns();
+    const int rows = grid_.Rows();
+    std::uint32_t open = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int below = std::min(row + ringY + 1, rows);
+        open = std::max(open, grid_.CellBegin(static_cast<std::uint32_t>(below * columns)) -
+                                  grid_.CellBegin(static_cast<std::uint32_t>(row * columns)));
+    }
+    std::uint32_t window = 1;
+    while (window < open / kLanes + 2) window *= 2;
+    contactWindowMask_ = window - 1;
+    contacts_.resize(static_cast<std::size_t>(window) * kMaxContacts);
+}
+
 void Crowd::SolveGroup(std::uint32_t first, float dt) {
     const std::uint32_t n = agents_.Size();
-    ContactLanes* const contacts = &contacts_[static_cast<std::size_t>(first / kLanes) * kMaxContacts];
+    ContactLanes* const contacts = GroupContacts(first);
     float vx[kLanes], vy[kLanes];
     std::uint16_t most = 0;
     for (std::uint32_t lane = 0; lane < kLanes; ++lane) {

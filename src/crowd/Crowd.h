@@ -158,6 +158,12 @@ private:
     // order they were queued, and empties the queue.
     void MeetPairs(float inverseDt);
     void File(std::uint32_t sorted, const Contact& contact);
+    // Sizes the contact window for the groups open at once while scanning.
+    void OpenContactWindow(int ringY);
+    // The contacts of the group of sorted agent `sorted`.
+    ContactLanes* GroupContacts(std::uint32_t sorted) {
+        return &contacts_[static_cast<std::size_t>((sorted / kLanes) & contactWindowMask_) * kMaxContacts];
+    }
     // Solves the group of kLanes sorted agents from `first` (some lanes may
     // lie past the last agent), once every one of them has met all its
     // neighbours.
@@ -190,7 +196,12 @@ private:
     static constexpr std::uint32_t kPairQueue = 8 * kPairLanes;
     std::uint32_t queuedAgent_[kPairQueue] = {}, queuedOther_[kPairQueue] = {};  // sorted positions
     std::uint32_t queued_ = 0;
-    std::vector<ContactLanes> contacts_;  // kMaxContacts per group of kLanes sorted agents
+    // kMaxContacts per group of kLanes sorted agents. A group gets contacts
+    // from agents of its own row and ringY rows above and is solved once its
+    // last agent is scanned, so only a few rows' groups are open at once:
+    // they take turns in a window that stays in cache, not one slot each.
+    std::vector<ContactLanes> contacts_;
+    std::uint32_t contactWindowMask_ = 0;  // window size (a power of two) - 1
     // Not a byte: a store through a byte type may alias any field, which
     // would make the compiler reload every array after each filed contact.
     std::vector<std::uint16_t> contactCount_;

@@ -19,7 +19,7 @@ constexpr float kSplitY[8] = {0.0f, 0.70710677f, 1.0f, 0.70710677f, 0.0f, -0.707
 inline void Crowd::File(std::uint32_t k, const Contact& contact) {
     std::uint16_t& count = contactCount_[k];
     if (count == kMaxContacts) return;
-    ContactLanes& slot = contacts_[static_cast<std::size_t>(k / kLanes) * kMaxContacts + count++];
+    ContactLanes& slot = GroupContacts(k)[count++];
     const std::uint32_t lane = k % kLanes;
     slot.nx[lane] = contact.nx;
     slot.ny[lane] = contact.ny;
@@ -116,7 +116,8 @@ void Crowd::MeetPairs(float inverseDt) {
         }
         for (std::uint32_t lane = 0; lane < count; ++lane) {
             if (giveK[lane] + giveJ[lane] == 0.0f) continue;  // two locked agents: nothing to share
-            File(queuedAgent_[first + lane], {nx[lane], ny[lane], allowed[lane], towardsK[lane], shareK[lane], pushK[lane]});
+            File(queuedAgent_[first + lane],
+                 {nx[lane], ny[lane], allowed[lane], towardsK[lane], shareK[lane], pushK[lane]});
             File(queuedOther_[first + lane],
                  {-nx[lane], -ny[lane], allowed[lane], towardsJ[lane], shareJ[lane], pushJ[lane]});
         }
