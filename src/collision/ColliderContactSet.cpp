@@ -26,7 +26,10 @@ std::int32_t ColliderContactSet::Find(const QuadTreeColliderBox& box) const {
 }
 
 std::int32_t ColliderContactSet::Append(QuadTreeColliderBox& box) {
-    if (draining_ == 0 && members_.size() - count_ > count_) {
+    // Holes are reclaimed before the list would grow, so a box's list stops
+    // allocating once it has held its most contacts at once.
+    const std::size_t holes = members_.size() - count_;
+    if (draining_ == 0 && (holes > count_ || (holes > 0 && members_.size() == members_.capacity()))) {
         Squeeze();
     }
     members_.push_back({&box, -1});

@@ -117,6 +117,8 @@ void ColliderScene::ProcessColliderAddOrRemove() {
         e.needCheck = IsNeedCheckColliderLayer(box->ColliderLayerInt());
     }
     pendingAdds_.clear();
+    // Grown with the list it maps, so a later compaction finds room.
+    if (remap_.capacity() < entityList_.capacity()) remap_.reserve(entityList_.capacity());
     if (reordered) {
         needCheckColliderList_.clear();
         for (std::size_t i = 0; i < entityList_.size(); ++i) {
