@@ -15,16 +15,20 @@ float Buff::Duration(const BaseSkill* skill, const BuffConfig& config) {
 }
 
 void Buff::Init(const BaseSkill* skill, const BuffConfig& config) {
+    ++useCount_;
     curSkill_ = const_cast<BaseSkill*>(skill);
     config_ = &config;
     buffType_ = config.type;
     remainTime_ = Duration(skill, config);
-    const auto attach = [](CustomEvent<Buff*, Entity*>& channel, BuffAction action) {
-        if (action == nullptr) return eng::Subscription();
-        return channel.Subscribe([action](Buff* const& buff, Entity* const& entity) { action(*buff, *entity); });
-    };
-    actionLinks_ = {attach(OnBuffStart, config.GetBuffStartAction()), attach(OnBuffEnd, config.GetBuffEndAction()),
-                    attach(OnBuffDestroy, config.GetBuffDestroyAction())};
+    effect_.Reset();
+    buffParam_.clear();
+    actions_ = {config.GetBuffStartAction(), config.GetBuffEndAction(), config.GetBuffDestroyAction()};
+}
+
+eng::GameObject* Buff::TakeEffect() {
+    eng::GameObject* effect = effect_.Get();
+    effect_.Reset();
+    return effect;
 }
 
 const std::any* Buff::GetParam(std::string_view key) const {

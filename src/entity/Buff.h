@@ -1,16 +1,18 @@
 #pragma once
 // One application of a timed status on an entity. Its behaviour comes from
-// its config's type, attached to the start, end and destroy channels when the
-// buff is initialised; its owning entity drives it (Entity::AddBuff,
-// UpdateBuffTime, DestroyAllBuff).
+// its config's type, taken when the buff is initialised and run at its start,
+// end and destroy before the channels of the same name; its owning entity drives it (Entity::AddBuff,
+// UpdateBuffTime, DestroyAllBuff) and keeps it for its next application
+// (Entity::TakeBuff), so one object serves many uses: Init starts a new one.
 #include <any>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Subscription.h"
+#include "engine/scene/GameObject.h"
 #include "entity/BuffConfig.h"
 #include "framework/CustomEvent.h"
 
@@ -21,15 +23,20 @@ class Entity;
 
 class Buff : public eng::Tracked {
 public:
-    // Key of the freeze's effect object (an eng::Handle<eng::GameObject>).
-    static constexpr std::string_view kEffectGoKey = "EffectGo";
-
     // The duration is the config's, lengthened by the hitting skill's
     // LastTimeUp and LastTimeUpPercent (its own and its owner's); without a
     // skill, the config's alone.
     void Init(const BaseSkill* skill, const BuffConfig& config);
     // That duration, for a hit that only lengthens a running buff.
     static float Duration(const BaseSkill* skill, const BuffConfig& config);
+
+    // Counts the Inits: tells a use of the object from a later one.
+    std::uint32_t useCount() const { return useCount_; }
+
+    // The object that shows the buff on its entity (the freeze's ice), while it does.
+    void SetEffect(eng::GameObject& effect) { effect_ = eng::Handle<eng::GameObject>(effect); }
+    // That object, no longer held; null when there is none or it is gone.
+    eng::GameObject* TakeEffect();
 
     // Null when absent.
     const std::any* GetParam(std::string_view key) const;
@@ -42,9 +49,9 @@ public:
     void UpdateBuffTime(float dt);
     bool IsBuffEnd() const { return remainTime_ <= 0.0f; }
 
-    void BuffStart(Entity& entity) { OnBuffStart.Invoke(this, &entity); }
-    void BuffEnd(Entity& entity) { OnBuffEnd.Invoke(this, &entity); }
-    void BuffDestroy(Entity& entity) { OnBuffDestroy.Invoke(this, &entity); }
+    void BuffStart(Entity& entity) { Run(kStart, OnBuffStart, entity); }
+    void BuffEnd(Entity& entity) { Run(kEnd, OnBuffEnd, entity); }
+    void BuffDestroy(Entity& entity) { Run(kDestroy, OnBuffDestroy, entity); }
 
     BuffType buffType() const { return buffType_; }
     float remainTime() const { return remainTime_; }
@@ -61,9 +68,17 @@ private:
     BuffType buffType_{};
     float remainTime_ = 0.0f;
     const BuffConfig* config_ = nullptr;  // config records live for the whole process
+    std::uint32_t useCount_ = 0;
+    eng::Handle<eng::GameObject> effect_;
     std::unordered_map<std::string, std::any> buffParam_;
-    // The type's start, end and destroy actions, listening for as long as the buff lives.
-    std::array<eng::Subscription, 3> actionLinks_;
+    // The type's start, end and destroy actions; plain calls, where a
+    // subscription per use would allocate per hit.
+    enum Moment { kStart, kEnd, kDestroy };
+    std::array<BuffAction, 3> actions_{};
+    void Run(Moment moment, CustomEvent<Buff*, Entity*>& channel, Entity& entity) {
+        if (const BuffAction action = actions_[moment]) action(*this, entity);
+        channel.Invoke(this, &entity);
+    }
 };
 
 }  // namespace wg

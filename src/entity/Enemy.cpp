@@ -126,6 +126,13 @@ void Enemy::InitEnemy() {
     SetHp(MaxHp());
     needCheckOutCamera_ = config.recoveryOutCamera;
     needCheckLifeRecovery_ = config.recoveryTime > 0;
+    // The freeze, the one buff a monster takes, is built with the monster,
+    // and its ice finds room under the monster, so a first freeze allocates nothing.
+    if (!config.ignoreFrozenBuff) {
+        ReserveBuffs(1);
+        eng::GameObject& iceParent = FrozenParent();
+        iceParent.ReserveChildren(iceParent.childCount() + 1);
+    }
     ReleaseAgent();
     crowd::AgentParams agent;
     agent.position = ToCrowd(transform().position().xy());
@@ -270,7 +277,10 @@ void Enemy::StepContactDamage(float dt) {
 // --- Hits ---
 
 void Enemy::AddBuff(std::unique_ptr<Buff> buff) {
-    if (buff->buffType() == BuffType::Frozen && monsterConfig_ != nullptr && monsterConfig_->ignoreFrozenBuff) return;
+    if (buff->buffType() == BuffType::Frozen && monsterConfig_ != nullptr && monsterConfig_->ignoreFrozenBuff) {
+        KeepBuff(std::move(buff));
+        return;
+    }
     Entity::AddBuff(std::move(buff));
 }
 

@@ -78,9 +78,27 @@ float Entity::GetAdditionCount(AdditionType type) const {
 
 // --- Buffs ---
 
+std::unique_ptr<Buff> Entity::TakeBuff() {
+    if (keptBuffs_.empty()) return std::make_unique<Buff>();
+    std::unique_ptr<Buff> buff = std::move(keptBuffs_.back());
+    keptBuffs_.pop_back();
+    return buff;
+}
+
+void Entity::ReserveBuffs(std::size_t count) {
+    buffList_.reserve(count);
+    keptBuffs_.reserve(count);
+    while (keptBuffs_.size() < count) keptBuffs_.push_back(std::make_unique<Buff>());
+}
+
+void Entity::KeepBuff(std::unique_ptr<Buff> buff) { keptBuffs_.push_back(std::move(buff)); }
+
 void Entity::AddBuff(std::unique_ptr<Buff> buff) {
     assert(buff != nullptr && "AddBuff takes a buff made and initialised by the hit");
-    if (ExtendRunningBuff(buff->buffType(), buff->remainTime())) return;
+    if (ExtendRunningBuff(buff->buffType(), buff->remainTime())) {
+        KeepBuff(std::move(buff));
+        return;
+    }
     Buff& started = *buff;
     buffList_.push_back(std::move(buff));
     started.BuffStart(*this);
@@ -106,13 +124,19 @@ void Entity::UpdateBuffTime(float dt) {
         std::unique_ptr<Buff> ended = std::move(buffList_[i]);
         buffList_.erase(buffList_.begin() + static_cast<std::ptrdiff_t>(i));
         ended->BuffEnd(*this);
+        KeepBuff(std::move(ended));
     }
 }
 
 void Entity::DestroyAllBuff() {
-    std::vector<std::unique_ptr<Buff>> destroyed = std::move(buffList_);
-    buffList_.clear();
-    for (const auto& buff : destroyed) buff->BuffDestroy(*this);
+    // One by one from the front, each unlisted before its action runs; the
+    // list keeps its room for the buffs of a later life.
+    while (!buffList_.empty()) {
+        std::unique_ptr<Buff> destroyed = std::move(buffList_.front());
+        buffList_.erase(buffList_.begin());
+        destroyed->BuffDestroy(*this);
+        KeepBuff(std::move(destroyed));
+    }
 }
 
 // --- Skills ---

@@ -47,6 +47,12 @@ public:
     // Set-up when the battle scene places the entity; subclasses set hp here.
     virtual void Init() {}
 
+    // A buff for a hit to Init and hand to AddBuff: one this entity kept from
+    // an earlier use, else a new one.
+    std::unique_ptr<Buff> TakeBuff();
+    // Builds kept buffs up to `count` and room to run as many, so that the
+    // hits that apply them allocate nothing (a monster's freeze, at spawn).
+    void ReserveBuffs(std::size_t count);
     virtual void AddBuff(std::unique_ptr<Buff> buff);
     // Lengthens a running buff of `type` to at least `time` seconds, as
     // AddBuff does for a second one of its type; false when none runs. Lets a
@@ -111,6 +117,8 @@ public:
 
 protected:
     void Awake() override;
+    // An unlisted buff (ended, destroyed or not taken), kept for TakeBuff.
+    void KeepBuff(std::unique_ptr<Buff> buff);
 
     // Gains a skill not yet held. Reached only through the two gain operations.
     virtual BaseSkill* AddSkill(const std::string& id);
@@ -136,6 +144,7 @@ private:
     SkillList hiddenPassiveSkillList_;
     AdditionTable additionCountMap_;
     std::vector<std::unique_ptr<Buff>> buffList_;
+    std::vector<std::unique_ptr<Buff>> keptBuffs_;
 };
 
 }  // namespace wg

@@ -72,28 +72,31 @@ void Player::Init() {
     SetHp(heroConfig_->hp);
     BattleEvent::OnUpdateHp().Invoke();
 
-    if (battle.IsResumeBattle()) {
+    const bool resumed = battle.IsResumeBattle();
+    if (resumed) {
         for (const SkillLv& held : battle.ResumeBattleData().skillList) {
-            if (const BaseSkill* skill = AddOrUpgradeSkillToLv(held.skillId, held.lv)) GainSkillMaxHp(*skill);
+            if (const BaseSkill* skill = AddOrUpgradeSkillToLv(held.skillId, held.lv)) RestoreSkillMaxHp(*skill);
         }
-        UpdatePickDistance();
-        UpdateMoveSpeed();
     } else {
         for (const std::string& id : heroConfig_->skillIdList) AddOrUpgradeSkill(id);
     }
 
-    AddAdditionsOfLv(heroConfig_->additionCountList, 0);
+    AddAdditionsOfLevels(heroConfig_->additionCountList, -1, 0);
     if (const PropManager* props = PropManager::Instance()) {
         for (const auto& [type, value] : props->TotalAdditionCountDict()) AddAdditionCount({0, type, value});
     }
     heroWakeUpAdditionCount_.clear();
     if (HeroManager* heroes = HeroManager::Instance())
         heroWakeUpAdditionCount_ = heroes->GetHeroData(heroConfig_->id).GetWakeUpAdditionCountList();
-    AddAdditionsOfLv(heroWakeUpAdditionCount_, 0);
-    CheckAdditionCount();
+    AddAdditionsOfLevels(heroWakeUpAdditionCount_, -1, 0);
+    // A resumed run starts at its saved level: every level it passed adds its entries.
+    AddHeroAdditionsOfLevels(0, playerData_->lv);
     CreateEffectPools();
 
-    if (battle.IsResumeBattle()) {
+    if (resumed) {
+        // The saved hero last recomputed these at a skill change, with every addition in.
+        UpdatePickDistance();
+        UpdateMoveSpeed();
         SetHp(std::clamp(battle.ResumeBattleData().heroHp, 0, MaxHp()));
         BattleEvent::OnUpdateHp().Invoke();
     }
@@ -111,17 +114,18 @@ void Player::ApplyHeroLook() {
     }
 }
 
-void Player::AddAdditionsOfLv(const std::vector<AdditionCount>& list, int lv) {
-    for (const AdditionCount& addition : list) {
-        if (addition.lv > lv) break;  // sorted by level
-        if (addition.lv == lv) AddAdditionCount(addition);
-    }
+void Player::AddAdditionsOfLevels(const std::vector<AdditionCount>& list, int after, int upTo) {
+    ForEachAdditionOfLevels(list, after, upTo, [this](const AdditionCount& addition) { AddAdditionCount(addition); });
+}
+
+void Player::AddHeroAdditionsOfLevels(int after, int upTo) {
+    AddAdditionsOfLevels(heroConfig_->additionCountList, after, upTo);
+    AddAdditionsOfLevels(heroWakeUpAdditionCount_, after, upTo);
 }
 
 void Player::CheckAdditionCount() {
     if (heroConfig_ == nullptr || playerData_ == nullptr) return;
-    AddAdditionsOfLv(heroConfig_->additionCountList, playerData_->lv);
-    AddAdditionsOfLv(heroWakeUpAdditionCount_, playerData_->lv);
+    AddHeroAdditionsOfLevels(playerData_->lv - 1, playerData_->lv);
 }
 
 void Player::OnLvUp(int /*lv*/) { CheckAdditionCount(); }
@@ -171,11 +175,27 @@ BaseSkill* Player::AddOrUpgradeSkill(const std::string& id) {
 }
 
 void Player::GainSkillMaxHp(const BaseSkill& skill) {
-    const float x = skill.GetAdditionCount(AdditionType::MaxHpUpPercent);
+    GainMaxHpShare(skill.GetAdditionCount(AdditionType::MaxHpUpPercent));
+}
+
+void Player::GainMaxHpShare(float x) {
     if (x <= 0.0f) return;
     const int a = static_cast<int>(std::ceil(x * static_cast<float>(MaxHp())));
     SetMaxHp(MaxHp() + a);
     AddHp(a, false);
+}
+
+void Player::RestoreSkillMaxHp(const BaseSkill& skill) {
+    // Gained at level 1 and upgraded one level at a time, the skill took its
+    // share (all levels so far) of the max hp reached at each step: replay them.
+    const std::vector<AdditionCount>& list = skill.GetSkillConfig().additionCountList;
+    float x = 0.0f;
+    for (int lv = 1; lv <= skill.Lv(); ++lv) {
+        ForEachAdditionOfLevels(list, lv - 1, lv, [&x](const AdditionCount& addition) {
+            if (addition.type == AdditionType::MaxHpUpPercent) x += addition.count;
+        });
+        GainMaxHpShare(x);
+    }
 }
 
 BaseSkill* Player::AddSkill(const std::string& id) {

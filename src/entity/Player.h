@@ -101,9 +101,15 @@ private:
     void ApplyHeroLook();
     void Move(float dt);
     void StepRecovery(float dt);
-    // Adds the level-`lv` entries of a list sorted by level (see CheckAdditionCount).
-    void AddAdditionsOfLv(const std::vector<AdditionCount>& list, int lv);
+    // Adds the entries of levels in (after, upTo] of a list sorted by level.
+    void AddAdditionsOfLevels(const std::vector<AdditionCount>& list, int after, int upTo);
+    // The same over the hero's own and its wake-up lists.
+    void AddHeroAdditionsOfLevels(int after, int upTo);
     void GainSkillMaxHp(const BaseSkill& skill);
+    // Max hp and hp grow by ceil(x × max hp).
+    void GainMaxHpShare(float x);
+    // The max hp a skill restored at its level gave when it was stepped up there.
+    void RestoreSkillMaxHp(const BaseSkill& skill);
     void CreateEffectPools();
     void ShowEffect(const std::string& poolName);
     eng::Coroutine DelayCheckRelife();

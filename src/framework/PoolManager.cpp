@@ -42,7 +42,7 @@ void PoolManager::Create(const std::string& id, std::function<eng::GameObject&(e
 
 PoolManager::Pool* PoolManager::Find(std::string_view id) {
     if (id.empty()) return nullptr;
-    const auto it = poolMap.find(std::string(id));
+    const auto it = poolMap.find(id);
     return it != poolMap.end() ? &it->second : nullptr;
 }
 

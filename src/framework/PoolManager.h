@@ -53,7 +53,13 @@ private:
     Pool* Find(std::string_view id);
     const Pool* Find(std::string_view id) const;
 
-    std::unordered_map<std::string, Pool> poolMap;
+    // Looked up by string_view without building a key: pool ids are template
+    // addresses, longer than a short string.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+    std::unordered_map<std::string, Pool, IdHash, std::equal_to<>> poolMap;
 };
 
 }  // namespace wg

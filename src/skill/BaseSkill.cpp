@@ -39,18 +39,19 @@ void BaseSkill::AddLv() {
 }
 
 void BaseSkill::AddToLv(int lv) {
+    const int held = lv_;
     lv_ = lv;
-    CheckAdditionCount();
+    AddAdditionsOfLevels(held, lv_);
     OnLvUp();
 }
 
 void BaseSkill::OnLvUp() { OnLvUpEvent.Invoke(lv_); }
 
-void BaseSkill::CheckAdditionCount() {
-    for (const AdditionCount& addition : config_->additionCountList) {
-        if (addition.lv > lv_) break;
-        if (addition.lv == lv_) AddAdditionCount(addition);
-    }
+void BaseSkill::CheckAdditionCount() { AddAdditionsOfLevels(lv_ - 1, lv_); }
+
+void BaseSkill::AddAdditionsOfLevels(int after, int upTo) {
+    ForEachAdditionOfLevels(config_->additionCountList, after, upTo,
+                            [this](const AdditionCount& addition) { AddAdditionCount(addition); });
 }
 
 float BaseSkill::GetAllAdditionCount(AdditionType type) const {

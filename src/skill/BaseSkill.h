@@ -29,7 +29,9 @@ public:
     void Init(Entity& owner, const SkillConfig& config);
     void CheckAdditionAndOnCreate();
     void AddLv();
-    // Jumps to `lv`: only that level's additions apply, the ones passed over do not.
+    // Goes straight to `lv` with one OnLvUp: the additions of every level passed
+    // (above the level held, up to `lv`) apply once each, so a restored skill
+    // stands as it did when it was stepped up there.
     void AddToLv(int lv);
     // Adds the additions authored for the current level.
     void CheckAdditionCount();
@@ -91,6 +93,8 @@ protected:
 private:
     friend class Entity;
     eng::Coroutine RemoveAtEndOfFrame();
+    // Adds the entries of the levels in (after, upTo].
+    void AddAdditionsOfLevels(int after, int upTo);
 
     eng::Handle<Entity> owner_;
     const SkillConfig* config_ = nullptr;  // config records live for the whole process

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/json/Reflect.h"
 #include "types/AdditionType.h"
@@ -20,5 +21,15 @@ struct AdditionCount {
 
     ENG_REFLECT(AdditionCount, lv, type, count)
 };
+
+// Calls `apply` on each entry of `list` (sorted by level) whose level lies in
+// (after, upTo], in order: reaching a level from `after` takes every level passed.
+template <class Apply>
+void ForEachAdditionOfLevels(const std::vector<AdditionCount>& list, int after, int upTo, Apply&& apply) {
+    for (const AdditionCount& addition : list) {
+        if (addition.lv > upTo) break;
+        if (addition.lv > after) apply(addition);
+    }
+}
 
 }  // namespace wg

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace wg::app {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "line 3: frames must increase"},
                       BadInput{"ShortMove", "{\"seed\": 1}\n{\"frame\": 1, \"move\": [1]}\n", "line 2: \"move\""},
                       BadInput{"NegativeFrame", "{\"seed\": 1}\n{\"frame\": -1}\n", "line 2: needs \"frame\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 TEST(BattleInputTest, AMissingFileIsRefused) {
     std::string error;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace wg::app {
 namespace {
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadClick{"BeforeTheLaunchScreenExists", {"--click", "StartBtn@1"}},
                       BadClick{"Missing", {"--click"}},
                       BadClick{"Headless", {"--headless", "--frames", "10", "--click", "StartBtn@5"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 TEST(CommandLineTest, ResizesAreTakenWithTheirSizesAndFramesAndRefusedBelowTheWindowsMinimum) {
     AppOptions options;
@@ -179,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadBattle{"ShowcaseWithoutMonster", {"--battle", "1", "--showcase"}, "--showcase needs a monster id"},
         BadBattle{"ShowcaseWithAutoplay", {"--battle", "1", "--showcase", "1", "--autoplay"}, "holds the hero still"},
         BadBattle{"ShowcaseWithAReplay", {"--battle", "1", "--showcase", "1", "--input", "a"}, "holds the hero still"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 }  // namespace
 }  // namespace wg::app

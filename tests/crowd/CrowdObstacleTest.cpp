@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CrowdTestWorld.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DetourCase{"DiagonalAtACorner", {-3.0f, -3.0f}, {3.0f, 3.0f}, {-1.0f, -1.0f, 1.0f, 1.0f}, 6.0f},
                       DetourCase{"AlongALongWall", {-1.0f, -2.0f}, {0.0f, 2.0f}, {-5.0f, -0.5f, 5.0f, 0.5f}, 10.0f},
                       DetourCase{"FlippedCorners", {-3.0f, 0.2f}, {3.0f, 0.2f}, {1.0f, 1.0f, -1.0f, -1.0f}, 6.0f}),
-    [](const auto& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST(CrowdObstacle, AgentPlacedInsideLeavesByTheNearestFace) {
     CrowdWorld world;

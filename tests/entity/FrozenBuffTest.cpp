@@ -24,6 +24,11 @@ protected:
         buff->Init(nullptr, freeze);
         return buff;
     }
+    // The ice shows on the monster: alive, under it and active.
+    static bool Shown(const eng::Handle<eng::GameObject>& ice, const wg::Enemy& enemy) {
+        const eng::GameObject* node = ice.Get();
+        return node != nullptr && node->activeInHierarchy() && node->IsChildOf(enemy.gameObject());
+    }
     // Frames until the ice effect's template has arrived.
     eng::GameObject* IceOn(wg::Enemy& enemy) {
         for (int i = 0; i < 60; ++i) {
@@ -67,9 +72,9 @@ TEST_F(FrozenBuffTest, IceEffectGoesWhenTheFreezeEnds) {
     wg::Enemy& enemy = Spawn("m");
     enemy.AddBuff(Freeze(1.0f));
     eng::Handle<eng::GameObject> ice = IceOn(enemy);
-    ASSERT_TRUE(ice.IsAlive());
+    ASSERT_TRUE(Shown(ice, enemy));
     Step(enemy, 1.0f);
-    EXPECT_FALSE(ice.IsAlive());
+    EXPECT_FALSE(Shown(ice, enemy));
     EXPECT_FALSE(enemy.IsFrozen());
 }
 
@@ -78,11 +83,11 @@ TEST_F(FrozenBuffTest, DeathEndsTheFreezeTheSameWay) {
     wg::Enemy& enemy = Spawn("m");
     enemy.AddBuff(Freeze(10.0f));
     eng::Handle<eng::GameObject> ice = IceOn(enemy);
-    ASSERT_TRUE(ice.IsAlive());
+    ASSERT_TRUE(Shown(ice, enemy));
     wg::HitResult hit;
     hit.damage = 5;
     enemy.OnDamage(hit);
-    EXPECT_FALSE(ice.IsAlive());
+    EXPECT_FALSE(Shown(ice, enemy));
     EXPECT_FALSE(combat.crowd.IsLocked(enemy.agentId()));
     EXPECT_TRUE(enemy.BuffList().empty());
 }
@@ -98,7 +103,26 @@ TEST_F(FrozenBuffTest, FreezeFromTheKillingHitGoesAwayWithTheMonster) {
     EXPECT_TRUE(enemy.IsFrozen());
     Frames(static_cast<int>(1.1f / runtime().options().fixedDeltaTime));
     EXPECT_TRUE(Removed(enemy));
-    EXPECT_FALSE(ice.IsAlive());
+    EXPECT_FALSE(Shown(ice, enemy));
+}
+
+// A crowd under a freezing weapon thaws and freezes all the time: the ice of
+// a freeze that ended waits, off its monster, for the next one.
+TEST_F(FrozenBuffTest, IceOfAThawedMonsterShowsOnTheNextOneEvenAfterTheFirstIsGone) {
+    AddMonster("m");
+    wg::Enemy& first = Spawn("m");
+    wg::Enemy& second = Spawn("m", {-3, 0, 0});
+    first.AddBuff(Freeze(1.0f));
+    const eng::Handle<eng::GameObject> ice(IceOn(first));
+    ASSERT_TRUE(Shown(ice, first));
+    Step(first, 1.0f);
+    eng::Destroy(first.gameObject());
+    Frames(1);
+
+    second.AddBuff(Freeze(1.0f));
+
+    EXPECT_TRUE(Shown(ice, second));
+    EXPECT_EQ(second.gameObject().Find("FrozenIce"), ice.Get());
 }
 
 TEST_F(FrozenBuffTest, IceArrivingAfterTheFreezeEndedIsNotShown) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sdl/SdlTestEnvironment.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace eng::sdl {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, SdlRendererLookTest,
                                            LookCase{"HalfFlashIsPink", 0.5f, 0.0f, {255, 128, 128, 255}},
                                            LookCase{"FullyDissolvedIsGone", 0.0f, 1.0f, {0, 0, 255, 255}},
                                            LookCase{"GoneEvenWhenFlashing", 1.0f, 1.0f, {0, 0, 255, 255}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::kCaseName);
 
 TEST_F(SdlRendererTest, ScreenRectsDrawOverTheWorldAndCapturesKeepTheWorld) {
     render::DrawList world;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/CaseName.h"
+
 namespace eng::sdl {
 namespace {
 
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowFitSize,
                                            FitCase{"ThreeByFour", {768, 1024}, {960, 1280}, 0.8f},
                                            FitCase{"Landscape", {1280, 720}, {2275.5557f, 1280}, 0.5625f},
                                            FitCase{"HighDpiPhone", {1080, 2400}, {720, 1600}, 1.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::test::kCaseName);
 
 struct PointCase {
     const char* name;
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"WideWindowLeftEdgeIsTheCanvasEdge", {1000, 1280}, {0, 640}, {0, 640}},
                       PointCase{"WideWindowRightEdgeIsTheCanvasEdge", {1000, 1280}, {1000, 640}, {1000, 640}},
                       PointCase{"OutsideTheWindowClamps", {540, 960}, {600, -10}, {720, 1280}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 struct InsetCase {
     const char* name;
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InsetCase{"NotchAndGestureBar", {540, 1200}, 60, 30, {0, 40, 720, 1480}},
                       InsetCase{
                           "InsetsLargerThanTheWindowLeaveAnEmptyBand", {540, 960}, 1000, 1000, {0, 1280, 720, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 }  // namespace
 }  // namespace eng::sdl

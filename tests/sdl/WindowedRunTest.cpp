@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/RunWasteland.h"
+#include "support/CaseName.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowedScreenshotTest,
                          ::testing::Values(ShotCase{"DefaultPortraitWindow", "", 540, 960},
                                            ShotCase{"TallPhoneWindow", "--window 540x1200", 540, 1200},
                                            ShotCase{"TabletWindow", "--window 600x800", 600, 800}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct ScreenCase {
     const char* name;
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The consent question opens while the loading screen still covers the lobby.
                       ScreenCase{"AwaitedPanelIsPhotographedOnceTheLoadingScreenIsGone", "--click StartBtn@5", 507, 453,
                                  0xF5, 0xA6, 0x23, 0, "Consent_Panel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(WindowedRunTest, ScreenshotWhenAnElementNeverShowsFailsTheRunNamingIt) {
     eng::test::TempDirectory dir;
@@ -154,7 +155,7 @@ TEST_P(WithoutADisplay, ItSaysSoAndExitsWithTheOtherWaysToRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, WithoutADisplay,
                          ::testing::Values(NoDisplayCase{"NoDisplayNoDriver", kNoDisplay},
                                            NoDisplayCase{"DriverThatDoesNotOpen", "SDL_VIDEODRIVER=no_such_driver"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 // Each command of the hint, run as printed from a fresh directory, works.
 TEST(WindowedRunTest, TheNoDisplayHintsWorkAsPrinted) {

@@ -46,16 +46,35 @@ TEST_F(BaseSkillTest, BadDamageRangeIsLoggedAndDealsNothing) {
     EXPECT_TRUE(LoggedAsExpected(log, "技能伤害范围配置有误 SkillName 断剑"));
 }
 
-TEST_F(BaseSkillTest, JumpingToALevelAppliesOnlyThatLevelsAdditions) {
-    AddSkillConfig("s", R"("additionCountList": [{"lv": 1, "type": 1, "count": 1}, {"lv": 2, "type": 1, "count": 10},
-                                                  {"lv": 5, "type": 1, "count": 100}, {"lv": 6, "type": 1, "count": 1000}])");
-    TestEntity& entity = MakeEntity();
-    wg::BaseSkill* skill = entity.AddOrUpgradeSkillToLv("s", 5);
-    EXPECT_EQ(skill->Lv(), 5);
-    EXPECT_FLOAT_EQ(skill->GetAdditionCount(AdditionType::AtkUp), 101.0f);
-    skill->AddLv();
-    EXPECT_FLOAT_EQ(skill->GetAdditionCount(AdditionType::AtkUp), 1101.0f);
-    EXPECT_EQ(Counting(skill).lvUps, 2);
+TEST_F(BaseSkillTest, ReachingALevelAppliesEveryLevelPassedOnceWithOneLevelUp) {
+    struct Case {
+        const char* name;
+        int heldLv;              // stepped up to this level first; 0: not held
+        std::vector<int> jumps;  // then restored to each of these levels in turn
+        float expectedAtkUp;     // one digit per level entry applied
+        int expectedLvUps;
+    };
+    // clang-format off
+    for (const Case& c : {Case{"NewSkillToFive",     0, {5},    1111.0f, 1},
+                          Case{"HeldLevelTwoToFive", 2, {5},    1111.0f, 2},
+                          Case{"SameLevelAgain",     0, {5, 5}, 1111.0f, 2}}) {
+        // clang-format on
+        AddSkillConfig("s",
+                       R"("additionCountList": [{"lv": 1, "type": 1, "count": 1}, {"lv": 2, "type": 1, "count": 10},
+                                                      {"lv": 4, "type": 1, "count": 100}, {"lv": 5, "type": 1, "count": 1000},
+                                                      {"lv": 6, "type": 1, "count": 10000}])");
+        TestEntity& entity = MakeEntity();
+        wg::BaseSkill* skill = nullptr;
+        for (int lv = 0; lv < c.heldLv; ++lv) skill = entity.AddOrUpgradeSkill("s");
+        for (const int jump : c.jumps) skill = entity.AddOrUpgradeSkillToLv("s", jump);
+        ASSERT_NE(skill, nullptr) << c.name;
+        EXPECT_EQ(skill->Lv(), 5) << c.name;
+        EXPECT_FLOAT_EQ(skill->GetAdditionCount(AdditionType::AtkUp), c.expectedAtkUp) << c.name;
+        EXPECT_EQ(Counting(skill).lvUps, c.expectedLvUps) << c.name;
+        skill->AddLv();
+        EXPECT_FLOAT_EQ(skill->GetAdditionCount(AdditionType::AtkUp), c.expectedAtkUp + 10000.0f)
+            << c.name << ": a single step still takes only its own level";
+    }
 }
 
 TEST_F(BaseSkillTest, LevelUpRaisesTheEventWithTheNewLevel) {

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/SafeAreaUtils.h"
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 1080, 2300},
                  {0, 70.0f / 2400},
                  {1, 2230.0f / 2400}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(LayoutAdaptersTest, CustomMaxAreaStoresTheRatioOrientedToTheScreen) {
     UsePhone({2400, 1080}, {0, 0, 2400, 1080});
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(LayoutAdapters, TopAdapter,
                          testing::Values(TopCase{"NoNotchAuthoredAbove", 0, 50, -50},
                                          TopCase{"NotchTakesItsPart", 80, -100, -20},
                                          TopCase{"NotchDeeperThanTheElement", 80, -50, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(LayoutAdaptersTest, BottomHeightFixStretchesDownToTheGapAfterTheCreationFramesLayout) {
     UsePhone({720, 1280}, {0, 0, 720, 1280});

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "support/PanelsWithAds.h"
 #include "ui/UIManager.h"
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(MessagePanels, MessageButtons,
                                          ButtonCase{"Right", true, "RightBtn", "right after close=1"},
                                          ButtonCase{"CloseWithoutLeftButton", false, "CloseBtn",
                                                     "close after close=1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 // The observed fault: a dialog ran its right-button action twice and its left one
 // once when tapped again during its close animation.

@@ -16,6 +16,7 @@
 #include "framework/PoolManager.h"
 #include "meta/CommonDataManager.h"
 #include "meta/LevelManager.h"
+#include "support/CaseName.h"
 #include "support/RecordingPanelOpener.h"
 #include "world/BattleStateHash.h"
 
@@ -44,7 +45,7 @@ TEST_P(StartPanelTest, NewAccountsGetTheSuperWeaponTrialFirst) {
 INSTANTIATE_TEST_SUITE_P(Cases, StartPanelTest,
                          ::testing::Values(StartPanelCase{"FirstBattles", 1, wg::kSuperWeaponTestPanel},
                                            StartPanelCase{"LaterBattles", 2, wg::kLoopAdPanel}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(BattleWorldTest, ALevelNotYetWonShowsTheBossTipAndPlaysWhenItCloses) {
     test::RecordingPanelOpener panels;
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CollectTest,
                                            CollectCase{"MagnetAndHeroInOneFramePayOnce", "4", true, true, 5},
                                            CollectCase{"MagnetPassesOverMeat", "7", false, false, 0},
                                            CollectCase{"HeroStillTakesTheMeat", "7", true, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 // ---- Target queries --------------------------------------------------------
 
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NearestEnemyTest,
                                                "TieGoesToTheFirstCreated", {2, 0, 0}, {-2, 0, 0}, false, {2, 0, 0}},
                                            NearestCase{"TieAcrossAxes", {0, -2, 0}, {2, 0, 0}, false, {0, -2, 0}},
                                            NearestCase{"DestroyedOneIsSkipped", {1, 0, 0}, {0, 2, 0}, true, {0, 2, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 struct ItemValueCase {
     const char* name;
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemValueTest,
                                            ItemValueCase{"CoinOnAStep", "4", 300, 2},
                                            ItemValueCase{"CoinLate", "4", 5000, 3},
                                            ItemValueCase{"ExperienceByItsValue", "2", 0, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 // ---- Floating numbers ------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "battle/MapManager.h"
 #include "entity/Buff.h"
 #include "framework/JoystickEvent.h"
+#include "support/CaseName.h"
 #include "support/RecordingPanelOpener.h"
 
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerDamageTest,
                          ::testing::Values(DamageCase{"SmallHitStillCostsOne", 3.0f, 2, 1},
                                            DamageCase{"BigHitLosesTheReduction", 3.0f, 10, 7},
                                            DamageCase{"FractionalReductionCountsWhole", 2.9f, 10, 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(PlayerTest, HitsWithinTwoSecondsOfAReviveDoNothing) {
     hero().AddAdditionCount({0, AdditionType::ReviveCountUp, 1.0f});
@@ -109,7 +110,7 @@ TEST_P(PlayerRecoveryTest, AHurtHeroHealsEveryTenSeconds) {
 INSTANTIATE_TEST_SUITE_P(Cases, PlayerRecoveryTest,
                          ::testing::Values(RecoveryCase{"NoRecoveryNeverHeals", 0.0f, 0.0f, 0},
                                            RecoveryCase{"PercentRaisesAndRoundsUp", 2.0f, 0.5f, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(PlayerTest, SteeringUpFacesRightAndReleasingKeepsTheLastDirection) {
     hero().SetIsFaceRight(false);

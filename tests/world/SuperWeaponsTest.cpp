@@ -13,6 +13,7 @@
 #include "meta/CommonDataManager.h"
 #include "skill/SkillConfig.h"
 #include "skill/SuperWeaponOffers.h"
+#include "support/CaseName.h"
 #include "support/RecordingPanelOpener.h"
 
 namespace {
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeathPanelTest,
                                          DeathCase{"AtNineHundredAndOneSeconds", 901, false, false, wg::kGameOverPanel},
                                          DeathCase{"AccountUsedItBefore", 30, true, false, wg::kGameOverPanel},
                                          DeathCase{"UsedInThisRun", 30, false, true, wg::kGameOverPanel}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(SuperWeaponsTest, AHeroFullOfSuperWeaponsGoesStraightToGameOver) {
     hero().RemoveSkill(*hero().GetSkillById(kWhip));

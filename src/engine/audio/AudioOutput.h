@@ -4,7 +4,8 @@
 // playing" after it ends or is stopped, even when the id is reused.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -31,9 +32,9 @@ public:
 class SimulatedAudioOutput final : public AudioOutput {
 public:
     VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
-    void Stop(VoiceId voice) override { voices_.erase(voice.value); }
+    void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
-    bool IsPlaying(VoiceId voice) const override { return voices_.count(voice.value) > 0; }
+    bool IsPlaying(VoiceId voice) const override { return Find(voice) != nullptr; }
     void Advance(float realSeconds) override;
 
     std::size_t playingCount() const { return voices_.size(); }
@@ -42,11 +43,17 @@ public:
 
 private:
     struct Voice {
+        std::uint32_t id = 0;
         float remaining = 0.0f;  // seconds; ignored when looping
         float volume = 1.0f;
         bool loop = false;
     };
-    std::unordered_map<std::uint32_t, Voice> voices_;
+    const Voice* Find(VoiceId voice) const;
+    Voice* Find(VoiceId voice) { return const_cast<Voice*>(std::as_const(*this).Find(voice)); }
+
+    // A few dozen at most, in no order; kept at its size, so a sound played
+    // per hit allocates nothing.
+    std::vector<Voice> voices_;
     std::uint32_t next_ = 1;
 };
 

@@ -8,7 +8,12 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene), transform_(*this) {
+    // Its life block now, with the rest of it: the first handle to an object
+    // is often taken in the middle of a battle (a weapon's new target), where
+    // nothing should allocate.
+    static_cast<void>(handle());
+}
 
 GameObject::~GameObject() {
     // Children first, then components, mirroring construction.

@@ -38,6 +38,8 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
+    // Room for `count` children, so that moving one in later allocates nothing.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     GameObject& CreateChild(std::string name);
     // Moves this node under `newParent` (nullptr: a root of its scene). With

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -32,11 +34,15 @@ Digits IntegerDigits(std::int64_t v) {
 }
 
 Digits FractionDigits(double v, int significant) {
-    // "d.ddddde+XX": exactly `significant` digits, correctly rounded.
-    const std::string e = fmt::format("{:.{}e}", std::fabs(v), significant - 1);
+    // "d.ddddde+XX": exactly `significant` digits, correctly rounded. Written
+    // on the stack: a text formatted every second should not allocate.
+    fmt::memory_buffer buffer;
+    fmt::format_to(std::back_inserter(buffer), "{:.{}e}", std::fabs(v), significant - 1);
+    const std::string_view e(buffer.data(), buffer.size());
     const std::size_t ePos = e.find('e');
-    Digits d{std::signbit(v), e.substr(0, 1) + e.substr(2, ePos - 2), 0};
-    std::string_view exponent = std::string_view(e).substr(ePos + 1);
+    Digits d{std::signbit(v), std::string(e.substr(0, 1)), 0};
+    d.digits += e.substr(2, ePos - 2);
+    std::string_view exponent = e.substr(ePos + 1);
     if (exponent.front() == '+') exponent.remove_prefix(1);
     int power = 0;
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);

@@ -7,6 +7,7 @@
 // input area).
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/SpriteCatalogue.h"
 #include "engine/ui/Graphic.h"
@@ -22,7 +23,9 @@ public:
     Image() : Graphic(/*raycastTarget=*/true) {}
 
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    // Copied into the image's own name, which keeps its capacity: a picture
+    // that follows an animation's frames allocates nothing per frame.
+    void SetSprite(std::string_view sprite) { sprite_.assign(sprite); }
     ImageType imageType() const { return imageType_; }
     void SetImageType(ImageType type) { imageType_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }

@@ -128,7 +128,7 @@ void Bullet::OnColliderEnemy(Entity& enemy) {
         Entity* alive = target.Get();
         if (alive == nullptr || skill == nullptr) return;
         if (alive->ExtendRunningBuff(buffConfig.type, Buff::Duration(skill, buffConfig))) continue;
-        auto buff = std::make_unique<Buff>();
+        std::unique_ptr<Buff> buff = alive->TakeBuff();
         buff->Init(skill, buffConfig);
         alive->AddBuff(std::move(buff));
     }

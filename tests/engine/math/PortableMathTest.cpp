@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/math/PortableMath.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](double x) { return std::pow(2.0, x); }, -100.0f, 100.0f},
                       UnaryCase{"PowCube", [](float x) { return m::Pow(x, 3.0f); },
                                 [](double x) { return std::pow(x, 3.0); }, -30.0f, 30.0f}),
-    [](const auto& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST(PortableMath, Atan2CoversEveryQuadrantWithinOneUlp) {
     std::int64_t worst = 0;

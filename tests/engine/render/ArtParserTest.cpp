@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Raster.h"
 #include "engine/render/SpriteCatalogue.h"
+#include "support/CaseName.h"
 
 namespace eng::render {
 namespace {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FrameMovesUnknownShape",
             R"("size": [8, 8], "shapes": [{"circle": [4, 4, 2], "fill": "#FFFFFF"}], "frames": [{"offsets": {"arm": [1, 0]}}])",
             "frame moves unknown shape arm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 TEST(ArtParserTest, FileThatIsNotArtIsLoggedAndGivesNothing) {
     LogCapture log;

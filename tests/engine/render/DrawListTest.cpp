@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 namespace eng::render {
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {SortingLayer::Background, 0, -4.0f, 0},
                  {SortingLayer::Background, 0, 4.0f, 1},
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 class NullRenderer final : public Renderer {
 public:
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{"RightEdgeFollowsTheAspect", {0.0f, 0.0f}, 6.4f, {3.6f, 0.0f}, {720.0f, 640.0f}},
         ProjectionCase{"LargerSizeZoomsOut", {0.0f, 0.0f}, 12.8f, {0.0f, -6.4f}, {360.0f, 320.0f}},
         ProjectionCase{"MovedCameraShiftsTheWorld", {1.0f, 1.0f}, 6.4f, {0.0f, 0.0f}, {260.0f, 540.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 TEST(CameraViewTest, VisibleWorldIsTwiceTheSizeHighAndTheAspectWide) {
     const CameraView view{{1.0f, 2.0f}, 5.0f, {720.0f, 1280.0f}};

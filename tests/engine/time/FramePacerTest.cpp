@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace eng {
 namespace {
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PaceCase{"QuickFramesWaitTheRest", {5, 5, 2, 19}, {0, 15, 18, 1}},
                       PaceCase{"LateFrameStartsTheNextAtOnceWithoutCatchingUp", {5, 45, 5, 5}, {0, 0, 15, 15}},
                       PaceCase{"FrameOfExactlyAPeriodWaitsNothing", {5, 20, 20}, {0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 TEST(FramePacer, OversleptWaitShortensTheNextOneSoTheRateHolds) {
     FramePacer pacer(50);

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SliderValues,
                                            SliderCase{"AboveMaximum", 200, 500, 200, 1},
                                            SliderCase{"Negative", 200, -5, 0, 0}, SliderCase{"EmptyRange", 0, 10, 0, 0},
                                            SliderCase{"NegativeMaximumCountsAsEmpty", -3, 1, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(Controls, LoweringTheMaximumPullsTheValueDownAndTellsListeners) {
     auto& slider = Panel("Exp", {0, 0, 200, 20}).gameObject().AddComponent<Slider>();

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   HitOrder::Panel(c, "Far", {300, 300, 10, 10});
                               },
                               ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 // A non-widget consumer, like the joystick area: records what reaches it.
 class TouchArea : public eng::Component, public eng::ui::IPointerPressHandler, public eng::ui::IPointerDragHandler {

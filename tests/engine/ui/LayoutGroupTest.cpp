@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RowAlignment,
                          ::testing::Values(AlignCase{"UpperLeft", TextAnchor::UpperLeft, {0, 250}},
                                            AlignCase{"MiddleCenter", TextAnchor::MiddleCenter, {95, 125}},
                                            AlignCase{"LowerRight", TextAnchor::LowerRight, {190, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(LayoutGroups, GridWrapsIntoRowsOfAsManyCellsAsFit) {
     RectTransform& grid = Box("Heroes", {0, 0, 350, 600});

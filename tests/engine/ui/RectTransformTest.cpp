@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/ForceRebuildLayout.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {10, 0},
                    {0, 0},
                    {210, 200, 200, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 class RectTransformTest : public uitest::UiTest {};
 
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"TabletMatchWidthShrinksHeight", {1536, 2048}, kMatch, 0, 2.1333334f, {720, 960}},
                       ScreenCase{"TallPhoneMatchHeight", {1080, 2400}, kMatch, 1, 1.875f, {576, 1280}},
                       ScreenCase{"DoubleDensity", {1440, 2560}, kMatch, 0.5f, 2, {720, 1280}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(RectTransformTest, ScreenPointsMapToCanvasAndBackOnAScaledScreen) {
     SetScreen({1080, 2400});

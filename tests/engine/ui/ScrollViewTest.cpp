@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -150,6 +151,6 @@ TEST_P(ItemInList, ShortMoveClicksTheItemLongerOneScrollsInstead) {
 INSTANTIATE_TEST_SUITE_P(Table, ItemInList,
                          ::testing::Values(ItemTapCase{"WithinTheDragThreshold", 4, 1, 0},
                                            ItemTapCase{"PastTheDragThreshold", 30, 0, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace

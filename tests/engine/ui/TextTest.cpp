@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"BoxNarrowerThanACharacterStillShowsEachOne", "金币", 5, {"金", "币"}},
                       WrapCase{"LatinWordMovesDownWhole", "获得gold", 60, {"获得", "gold"}},
                       WrapCase{"NoLimitMeansOneLine", "获得金币x500", 0, {"获得金币x500"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 class Texts : public uitest::UiTest {};
 

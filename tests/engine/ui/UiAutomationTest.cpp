@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       t.button->gameObject().AddComponent<eng::ui::CanvasGroup>().SetAlpha(0);
                                   }},
                       RefusedCase{"Hidden", [](Automation& t) { t.button->gameObject().SetActive(false); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(Automation, MissingElementIsLoggedAndReported) {
     eng::LogCapture log;

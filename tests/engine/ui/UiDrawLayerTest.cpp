@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"RadialThreeQuarters", eng::ui::FillMethod::Radial360, 0.75f, 4, 7500.0f},
                       FillCase{"RadialFullIsTheWholeQuad", eng::ui::FillMethod::Radial360, 1.0f, 0, 10000.0f},
                       FillCase{"EmptyDrawsNothing", eng::ui::FillMethod::Radial360, 0.0f, 0, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST_F(UiDrawLayerTest, RadialFillSweepsClockwiseFromTheTop) {
     auto& dial = ImageAt("Dial", {0, 0, 100, 100});

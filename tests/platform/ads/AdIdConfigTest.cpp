@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeploymentCase{"CodeIdNotDigits",
                        R"({"ads":{"roomRewardVideoId":"900000001","battleRewardVideoId":"90000000x"}})", "900000001",
                        "", "广告位 id 应为 9 位数字，已忽略 battleRewardVideoId=90000000x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 TEST(AdIdConfig, ShippedDeploymentHasBothPlacementsAndTheRequestSettings) {
     const eng::AssetLoader assets(eng::AssetLoaderOptions{WG_ASSETS_DIR});

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileSystem.h"
 #include "platform/DeploymentSettings.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DeploymentCase{"NoToken", "https://analytics.example/v1/events", "", false},
                     DeploymentCase{"TokenThatWouldStartAnotherHeader", "https://analytics.example/v1/events",
                                    "T0ken\r\nX-Injected: 1", false}),
-    [](const testing::TestParamInfo<DeploymentCase>& info) { return info.param.name; });
+    test::kCaseName);
 
 TEST(AnalyticsDeploymentFile, TokenOfTheWrongTypeIsNamedButNotQuoted) {
     const eng::LogCapture log;

@@ -7,6 +7,7 @@
 #include "meta/InventoryManager.h"
 #include "meta/LevelManager.h"
 #include "platform/analytics/AnalyticsManager.h"
+#include "support/CaseName.h"
 #include "ui/UIManager.h"
 #include "ui/lobby/LobbyFixture.h"
 
@@ -149,7 +150,7 @@ TEST_P(ExchangeCodeCases, TypedCodePaysOnceOrSaysWhyNot) {
 INSTANTIATE_TEST_SUITE_P(Lobby, ExchangeCodeCases,
                          testing::Values(CodeCase{"KnownCodePaysAndCloses", "HUANGYUAN", "", 1000},
                                          CodeCase{"UnknownCodeIsRefused", "NOPE42", "兑换码不存在", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(LobbyPanelsTest, ACodeRedeemsOnlyOnceAndTheDeleteKeyMendsATypo) {
     auto* inventory = wg::InventoryManager::Instance();

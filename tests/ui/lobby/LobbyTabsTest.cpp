@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "meta/InventoryManager.h"
+#include "support/CaseName.h"
 #include "ui/lobby/BottomBarLayout.h"
 #include "ui/lobby/LobbyFixture.h"
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BarCase{"TaskHalfwaySelected", 1, 0.5f, 1.25f, 1.5f, 1},
                     BarCase{"QuarterSelectedShowsHalfLabel", 1, 0.25f, 1.375f, 1.25f, 0.5f},
                     BarCase{"RoleSelected", 2, 2, 2, 2, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::kCaseName);
 
 class LobbyTabsTest : public test::LobbyTest {
 protected:
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Lobby, LobbyDragCases,
                                          DragCase{"RightwardFlickGoesToThePreviousPage", -0.3f, LobbyTabEnum::Card},
                                          DragCase{"LongDragLandsOnTheNearestPage", 1.6f, LobbyTabEnum::Role},
                                          DragCase{"DragPastTheLastPageStopsThere", 4.0f, LobbyTabEnum::Role}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(LobbyTabsTest, CurrencyBarFollowsEveryBalanceChange) {
     auto* inventory = wg::InventoryManager::Instance();
@@ -172,6 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Lobby, CurrencyPlusCases,
                          testing::Values(PlusCase{"Coins", "Coin", "Limit_Panel"},
                                          PlusCase{"Fragments", "Fragment", "Limit_Panel"},
                                          PlusCase{"DiceExchange", "Dice", "Change_Panel"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "meta/OfferPanelData.h"
 #include "meta/OneDayTab.h"
 #include "meta/UILimitData.h"
+#include "support/CaseName.h"
 #include "support/ScopedFakeWallClock.h"
 #include "support/TempDirectory.h"
 #include "ui/CountDownTimeItem.h"
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Lobby, BattleCountCases,
                                          CountCase{"FifthBattleOffersTheAdHero", 5, {"AdHero_Panel"}},
                                          CountCase{"SeventhBattleOffersNothing", 7, {}},
                                          CountCase{"NoBattleOffersNothing", 0, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(RoomTest, FourthBattlePutsEveryFreeDiceSlotOnShowAndOpensOneDicePanel) {
     EnterLobbyAfterBattles(4, true);
@@ -202,7 +203,7 @@ TEST_P(IdleCases, IdleProgressShowsTheShareOfThreeHours) {
 INSTANTIATE_TEST_SUITE_P(Lobby, IdleCases,
                          testing::Values(IdleCase{"JustClaimed", 0, "0%"}, IdleCase{"NinetyMinutes", 90, "50%"},
                                          IdleCase{"ThreeHours", 180, "100%"}, IdleCase{"ADay", 1440, "100%"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(RoomTest, FullIdleProgressStopsUpdating) {
     clock_->SetNow(kNow - 3 * 3600);
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Lobby, RoomIconCases,
                                          IconCase{"Invite", "SideBar/Right/Invite", "OneDay_Panel"},
                                          IconCase{"Idle", "SideBar/Right/Idle", "Idle_Panel"},
                                          IconCase{"Notice", "TopLeft/NoticeBtn", "Notice_Panel"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(RoomTest, AdHeroIconCarriesTheHeroAndActivityOpensOnTheDailyTab) {
     EnterLobbyAfterBattles(1, true);

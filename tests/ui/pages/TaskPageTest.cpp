@@ -8,6 +8,7 @@
 #include "meta/TaskManager.h"
 #include "meta/UIRewardData.h"
 #include "skill/SkillDataManager.h"
+#include "support/CaseName.h"
 #include "ui/DingMsgItem.h"
 #include "ui/pages/PageTest.h"
 #include "ui/tasks/CumulativeRewardBar.h"
@@ -136,7 +137,7 @@ TEST_P(TaskRewardPanels, AHeroOrSkillRewardOpensItsPanel) {
 INSTANTIATE_TEST_SUITE_P(TaskPage, TaskRewardPanels,
                          testing::Values(PanelRewardCase{"Skill", "2", "NewSkill_Panel"},
                                          PanelRewardCase{"Hero", "3", "HeroReward_Panel"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST_F(TaskPageTest, ASkillRewardUnlocksTheSkillAndAHeroRewardFindsTheHero) {
     StartOn(wg::kTaskPanel);
