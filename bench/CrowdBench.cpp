@@ -2,13 +2,15 @@
 // just outside the view and chase it. Measured after a few seconds of chase,
 // so the front ranks already press on each other round the hero.
 //
-// Measured 2026-12-25 on a shared 15-core EPYC VM under load 41-44, one core
-// (taskset), median of 12 runs interleaved with the step as it was before the
-// cache-line records and the side-by-side solve, CPU time per agent:
-//   1,000:  92 ns (before: 159 ns, 0.58)
-//   4,000: 112 ns (before: 195 ns, 0.58)
-//  16,000: 100 ns (before: 126 ns, 0.79); 16,000 / 1,000 = 1.08.
-// The smaller rings are denser after the warm-up, hence dearer per agent.
+// Measured 2026-12-26 on a shared 15-core EPYC VM under load 31-39 (every
+// core busy), one core (taskset), median of 16 runs interleaved with the step
+// of square cells met one pair at a time, CPU time per agent:
+//   1,000: 108 ns (before: 100 ns; paired ratio 1.08)
+//   4,000: 134 ns (before: 127 ns; 1.02)
+//  16,000: 115 ns (before: 128 ns; 0.85); 16,000 / 1,000 = 1.07 (before 1.29).
+// Per agent at 16,000: 4.6 candidates screened for 1.7 pairs within reach
+// (before: 6.5 for 1.6). The smaller rings are denser after the warm-up,
+// hence dearer per agent.
 // Allocations: one per benchmark run, made by the timing loop, none by the
 // step. The machine's load moves these by a quarter from run to run; compare
 // builds only in the same run.

@@ -301,10 +301,17 @@ void Crowd::OpenContactWindow(int ringY) {
         open = std::max(open, grid_.CellBegin(static_cast<std::uint32_t>(below * columns)) -
                                   grid_.CellBegin(static_cast<std::uint32_t>(row * columns)));
     }
-    std::uint32_t window = 1;
-    while (window < open / kLanes + 2) window *= 2;
-    contactWindowMask_ = window - 1;
-    contacts_.resize(static_cast<std::size_t>(window) * kMaxContacts);
+    auto windowFor = [](std::uint32_t agents) {
+        std::uint32_t window = 1;
+        while (window < agents / kLanes + 2) window *= 2;
+        return static_cast<std::size_t>(window);
+    };
+    // Room for the widest window this many agents can open (all in two
+    // rows), so a crowd that bunches up later does not allocate.
+    contacts_.reserve(windowFor(agents_.Size()) * kMaxContacts);
+    const std::size_t window = windowFor(open);
+    contactWindowMask_ = static_cast<std::uint32_t>(window - 1);
+    contacts_.resize(window * kMaxContacts);
 }
 
 void Crowd::SolveGroup(std::uint32_t first, float dt) {
