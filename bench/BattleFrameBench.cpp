@@ -2,15 +2,13 @@
 // collision step, monster updates, crowd step), the hero, the map and the
 // pickups, with N monsters chasing the hero. Reports time per frame, the
 // heap allocations per frame once warm, and the monsters still alive; then
-// the same with every hero weapon firing into the crowd, beside its baseline.
+// the same with every hero weapon firing into the crowd, beside its baseline;
+// then the busy screen of a battle in play, whose frame should allocate
+// nothing once warm.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "CrowdedBattle.h"
-#include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
-#include "skill/BaseSkill.h"
 
 namespace {
 
@@ -32,10 +30,6 @@ void BattleFrame(benchmark::State& state) {
 
 BENCHMARK(BattleFrame)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(120);
 
-// Every hero weapon kind, at its top level. The bird bomber is a monster's
-// attack that blows up its owner, so it stays with the monsters.
-constexpr const char* kHeroWeapons[] = {"1", "2", "7", "3", "4", "9", "21", "22", "5", "23", "6"};
-
 long long DamageDealt(const wg::BattleManager& battle) {
     long long total = 0;
     for (const wg::WeaponHurtData& weapon : battle.WeaponHurtDataDict()) total += weapon.hurtValue;
@@ -51,13 +45,7 @@ void BattleFrameWeapons(benchmark::State& state) {
     bench::CrowdedBattle battle("wg-battle-weapons-bench", static_cast<int>(state.range(0)));
     eng::Runtime& runtime = battle.runtime();
     wg::BattleScene& scene = battle.scene();
-    wg::BattleEvent::OnBattleTimeChange().RemoveListener(&scene);  // no more spawns
-    std::vector<wg::BaseSkill*> held;
-    for (const auto& skill : battle.hero().AllSkillList())
-        if (wg::BaseSkill* s = skill.Get()) held.push_back(s);
-    for (wg::BaseSkill* skill : held) battle.hero().RemoveSkill(*skill);
-    if (state.range(1) != 0)
-        for (const char* id : kHeroWeapons) battle.hero().AddOrUpgradeSkillToLv(id, 8);
+    test::ArmHeroWithEveryWeapon(battle, state.range(1) != 0 ? 8 : 0);
     for (int i = 0; i < 900; ++i) {
         bench::KeepMonstersAlive(scene);
         runtime.RunFrame();
@@ -84,5 +72,27 @@ BENCHMARK(BattleFrameWeapons)
     ->ArgNames({"monsters", "weapons"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);
+
+// The frame with the screen busy as in play (test::StepBusyBattle): every
+// weapon at level 8 hitting 2000 monsters, freezes starting and ending, the
+// hero bitten, the clock, kills and coins counting on the HUD. Once warm it
+// should allocate nothing; ten battle seconds are measured so that the
+// clock's texts change ten times.
+void BattleFrameBusyScreen(benchmark::State& state) {
+    bench::CrowdedBattle battle("wg-battle-busy-bench", 2000);
+    test::ArmHeroWithEveryWeapon(battle, 8);
+    int frame = 0;
+    for (; frame < 900; ++frame) test::StepBusyBattle(battle, frame);
+    const bench::AllocationsPerFrame allocations;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        test::StepBusyBattle(battle, frame++);
+        ++frames;
+    }
+    state.counters["allocs/frame"] = allocations.Over(frames);
+    state.counters["monsters"] = static_cast<double>(battle.scene().LiveEnemyCount());
+}
+
+BENCHMARK(BattleFrameBusyScreen)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

@@ -50,7 +50,7 @@ shoot() {  # name skills monster frame size
   fi
 }
 
-# Four at a time: each run renders in software at 60 frames a second.
+# Four at a time.
 failed=0
 for size in 540x960 540x1200; do
   for shot in "${shots[@]}"; do

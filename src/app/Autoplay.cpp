@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <span>
-
 #include "app/AutoplayRules.h"
+#include "app/PanelAnswers.h"
 #include "battle/BattleItemConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
@@ -19,10 +18,7 @@
 #include "meta/UIShareBounceData.h"
 #include "ui/SceneNames.h"
 #include "ui/UIManager.h"
-#include "ui/battle/UIBattle.h"
-#include "ui/battle/UIBossTip.h"
 #include "ui/battle/UILvUp.h"
-#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 
 namespace wg::app {
@@ -30,34 +26,8 @@ namespace wg::app {
 namespace {
 
 constexpr char kStartBtn[] = "StartBtn";
-// The way from the lobby into a battle of the first level with the first hero:
-// the panel on top answered first (the first visit's consent question lies
-// over its notice); the room's enter button only with no panel open.
-struct PanelAnswer {
-    std::string_view panel;
-    std::string_view button;
-};
-constexpr PanelAnswer kLobbySteps[] = {
-    {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
-    {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
-    {"RoleSelect_Panel", "RoleSelect_Panel/Window/List/Viewport/Content/Role_1/EnterBtn"},
-    {"MapSelect_Panel", "MapSelect_Panel/Window/List/Viewport/Content/Step1/NormalBtn"},
-};
-constexpr std::span<const PanelAnswer> kFirstVisitSteps(kLobbySteps, 2);
+// The way into a battle once the lobby's panels are answered.
 constexpr char kRoomEnterBtn[] = "SafeArea/TabView/Tabs/Room/Room_Panel/EnterBtn";
-// The battle's panels that a player who takes no ad answers with one tap, the
-// one that opens over the others first: no trial, no super revive (a stand-in
-// too, whose caller then finds the run at its game-over panel).
-constexpr PanelAnswer kBattleAnswers[] = {
-    {kDoubleSpeedTipPanel, "DoubleSpeedTipPanel/Window/CloseBtn"},
-    {kBossTipPanel, kBossTipCloseButton},
-    {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
-    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
-    {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
-    {kCombinListPanel, "CombinListOpen_Panel/Window/CloseBtn"},
-    {kChestPanel, "ChestUI_Panel/Window/PickBtn"},
-    {kSuperReliefPanel, "SuperRelife_Panel/Window/GiveUpBtn"},
-};
 
 bool Shown(std::string_view path) { return eng::ui::UiAutomation().IsVisible(path); }
 bool Tap(std::string_view path) { return eng::ui::UiAutomation().Click(path); }
@@ -101,9 +71,8 @@ void Autoplay::Step() {
 void Autoplay::StepThroughLobby() {
     const UIManager* panels = UIManager::Instance();
     if (panels == nullptr) return;
-    for (const PanelAnswer& step : kLobbySteps) {
-        if (!panels->HasUI(step.panel)) continue;
-        if (Thought(step.panel)) Tap(step.button);
+    if (const PanelAnswer* answer = TopmostPanelAnswer(*panels)) {
+        if (Thought(answer->panel)) Tap(answer->button);
         return;
     }
     seenPanel_.clear();
@@ -136,16 +105,10 @@ bool Autoplay::AnswerPanels() {
         if (card >= 0) Tap(fmt::format("LvUp_Panel/Window/Cards/Card{}", card));
         return true;
     }
-    for (const PanelAnswer& answer : kBattleAnswers) {
-        if (!panels->HasUI(answer.panel)) continue;
-        if (Thought(answer.panel)) Tap(answer.button);
-        return true;
-    }
-    // A run entered straight from the lobby (--battle) still has the first
-    // visit's questions open under the battle's own panels.
-    for (const PanelAnswer& step : kFirstVisitSteps) {
-        if (!panels->HasUI(step.panel)) continue;
-        if (Thought(step.panel)) Tap(step.button);
+    // No trial, no super revive; a run entered straight from the lobby
+    // (--battle) still has the first visit's questions under its own panels.
+    if (const PanelAnswer* answer = TopmostPanelAnswer(*panels)) {
+        if (Thought(answer->panel)) Tap(answer->button);
         return true;
     }
     // A stand-in leaves the end of the run to its caller.

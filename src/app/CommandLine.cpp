@@ -68,6 +68,15 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
+// "NAME" or "NAME+FRAMES", FRAMES from 0 on.
+bool ParseScreenshotCue(std::string_view text, ScreenshotCue& out) {
+    const std::size_t plus = text.rfind('+');
+    if (plus != std::string_view::npos && (!ParseNumber(text.substr(plus + 1), out.frames) || out.frames < 0))
+        return false;
+    out.element = std::string(text.substr(0, plus));
+    return !out.element.empty();
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& StartScenes() {
@@ -77,7 +86,8 @@ const std::vector<std::string_view>& StartScenes() {
 
 std::string Usage() {
     return "usage: wasteland [--window WxH] [--safe-inset TOP,BOTTOM]\n"
-           "                 [--screenshot FILE --after-frames N] [--click NAME@FRAME]...\n"
+           "                 [--screenshot FILE (--after-frames N | --screenshot-when NAME[+FRAMES])]\n"
+           "                 [--click NAME@FRAME]...\n"
            "                 [--open-panel NAME@FRAME]... [--resize WxH@FRAME]...\n"
            "                 [--headless --frames N [--simulate-background-at FRAME]]\n"
            "                 [--seed S] [--fixed-dt SECONDS] [--data-dir DIR] [--assets DIR] [--validate-content]\n"
@@ -90,6 +100,11 @@ std::string Usage() {
            "  --safe-inset T,B    window pixels a notch takes at the top and a gesture bar at the bottom\n"
            "  --screenshot FILE   write a PNG of the window after --after-frames N frames and exit\n"
            "                      (works with SDL_VIDEODRIVER=offscreen, without a display)\n"
+           "  --screenshot-when NAME[+FRAMES]  take it instead once the screen element NAME (a panel such as\n"
+           "                      LvUp_Panel, or a path such as SafeArea/Top/BossHp) has been shown for FRAMES\n"
+           "                      frames in a row (default 20: its opening is over); exits 1 if the run ends\n"
+           "                      first: --autoplay back in the lobby, the window closed, or frame\n"
+           "                      --after-frames N if given (else after 36000 frames)\n"
            "  --click NAME@FRAME  windowed: tap the screen element NAME before frame FRAME (repeatable)\n"
            "  --open-panel NAME@FRAME  windowed: open the panel NAME with sample data before frame FRAME\n"
            "  --resize WxH@FRAME  windowed: resize the window before frame FRAME (repeatable)\n"
@@ -160,6 +175,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
             }
         } else if (arg == "--screenshot") {
             if (!value(out.screenshotPath) || out.screenshotPath.empty()) return fail("--screenshot needs a file");
+        } else if (arg == "--screenshot-when") {
+            ScreenshotCue cue;
+            if (!value(v) || !ParseScreenshotCue(v, cue))
+                return fail("--screenshot-when needs NAME or NAME+FRAMES with a frame count from 0 on");
+            out.screenshotWhen = std::move(cue);
         } else if (arg == "--after-frames") {
             if (!value(v) || !ParseNumber(v, out.afterFrames) || out.afterFrames <= 0) {
                 return fail("--after-frames needs a whole number above 0");
@@ -234,8 +254,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& o
         return fail("--headless needs --frames N, --battle LEVEL_ID or --autoplay");
     }
     if (!out.headless && out.frames > 0) return fail("--frames is for --headless runs");
-    if (out.screenshotPath.empty() != (out.afterFrames == 0))
-        return fail("--screenshot and --after-frames go together");
+    if (out.screenshotPath.empty() && out.screenshotWhen) return fail("--screenshot-when goes with --screenshot FILE");
+    if (out.screenshotPath.empty() != (out.afterFrames == 0 && !out.screenshotWhen))
+        return fail("--screenshot goes with --after-frames N or --screenshot-when NAME[+FRAMES]");
     if (out.headless && (!out.screenshotPath.empty() || windowSizeGiven || !out.clicks.empty() ||
                          !out.panelOpens.empty() || !out.resizes.empty())) {
         return fail("--screenshot, --window, --resize, --click and --open-panel are for windowed runs");

@@ -41,6 +41,21 @@ struct ScriptedSkill {
     bool operator==(const ScriptedSkill&) const = default;
 };
 
+// A screenshot taken the first time a screen element (a panel, or a part of
+// one such as "SafeArea/Top/BossHp") has been visible for `frames` frames in
+// a row, so that its opening animation is over: pictures that do not drift
+// when content changes how long a run takes to get there.
+struct ScreenshotCue {
+    std::string element;  // a path or name, as UiAutomation finds it
+    int frames = kDefaultFrames;
+    bool operator==(const ScreenshotCue&) const = default;
+
+    // A panel's opening animation takes 0.2 s.
+    static constexpr int kDefaultFrames = 20;
+    // At 60 frames a second, ten minutes: longer than a run from the launch screen to its result.
+    static constexpr int kMaxWaitFrames = 36000;
+};
+
 struct AppOptions {
     bool headless = false;
     int frames = 0;                       // headless: frames to run (required, > 0)
@@ -54,11 +69,12 @@ struct AppOptions {
     // Windowed: the pixels a notch (top) and a gesture bar (bottom) would take, to see the safe area.
     int safeInsetTop = 0;
     int safeInsetBottom = 0;
-    std::string screenshotPath;  // windowed: PNG of the window after `afterFrames` frames, then exit
-    int afterFrames = 0;
-    std::vector<ScriptedClick> clicks;      // windowed
-    std::vector<ScriptedClick> panelOpens;  // windowed: panels opened with sample data before a frame
-    std::vector<ScriptedResize> resizes;    // windowed
+    std::string screenshotPath;                   // windowed: PNG of the window after `afterFrames` frames, then exit
+    int afterFrames = 0;                          // with screenshotWhen: the last frame to wait for it
+    std::optional<ScreenshotCue> screenshotWhen;  // windowed: the picture when this element is shown instead
+    std::vector<ScriptedClick> clicks;            // windowed
+    std::vector<ScriptedClick> panelOpens;        // windowed: panels opened with sample data before a frame
+    std::vector<ScriptedResize> resizes;          // windowed
     int simulateBackgroundAt = 0;  // headless: the frame after which the game goes to the background (0: never)
     std::string startScene = std::string(kLaunchScene);  // one of StartScenes()
     std::string program = "wasteland";  // how the process was started, for the commands its hints print

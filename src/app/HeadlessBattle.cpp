@@ -14,6 +14,7 @@
 #include "app/BattleLaunch.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/PanelAnswers.h"
 #include "app/WeaponShowcase.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
@@ -24,8 +25,6 @@
 #include "meta/HeroManager.h"
 #include "ui/LoadSceneManager.h"
 #include "ui/UIManager.h"
-#include "ui/battle/UIBossTip.h"
-#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 #include "world/BattleStateHash.h"
 
@@ -40,6 +39,10 @@ constexpr int kMaxBattleLoadFrames = 1200;
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "wasteland: %s\n", message.c_str());
     return 2;
+}
+
+bool IsStartPanel(std::string_view panel) {
+    return panel == kSuperWeaponTestPanel || panel == kLoopAdPanel || panel == kBossTipPanel;
 }
 
 // A scripted run that reached its game-over panel is over: only a tap would
@@ -92,18 +95,22 @@ int RunHeadlessBattle(const AppOptions& options) {
     const int loadLimit = frame + kMaxBattleLoadFrames;
     while (BattleScene::Instance() == nullptr && frame < loadLimit) step();
     if (BattleScene::Instance() == nullptr) return Refuse("the battle scene did not load");
-    // A new account's first runs offer a super weapon trial and a level not
-    // yet won opens its boss tip before the run starts; a player who tries
-    // nothing taps each away. This comes before the recording, so a replay
-    // takes the same frames to the same start.
-    const auto tapAway = [&](std::string_view panel, std::string_view closeButton) {
+    // A run opens with its start offer (a new account's super weapon trial,
+    // else the ring offer) and, on a level not yet won, the boss tip after it;
+    // a player who tries nothing taps each away, the one on top first. This
+    // comes before the recording, so a replay takes the same frames to the
+    // same start. The first visit's questions under them are left to the
+    // player, whose taps are recorded.
+    const auto tapStartPanel = [] {
         const UIManager* panels = UIManager::Instance();
-        if (panels != nullptr && panels->HasUI(panel) && eng::ui::UiAutomation().Click(closeButton)) step();
+        const PanelAnswer* answer = panels != nullptr ? TopmostPanelAnswer(*panels) : nullptr;
+        if (answer == nullptr || !IsStartPanel(answer->panel)) return false;
+        eng::ui::UiAutomation ui;
+        return ui.IsVisible(answer->button) && ui.Click(answer->button);
     };
     while (battle.BattleStatus() == BattleStatus::Prepare && frame < loadLimit) {
         step();
-        tapAway(kSuperWeaponTestPanel, kSuperWeaponTestCloseButton);
-        tapAway(kBossTipPanel, kBossTipCloseButton);
+        while (battle.BattleStatus() == BattleStatus::Prepare && tapStartPanel()) step();
     }
     std::optional<BattleInputListener> listener;
     if (writer) listener.emplace();

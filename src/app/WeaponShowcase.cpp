@@ -1,5 +1,6 @@
 #include "app/WeaponShowcase.h"
 
+#include "app/PanelAnswers.h"
 #include "app/ScriptedSkills.h"
 
 #include <fmt/format.h>
@@ -10,7 +11,6 @@
 
 #include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
-#include "battle/BattlePanelNames.h"
 #include "battle/MonsterConfig.h"
 #include "battle/SpawnRequest.h"
 #include "config/ConfigManager.h"
@@ -30,32 +30,12 @@
 #include "skill/weapons/MagicElf.h"
 #include "ui/SceneNames.h"
 #include "ui/UIManager.h"
-#include "ui/battle/UIBossTip.h"
-#include "ui/battle/UISuperWeaponTest.h"
 #include "world/BattleScene.h"
 
 namespace wg::app {
 namespace {
 
-// The taps that get a player from the launch screen into play without taking
-// anything, the panel on top first: a run entered straight from the lobby
-// still has the first visit's questions open under the battle's panels, and
-// the consent question lies over its notice. A tap meant for a panel below
-// would land on the one above it (the trial's video rows among them).
 constexpr std::string_view kStartButton = "StartBtn";
-struct PanelTap {
-    std::string_view panel;
-    std::string_view button;
-};
-constexpr PanelTap kPanelTaps[] = {
-    {"DoubleSpeedTipPanel", "DoubleSpeedTipPanel/Window/CloseBtn"},
-    {kSuperWeaponTipPanel, "SuperWeaponTip/Window/OkBtn"},
-    {kLoopAdPanel, "LoopAD_Panel/Window/CloseBtn"},
-    {kBossTipPanel, kBossTipCloseButton},
-    {kSuperWeaponTestPanel, kSuperWeaponTestCloseButton},
-    {"Consent_Panel", "Consent_Panel/Window/AgreeBtn"},
-    {"Notice_Panel", "Notice_Panel/Window/OkBtn"},
-};
 
 }  // namespace
 
@@ -141,13 +121,10 @@ void WeaponShowcase::AnswerPanels() {
         return;
     }
     if (panels == nullptr) return;
-    for (const PanelTap& tap : kPanelTaps) {
-        if (!panels->HasUI(tap.panel)) continue;
-        // One tap a frame, on the topmost open panel only; the one under it
-        // gets its turn once this one has closed.
-        if (ui.IsVisible(tap.button)) ui.Click(tap.button);
-        return;
-    }
+    // One tap a frame, on the topmost panel only: a tap meant for one below
+    // would land on the one above (the trial's video rows among them).
+    const PanelAnswer* answer = TopmostPanelAnswer(*panels);
+    if (answer != nullptr && ui.IsVisible(answer->button)) ui.Click(answer->button);
 }
 
 void WeaponShowcase::HoldHero() {

@@ -15,6 +15,7 @@
 #include "app/DataDirectoryClaim.h"
 #include "app/GameSession.h"
 #include "app/PanelPreview.h"
+#include "app/ScreenshotCueWatch.h"
 #include "app/WeaponShowcase.h"
 #include "app_window/ClipboardShare.h"
 #include "engine/assets/DirectoryAssetFiles.h"
@@ -93,13 +94,31 @@ void RunScriptedClicks(const std::vector<ScriptedClick>& clicks, int frame, std:
     }
 }
 
-// At --after-frames; a showcase's picture waits from there until its weapons'
+// At --after-frames, or at the cue when one is given; a showcase's picture waits from there until its weapons'
 // shots are on screen, for at most kShowcaseWaitFrames.
 constexpr int kShowcaseWaitFrames = 600;
-bool ScreenshotDue(const AppOptions& options, int frame, const std::optional<WeaponShowcase>& showcase) {
+bool ScreenshotDue(const AppOptions& options, int frame, const std::optional<WeaponShowcase>& showcase,
+                   std::optional<ScreenshotCueWatch>& cue) {
+    if (cue) return cue->Due();
     const int at = std::max(options.afterFrames, 2);
     if (frame < at) return false;
     return !showcase || showcase->ShotsSettled() || frame >= at + kShowcaseWaitFrames;
+}
+
+void PrintCueMissed(const ScreenshotCueWatch& cue, const std::string& because) {
+    fmt::print(stderr,
+               "wasteland: --screenshot-when {}+{}: no screenshot: {} before {} had been shown for {} frames in a "
+               "row (it was for at most {})\n",
+               cue.cue().element, cue.cue().frames, because, cue.cue().element, cue.cue().frames, cue.longestShown());
+}
+
+// Why a run waiting for its cue is over without it, or empty while it may go on.
+std::string CueMissedBecause(const AppOptions& options, int frame, const std::optional<Autoplay>& autoplay, bool quit) {
+    if (quit) return "the window was closed";
+    if (autoplay && autoplay->Finished()) return "autoplay was back in the lobby";
+    const int last = options.afterFrames > 0 ? options.afterFrames : ScreenshotCue::kMaxWaitFrames;
+    if (frame > last) return fmt::format("the run reached frame {}", last);
+    return {};
 }
 
 }  // namespace
@@ -139,13 +158,15 @@ int RunWindowed(AppOptions options) {
     runtime.ui().SetTextMetrics(renderer.textMetrics());
     eng::sdl::SdlEvents events(runtime, *window, &renderer);
     runtime.render().Install(&renderer);
+    // Screenshots step at the fixed rate so that the same frames give the same picture. Frames
+    // before the picture are stepped but not drawn, so a run to a late panel takes seconds.
+    const bool screenshot = !options.screenshotPath.empty();
+    if (screenshot) runtime.render().SetDrawing(false);
     const int pump = runtime.AddInputHook([&events] { events.Pump(); });
 
     session.ShowStartScene();
     // The share manager comes with the managers, when the player taps start.
     bool shareInstalled = false;
-    // Screenshots step at the fixed rate so that the same frames give the same picture.
-    const bool screenshot = !options.screenshotPath.empty();
     FrameClock clock;
     eng::FramePacer pacer(kFrameRateCap);
     std::vector<ScriptedClick> failedClicks;
@@ -154,12 +175,20 @@ int RunWindowed(AppOptions options) {
     if (options.autoplay) autoplay.emplace();
     std::optional<WeaponShowcase> showcase;
     if (!options.showcaseMonsterId.empty()) showcase.emplace(options.showcaseMonsterId, options.skills);
+    std::optional<ScreenshotCueWatch> cue;
+    if (options.screenshotWhen) cue.emplace(*options.screenshotWhen);
     bool screenshotRequested = false;
+    std::string cueMissed;  // why the run ended without the cue's picture
     int lastFrame = 1;
     for (int frame = 2; !events.quitRequested(); ++frame) {
-        if (screenshot && !screenshotRequested && ScreenshotDue(options, frame, showcase)) {
+        if (screenshot && !screenshotRequested && ScreenshotDue(options, frame, showcase, cue)) {
             renderer.RequestScreenshot(options.screenshotPath);
+            runtime.render().SetDrawing(true);
             screenshotRequested = true;
+        }
+        if (cue && !screenshotRequested) {
+            cueMissed = CueMissedBecause(options, frame, autoplay, false);
+            if (!cueMissed.empty()) break;
         }
         RunScriptedClicks(options.clicks, frame, failedClicks);
         for (const ScriptedClick& open : options.panelOpens)
@@ -186,9 +215,14 @@ int RunWindowed(AppOptions options) {
             fmt::print(stderr, "wasteland: {}\n", error);
             return 2;
         }
-        if (!window->vsync()) std::this_thread::sleep_for(pacer.WaitAfterFrame(eng::FramePacer::Clock::now()));
+        if (!window->vsync() && !screenshot)
+            std::this_thread::sleep_for(pacer.WaitAfterFrame(eng::FramePacer::Clock::now()));
     }
     if (events.quitRequested()) runtime.NotifyApplicationPause(true);  // quitting saves as going away does
+    if (cue && !screenshotRequested) {
+        if (cueMissed.empty()) cueMissed = CueMissedBecause(options, lastFrame, autoplay, true);
+        PrintCueMissed(*cue, cueMissed);
+    }
     runtime.RemoveHook(pump);
     runtime.render().Uninstall(&renderer);
     runtime.ui().SetTextMetrics(nullptr);  // they point into the renderer's inline images
@@ -199,9 +233,10 @@ int RunWindowed(AppOptions options) {
         fmt::print(stderr, "wasteland: --click {}@{}: no such element to tap at that frame\n", click.element,
                    click.frame);
     if (const auto written = renderer.screenshotResult()) {
-        if (*written) fmt::print("screenshot written: {}\n", options.screenshotPath);
+        if (*written) fmt::print("screenshot written: {} (frame {})\n", options.screenshotPath, lastFrame);
         if (!*written) return 1;
     }
+    if (cue && !screenshotRequested) return 1;
     return failedClicks.empty() ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/ButtonTemplateChecks.h"
 #include "engine/json/Json.h"
 #include "engine/render/SpriteCatalogue.h"
 
@@ -78,6 +79,7 @@ void CheckTemplateArtContent(const ContentCheck& check) {
         }
         ExpectSprites(check, address, *document, std::string(ContentReport::kNoId), art);
         ExpectReadableTexts(check, address, *document, std::string(ContentReport::kNoId));
+        ExpectUsableButtons(check, address, *document, art);
     }
 }
 

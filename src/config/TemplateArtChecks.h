@@ -3,7 +3,8 @@
 // clips (the assets labelled "Template") or the config records name is
 // defined by the art, else it draws as the placeholder checker; every text of
 // a template is at least 20 reference pixels high, the smallest a phone shows
-// readably. The art itself must load without errors.
+// readably; its buttons are large enough to tap and their labels readable
+// (config/ButtonTemplateChecks.h). The art itself must load without errors.
 #include "config/ContentCheck.h"
 
 namespace wg {

@@ -58,6 +58,16 @@ std::string StringField(const Json& object, std::string_view key) {
     return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+float NumberField(const Json& object, std::string_view key, float fallback) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number() ? found->get<float>() : fallback;
+}
+
+bool BoolField(const Json& object, std::string_view key, bool fallback) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() ? found->get<bool>() : fallback;
+}
+
 bool HasClipState(const eng::AssetLoader& assets, const std::string& clips, std::string_view state) {
     const auto document = Read(assets, clips);
     if (!document || !document->is_object() || !document->contains("states")) return false;

@@ -21,6 +21,9 @@ const eng::json::Json* FindComponentDeep(const eng::json::Json& node, std::strin
 const eng::json::Json* FindNode(const eng::json::Json& node, std::string_view path);
 // The string at `key`, empty when absent or not a string.
 std::string StringField(const eng::json::Json& object, std::string_view key);
+// The number or flag at `key`, `fallback` when absent or of another type.
+float NumberField(const eng::json::Json& object, std::string_view key, float fallback);
+bool BoolField(const eng::json::Json& object, std::string_view key, bool fallback);
 // Whether the clip set at `clips` has a state named `state`.
 bool HasClipState(const eng::AssetLoader& assets, const std::string& clips, std::string_view state);
 

@@ -16,11 +16,6 @@ float GiveOf(float priority, bool locked) { return locked ? 0.0f : 1.05f - prior
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-// Agents standing exactly on one point part along one of these, picked by the
-// pair, so the pair always gets opposite directions.
-constexpr float kSplitX[8] = {1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f, 0.0f, 0.70710677f};
-constexpr float kSplitY[8] = {0.0f, 0.70710677f, 1.0f, 0.70710677f, 0.0f, -0.70710677f, -1.0f, -0.70710677f};
-
 }  // namespace
 
 Crowd::Crowd(CrowdSettings settings) : settings_(settings) {
@@ -236,11 +231,19 @@ void Crowd::Step(float dt) {
 
     const float largestReach = ComputeCaps(dt);
     // Two agents can matter to each other when their gap could close this
-    // frame: one cell then holds every pair within reach of its 3 x 3 block.
+    // frame, so no pair is further apart than twice the largest reach. The
+    // later half of an agent's block is the rest of its row and the row
+    // below; columns a fraction of that range wide keep both spans close to
+    // the half disc it can touch, where wide cells mostly hold agents out of
+    // reach.
+    const float pairRange = std::max(2.0f * largestReach, 1.0e-3f);
     const auto maxCells = std::max<std::uint32_t>(64u, n * static_cast<std::uint32_t>(settings_.maxCellsPerAgent));
-    grid_.Build(gridX_.data(), gridY_.data(), n, std::max(2.0f * largestReach, 1.0e-3f), maxCells);
+    grid_.Build(gridX_.data(), gridY_.data(), n, pairRange / kColumnsPerPairRange, pairRange, maxCells);
     grid_.BindObstacles(obstacleRects_, largestReach);
     GatherSorted(dt);
+    // Cells that had to widen for the budget need fewer of them round an agent.
+    const int ringX = std::max(1, static_cast<int>(std::ceil(pairRange / grid_.CellWidth())));
+    const int ringY = std::max(1, static_cast<int>(std::ceil(pairRange / grid_.CellHeight())));
 
     // Every agent reads the others as they were at the start of the step, so
     // the result does not depend on which agent is solved first. Each pair is
@@ -252,27 +255,28 @@ void Crowd::Step(float dt) {
     const int rows = grid_.Rows();
     for (int row = 0; row < rows; ++row) {
         const auto rowBase = static_cast<std::uint32_t>(row * columns);
-        const auto nextBase = rowBase + static_cast<std::uint32_t>(columns);
-        for (int col = 0; col < columns; ++col) {
-            const std::uint32_t begin = grid_.CellBegin(rowBase + static_cast<std::uint32_t>(col));
-            const std::uint32_t end = grid_.CellEnd(rowBase + static_cast<std::uint32_t>(col));
-            if (begin == end) continue;
-            // The later half of the 3 x 3 block: the rest of this cell and
-            // the one to its right (adjacent in cell order), then the three
-            // cells of the next row.
-            const auto col0 = static_cast<std::uint32_t>(std::max(col - 1, 0));
-            const auto col1 = static_cast<std::uint32_t>(std::min(col + 1, columns - 1));
-            const std::uint32_t rightEnd = grid_.CellEnd(rowBase + col1);
-            const bool lastRow = row + 1 == rows;
-            const std::uint32_t belowBegin = lastRow ? 0 : grid_.CellBegin(nextBase + col0);
-            const std::uint32_t belowEnd = lastRow ? 0 : grid_.CellEnd(nextBase + col1);
-            for (std::uint32_t k = begin; k < end; ++k) {
-                MeetWithin(k, k + 1, rightEnd, inverseDt);
-                MeetWithin(k, belowBegin, belowEnd, inverseDt);
-                if ((k + 1) % kLanes == 0) SolveGroup(k + 1 - kLanes, dt);
+        const std::uint32_t rowEnd = grid_.CellBegin(rowBase + static_cast<std::uint32_t>(columns));
+        const int lastBelow = std::min(row + ringY, rows - 1);
+        // Agent by agent rather than cell by cell: most small cells are empty.
+        for (std::uint32_t k = grid_.CellBegin(rowBase); k < rowEnd; ++k) {
+            // The later half of the block round the agent's cell: the rest
+            // of its row's span (adjacent in cell order), then the same
+            // columns of each row below.
+            const int col = static_cast<int>(grid_.CellOfSorted(k) - rowBase);
+            const auto col0 = static_cast<std::uint32_t>(std::max(col - ringX, 0));
+            const auto col1 = static_cast<std::uint32_t>(std::min(col + ringX, columns - 1));
+            MeetWithin(k, k + 1, grid_.CellEnd(rowBase + col1), inverseDt);
+            for (int below = row + 1; below <= lastBelow; ++below) {
+                const auto base = static_cast<std::uint32_t>(below * columns);
+                MeetWithin(k, grid_.CellBegin(base + col0), grid_.CellEnd(base + col1), inverseDt);
+            }
+            if ((k + 1) % kLanes == 0) {
+                MeetPairs(inverseDt);
+                SolveGroup(k + 1 - kLanes, dt);
             }
         }
     }
+    MeetPairs(inverseDt);
     if (n % kLanes != 0) SolveGroup(n - n % kLanes, dt);
     const std::vector<std::uint32_t>& order = grid_.Order();
     for (std::uint32_t k = 0; k < n; ++k) {
@@ -283,74 +287,6 @@ void Crowd::Step(float dt) {
         agent.velY = sOutY_[k] * inverseDt;
         agent.posX += sOutX_[k];
         agent.posY += sOutY_[k];
-    }
-}
-
-inline void Crowd::MeetPair(std::uint32_t k, std::uint32_t j, float inverseDt) {
-    const float giveSum = sGive_[k] + sGive_[j];
-    if (giveSum == 0.0f) return;  // two locked agents: nothing to share
-    const float dx = sPosX_[k] - sPosX_[j];
-    const float dy = sPosY_[k] - sPosY_[j];
-    const float d2 = dx * dx + dy * dy;
-    float nx, ny, distance;
-    if (d2 > 0.0f) {
-        distance = std::sqrt(d2);
-        const float inverse = 1.0f / distance;
-        nx = dx * inverse;
-        ny = dy * inverse;
-    } else {
-        const std::uint32_t pick = (k * 5u + j * 3u) & 7u;
-        nx = kSplitX[pick];
-        ny = kSplitY[pick];
-        distance = 0.0f;
-    }
-    // Without branches, which would mispredict: (v + |v|) / 2 = max(v, 0).
-    const float gap = distance - (sRadius_[k] + sRadius_[j]);
-    const float allowed = (gap + std::fabs(gap)) * 0.5f * inverseDt;
-    const float push = (std::fabs(gap) - gap) * 0.5f * inverseDt * settings_.separationStiffness;
-    const float inverseSum = 1.0f / giveSum;
-    const float shareK = sGive_[k] * inverseSum;
-    const float shareJ = sGive_[j] * inverseSum;
-    // Only a neighbour coming closer counts: one moving away may stop.
-    const float jTowardsK = sVelX_[j] * nx + sVelY_[j] * ny;
-    const float kTowardsJ = -(sVelX_[k] * nx + sVelY_[k] * ny);
-    File(k, {nx, ny, allowed, (jTowardsK + std::fabs(jTowardsK)) * 0.5f, shareK, push * shareK});
-    File(j, {-nx, -ny, allowed, (kTowardsJ + std::fabs(kTowardsJ)) * 0.5f, shareJ, push * shareJ});
-}
-
-inline void Crowd::File(std::uint32_t k, const Contact& contact) {
-    std::uint16_t& count = contactCount_[k];
-    if (count == kMaxContacts) return;
-    ContactLanes& slot = contacts_[static_cast<std::size_t>(k / kLanes) * kMaxContacts + count++];
-    const std::uint32_t lane = k % kLanes;
-    slot.nx[lane] = contact.nx;
-    slot.ny[lane] = contact.ny;
-    slot.allowed[lane] = contact.allowed;
-    slot.towards[lane] = contact.towards;
-    slot.share[lane] = contact.share;
-    slot.push[lane] = contact.push;
-}
-
-void Crowd::MeetWithin(std::uint32_t k, std::uint32_t begin, std::uint32_t end, float inverseDt) {
-    const float* const xs = sPosX_.data();
-    const float* const ys = sPosY_.data();
-    const float* const reaches = sReach_.data();
-    const float px = xs[k], py = ys[k], reach = reaches[k];
-    // Most candidates are out of reach: they are screened without a branch
-    // each, in batches, and only those within reach are met.
-    constexpr std::uint32_t kBatch = 32;
-    std::uint32_t near[kBatch];
-    for (std::uint32_t first = begin; first < end; first += kBatch) {
-        const std::uint32_t last = std::min(end, first + kBatch);
-        std::uint32_t count = 0;
-        for (std::uint32_t j = first; j < last; ++j) {
-            const float dx = px - xs[j];
-            const float dy = py - ys[j];
-            const float both = reach + reaches[j];
-            near[count] = j;
-            count += dx * dx + dy * dy < both * both ? 1u : 0u;
-        }
-        for (std::uint32_t c = 0; c < count; ++c) MeetPair(k, near[c], inverseDt);
     }
 }
 

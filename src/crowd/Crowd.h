@@ -22,9 +22,10 @@
 //
 // Determinism: only + - * / and sqrt, in a fixed order that depends on the
 // inputs alone, so equal inputs give bit-identical results on every CPU.
-// Cost: one counting sort of the agents into a uniform grid per step; each
-// pair of neighbours is met once, over half of a 3 x 3 cell block, and filed
-// with both agents; no allocation once the arrays reached their size.
+// Cost: one counting sort of the agents into a grid of narrow cells per step;
+// each pair of neighbours is met once, by the earlier agent scanning the rest
+// of its row and the row below, and filed with both agents; no allocation
+// once the arrays reached their size.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -42,8 +43,9 @@ struct CrowdSettings {
     // calm, more cost more for little.
     int avoidancePasses = 2;
     // Bound on grid cells per agent, so one straggler far away cannot make
-    // the grid huge: the cells grow instead.
-    int maxCellsPerAgent = 4;
+    // the grid huge: the cells grow instead. Cells are a quarter of a pair's
+    // range wide, so a packed crowd has about four per agent.
+    int maxCellsPerAgent = 16;
 };
 
 class Crowd {
@@ -132,9 +134,13 @@ private:
     // and any beyond are not corrected against this frame.
     static constexpr std::uint16_t kMaxContacts = 12;
     // Agents solved side by side. One agent's solve is a long chain of
-    // dependent float steps; eight independent chains keep the core busy,
+    // dependent float steps; sixteen independent chains keep the core busy,
     // and each agent still takes exactly its own steps in its own order.
     static constexpr std::uint32_t kLanes = 16;
+    // Grid columns across the largest distance at which a pair can matter
+    // (rows are that tall). A power of two, so the cell width and its
+    // doublings divide it exactly.
+    static constexpr int kColumnsPerPairRange = 4;
     // Contact number c of the kLanes agents of a group, one field per array
     // so a field of all lanes is read at once.
     struct ContactLanes {
@@ -145,9 +151,12 @@ private:
     float ComputeCaps(float dt);
     // Copies the agents into cell order with their wished velocities.
     void GatherSorted(float dt);
-    // Meets the sorted agents [begin, end) within reach of agent `sorted`.
+    // Queues the pairs of agent `sorted` with each of the sorted agents
+    // [begin, end) within reach.
     void MeetWithin(std::uint32_t sorted, std::uint32_t begin, std::uint32_t end, float inverseDt);
-    void MeetPair(std::uint32_t sorted, std::uint32_t other, float inverseDt);
+    // Turns the queued pairs into contacts, filed with both agents in the
+    // order they were queued, and empties the queue.
+    void MeetPairs(float inverseDt);
     void File(std::uint32_t sorted, const Contact& contact);
     // Solves the group of kLanes sorted agents from `first` (some lanes may
     // lie past the last agent), once every one of them has met all its
@@ -175,6 +184,12 @@ private:
     std::vector<float> sReach_;
     std::vector<std::uint8_t> sLocked_;
     std::vector<float> sOutX_, sOutY_;
+    // Pairs within reach, met in batches of kPairLanes: one pair's square root
+    // and divisions are a chain the core waits on, a batch of them overlaps.
+    static constexpr std::uint32_t kPairLanes = 16;
+    static constexpr std::uint32_t kPairQueue = 8 * kPairLanes;
+    std::uint32_t queuedAgent_[kPairQueue] = {}, queuedOther_[kPairQueue] = {};  // sorted positions
+    std::uint32_t queued_ = 0;
     std::vector<ContactLanes> contacts_;  // kMaxContacts per group of kLanes sorted agents
     // Not a byte: a store through a byte type may alias any field, which
     // would make the compiler reload every array after each filed contact.

@@ -14,17 +14,19 @@ constexpr float kMaxCellsPerAxis = 1.0e6f;
 }  // namespace
 
 int CrowdGrid::ColumnOf(float x) const {
-    const float c = (x - originX_) * inverseCell_;
+    const float c = (x - originX_) * inverseWidth_;
     return c <= 0.0f ? 0 : std::min(static_cast<int>(c), columns_ - 1);
 }
 
 int CrowdGrid::RowOf(float y) const {
-    const float r = (y - originY_) * inverseCell_;
+    const float r = (y - originY_) * inverseHeight_;
     return r <= 0.0f ? 0 : std::min(static_cast<int>(r), rows_ - 1);
 }
 
-void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float minCellSize, std::uint32_t maxCells) {
-    assert(count > 0 && minCellSize > 0.0f && maxCells > 0 && "grid needs points and a positive cell size");
+void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float minWidth, float minHeight,
+                      std::uint32_t maxCells) {
+    assert(count > 0 && minWidth > 0.0f && minHeight > 0.0f && maxCells > 0 &&
+           "grid needs points and a positive cell size");
     float minX = x[0], maxX = x[0], minY = y[0], maxY = y[0];
     for (std::uint32_t i = 1; i < count; ++i) {
         minX = std::min(minX, x[i]);
@@ -34,20 +36,25 @@ void CrowdGrid::Build(const float* x, const float* y, std::uint32_t count, float
     }
     const float width = maxX - minX;
     const float height = maxY - minY;
-    float cell = minCellSize;
+    float cellWidth = minWidth;
+    float cellHeight = minHeight;
     // Widen the cells until the grid fits its budget (and int range).
     const float budget = static_cast<float>(maxCells);
     for (;;) {
-        const float cols = std::floor(width / cell) + 1.0f;
-        const float rows = std::floor(height / cell) + 1.0f;
+        const float cols = std::floor(width / cellWidth) + 1.0f;
+        const float rows = std::floor(height / cellHeight) + 1.0f;
         if (cols <= kMaxCellsPerAxis && rows <= kMaxCellsPerAxis && cols * rows <= budget) break;
-        cell *= 2.0f;
+        cellWidth *= 2.0f;
+        cellHeight *= 2.0f;
     }
     originX_ = minX;
     originY_ = minY;
-    inverseCell_ = 1.0f / cell;
-    columns_ = static_cast<int>(std::floor(width / cell)) + 1;
-    rows_ = static_cast<int>(std::floor(height / cell)) + 1;
+    cellWidth_ = cellWidth;
+    cellHeight_ = cellHeight;
+    inverseWidth_ = 1.0f / cellWidth;
+    inverseHeight_ = 1.0f / cellHeight;
+    columns_ = static_cast<int>(std::floor(width / cellWidth)) + 1;
+    rows_ = static_cast<int>(std::floor(height / cellHeight)) + 1;
     const auto cells = static_cast<std::uint32_t>(columns_ * rows_);
 
     // Room for the largest grid this many points can make, so a crowd that
@@ -78,8 +85,8 @@ void CrowdGrid::BindObstacles(const std::vector<Rect>& rects, float margin) {
     obstacleStart_.assign(cells + 1, 0);
     obstacleList_.clear();
     if (rects.empty()) return;
-    const float maxX = originX_ + static_cast<float>(columns_) / inverseCell_;
-    const float maxY = originY_ + static_cast<float>(rows_) / inverseCell_;
+    const float maxX = originX_ + static_cast<float>(columns_) * cellWidth_;
+    const float maxY = originY_ + static_cast<float>(rows_) * cellHeight_;
     struct Span {
         int c0, c1, r0, r1;
     };

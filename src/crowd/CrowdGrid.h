@@ -12,9 +12,11 @@ namespace crowd {
 
 class CrowdGrid {
 public:
-    // Sorts `count` points into square cells at least `minCellSize` wide, with
-    // no more than `maxCells` cells (the cells widen to keep that bound).
-    void Build(const float* x, const float* y, std::uint32_t count, float minCellSize, std::uint32_t maxCells);
+    // Sorts `count` points into cells at least `minWidth` x `minHeight`, with
+    // no more than `maxCells` cells (the cells double on both axes to keep
+    // that bound).
+    void Build(const float* x, const float* y, std::uint32_t count, float minWidth, float minHeight,
+               std::uint32_t maxCells);
     // Lists each rectangle, grown by `margin` on every side, in the cells it
     // covers; rectangles off the grid are left out.
     void BindObstacles(const std::vector<Rect>& rects, float margin);
@@ -24,6 +26,10 @@ public:
     std::uint32_t CellOfSorted(std::uint32_t sorted) const { return sortedCell_[sorted]; }
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
+    // A cell's size as built: the size asked for, doubled as often as the
+    // budget needed.
+    float CellWidth() const { return cellWidth_; }
+    float CellHeight() const { return cellHeight_; }
     // Sorted positions [begin, end) of the points in a cell.
     std::uint32_t CellBegin(std::uint32_t cell) const { return cellStart_[cell]; }
     std::uint32_t CellEnd(std::uint32_t cell) const { return cellStart_[cell + 1]; }
@@ -38,7 +44,10 @@ private:
 
     float originX_ = 0.0f;
     float originY_ = 0.0f;
-    float inverseCell_ = 1.0f;
+    float cellWidth_ = 1.0f;
+    float cellHeight_ = 1.0f;
+    float inverseWidth_ = 1.0f;
+    float inverseHeight_ = 1.0f;
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::uint32_t> cellStart_;  // cells + 1 prefix sums

@@ -28,8 +28,10 @@ void FloatingRise::Update() {
 void FloatingRise::Show(float t) {
     const float eased = eng::Evaluate(eng::kDefaultEase, t);
     transform().SetPosition(from_ + eng::Vec3{0.0f, riseHeight * eased, 0.0f});
-    // Fully visible for the first half, then fading out.
-    SetAlpha(eased < 0.5f ? 1.0f : 2.0f * (1.0f - eased));
+    // Opaque for most of its time, so that it can be read over a crowd; then
+    // fading out. Paced by time, not by the eased rise, which is mostly over early.
+    constexpr float kFadeFrom = 0.6f;
+    SetAlpha(t < kFadeFrom ? 1.0f : (1.0f - t) / (1.0f - kFadeFrom));
 }
 
 void FloatingRise::OnPlayUpEnd() {

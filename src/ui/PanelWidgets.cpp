@@ -13,7 +13,7 @@ eng::GameObject* FindWidget(const eng::GameObject& root, std::string_view path) 
     return node;
 }
 
-void SetTextAt(const eng::GameObject& root, std::string_view path, std::string text) {
+void SetTextAt(const eng::GameObject& root, std::string_view path, std::string_view text) {
     eng::GameObject* node = FindWidget(root, path);
     if (node == nullptr) return;
     auto* label = node->GetComponentInChildren<eng::ui::Text>(/*includeInactive=*/true);
@@ -21,7 +21,7 @@ void SetTextAt(const eng::GameObject& root, std::string_view path, std::string t
         eng::Log::Error("面板控件缺少Text: {}/{}", root.name(), path);
         return;
     }
-    label->SetText(std::move(text));
+    label->SetText(text);
 }
 
 void SetActiveAt(const eng::GameObject& root, std::string_view path, bool active) {

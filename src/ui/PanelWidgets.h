@@ -17,7 +17,7 @@ namespace wg {
 // The node at `path` below `root` (`root` itself for an empty path), or null (logged).
 eng::GameObject* FindWidget(const eng::GameObject& root, std::string_view path);
 // The text of the Text on the node or the first one below it (a button's label).
-void SetTextAt(const eng::GameObject& root, std::string_view path, std::string text);
+void SetTextAt(const eng::GameObject& root, std::string_view path, std::string_view text);
 void SetActiveAt(const eng::GameObject& root, std::string_view path, bool active);
 // The sprite of the Image at `path`.
 void SetSpriteAt(const eng::GameObject& root, std::string_view path, std::string sprite);

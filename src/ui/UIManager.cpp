@@ -188,6 +188,16 @@ bool UIManager::HasUI(std::string_view uiPath) const {
     return it != uiDict_.end() && (!it->second.loaded || it->second.ui);
 }
 
+UIBase* UIManager::TopmostUI() const {
+    const auto& children = gameObject().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->activeInHierarchy()) continue;
+        UIBase* ui = (*it)->GetComponent<UIBase>();
+        if (ui != nullptr && GetUI(ui->uiName) == ui) return ui;
+    }
+    return nullptr;
+}
+
 void UIManager::CloseUI(UIBase* ui) {
     if (ui == nullptr) return;
     auto it = uiDict_.find(ui->uiName);

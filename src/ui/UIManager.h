@@ -60,6 +60,13 @@ public:
     UIBase* GetUI(std::string_view uiPath) const;
     // Registered: loading or open.
     bool HasUI(std::string_view uiPath) const;
+    // The open panel drawn over the manager's others, so the one a tap reaches
+    // first: panels stack in the order their templates arrived (later siblings
+    // draw over earlier ones; no panel has a sorting order of its own). A
+    // hidden or unregistered instance does not count, nor a closing one: it
+    // answers no tap, and covers the one below only until its animation ends.
+    // Null when none.
+    UIBase* TopmostUI() const;
 
     void CloseUI(UIBase* ui);
     void CloseUI(std::string_view uiPath) override;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/CaseName.h"
@@ -53,6 +55,62 @@ TEST(CommandLineTest, ResizesAreTakenWithTheirSizesAndFramesAndRefusedBelowTheWi
         const ParseResult result = ParseCommandLine(args, refused);
         EXPECT_EQ(result.status, ParseStatus::Error) << args.back();
         EXPECT_NE(result.error.find("--resize"), std::string::npos) << result.error;
+    }
+}
+
+struct CueCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::optional<ScreenshotCue> cue;  // unset: refused
+    const char* reason = "";           // a part of the error
+};
+
+class ScreenshotCueTest : public ::testing::TestWithParam<CueCase> {};
+
+TEST_P(ScreenshotCueTest, IsTakenOrRefusedWithTheReason) {
+    AppOptions options;
+    std::vector<std::string> args{"--screenshot", "x.png"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ParseResult result = ParseCommandLine(args, options);
+    if (!GetParam().cue) {
+        EXPECT_EQ(result.status, ParseStatus::Error);
+        EXPECT_NE(result.error.find(GetParam().reason), std::string::npos) << result.error;
+        return;
+    }
+    ASSERT_EQ(result.status, ParseStatus::Ok) << result.error;
+    EXPECT_EQ(options.screenshotWhen, GetParam().cue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenshotCueTest,
+    ::testing::Values(
+        CueCase{"PanelWaitsForItsOpening", {"--screenshot-when", "LvUp_Panel"}, ScreenshotCue{"LvUp_Panel", 20}},
+        CueCase{"PathWithFrames",
+                {"--screenshot-when", "SafeArea/Top/BossHp+60"},
+                ScreenshotCue{"SafeArea/Top/BossHp", 60}},
+        CueCase{"AtOnce", {"--screenshot-when", "Result_Panel+0"}, ScreenshotCue{"Result_Panel", 0}},
+        CueCase{"WithALastFrame",
+                {"--screenshot-when", "GameOver_Panel", "--after-frames", "900"},
+                ScreenshotCue{"GameOver_Panel", 20}},
+        CueCase{"NoName", {"--screenshot-when", "+20"}, std::nullopt, "--screenshot-when needs NAME"},
+        CueCase{"NegativeFrames", {"--screenshot-when", "LvUp_Panel+-3"}, std::nullopt, "--screenshot-when needs"},
+        CueCase{"FramesNotANumber", {"--screenshot-when", "LvUp_Panel+x"}, std::nullopt, "--screenshot-when needs"},
+        CueCase{"Missing", {"--screenshot-when"}, std::nullopt, "--screenshot-when needs"},
+        CueCase{"Headless",
+                {"--headless", "--autoplay", "--screenshot-when", "LvUp_Panel"},
+                std::nullopt,
+                "for windowed runs"}),
+    ::test::kCaseName);
+
+TEST(CommandLineTest, AScreenshotNeedsAFrameOrACueAndACueNeedsAScreenshot) {
+    for (const auto& [args, reason] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--screenshot", "x.png"}, "--screenshot goes with --after-frames N or --screenshot-when"},
+             {{"--after-frames", "30"}, "--screenshot goes with --after-frames N or --screenshot-when"},
+             {{"--screenshot-when", "LvUp_Panel"}, "--screenshot-when goes with --screenshot FILE"}}) {
+        AppOptions options;
+        const ParseResult result = ParseCommandLine(args, options);
+        EXPECT_EQ(result.status, ParseStatus::Error) << args.front();
+        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "meta/InventoryStore.h"
 #include "meta/PropDataStore.h"
 #include "meta/TaskDataStore.h"
+#include "platform/ads/AdsManager.h"
 #include "support/SaveFiles.h"
 #include "support/ScopedFakeWallClock.h"
 #include "support/TempDirectory.h"
@@ -124,9 +125,12 @@ protected:
     void WatchVideo() {
         ASSERT_TRUE(FramesUntilAnswered([this] { return Shown("Screen/Close"); })) << "no video started";
         for (int i = 0; i < 60 * 30 && Shown("Screen/EarlyCloseHint"); ++i) Frames(1);
+        // Waited for by its word, not by a guess at the delay: a loaded
+        // machine can hold the network's thread back for longer than a second.
+        bool rewarded = false;
+        const eng::Subscription watched = wg::AdsManager::OnRewardVideoWatched().Subscribe([&] { rewarded = true; });
         ASSERT_TRUE(Ui().Click("Screen/Close"));
-        const auto answeredAt = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        FramesUntilAnswered([&] { return std::chrono::steady_clock::now() >= answeredAt; });
+        ASSERT_TRUE(FramesUntilAnswered([&] { return rewarded; })) << "the watched video was never rewarded";
         Frames(30);
     }
     // Says no to whatever greets a launch or follows a battle (the notice, the
@@ -393,10 +397,10 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     EXPECT_EQ(Balance(CurrencyType::Fragment), fragmentsFriday);
     EXPECT_EQ(Saved<wg::CommonData>("CommonData").battleCount, 3);
 
-    // Saturday: the ring's second level spends nearly every coin, so the next
-    // prop level is short of coins: its button opens the free coins and takes
-    // nothing. A battle ended at once from the pause sheet still pays through
-    // its result.
+    // Saturday: the ring's second level spends most coins, and the next
+    // prop's levels the rest, so one level is short of coins: its button
+    // opens the free coins and takes nothing. A battle ended at once from the
+    // pause sheet still pays through its result.
     NextDay();
     EXPECT_EQ(Decline(), (Panels{"WakeUp_Show", "AdHero_Panel", "Notice_Panel"}));
     Tap("SafeArea/BottomBar/Btn_Prop");
@@ -404,18 +408,27 @@ TEST_F(LobbyWeekTest, AWeekOfPlayThroughTheScreensLeavesTheBalancesAndStatesItSh
     const int ringPrice = std::stoi(Text(Prop("Info/UpgradeBtn/Price")));
     Tap(Prop("Info/UpgradeBtn"));
     TapRow(kPropList, "Prop_1");
-    ASSERT_GT(std::stoi(Text(Prop("Info/UpgradeBtn/Price"))), std::stoi(Text("SafeArea/TopBar/Coin/Text")));
+    // How many more levels the rest still buys depends on what the week's
+    // battles paid; the first level it cannot pay is the one tried.
+    int levelsSpent = 0, levelsBought = 0;
+    for (int price = 0;
+         (price = std::stoi(Text(Prop("Info/UpgradeBtn/Price")))) <= std::stoi(Text("SafeArea/TopBar/Coin/Text"));) {
+        ASSERT_LT(levelsBought, 5) << "the prop's price does not rise with its level";
+        Tap(Prop("Info/UpgradeBtn"));
+        levelsSpent += price;
+        ++levelsBought;
+    }
     Tap(Prop("Info/UpgradeBtn"));
     EXPECT_EQ(Text("Limit_Panel/Window/Title"), "免费金币x500");
     TapAndWatch(kLimitClaim);
     Tap("SafeArea/BottomBar/Btn_Room");
     EndBattleAtOnce("4");
-    const int coinsSaturday = coinsFriday - ringPrice + 500 + resultCoins_;
+    const int coinsSaturday = coinsFriday - ringPrice - levelsSpent + 500 + resultCoins_;
     EXPECT_EQ(Decline(), Panels{}) << "a dice slot declined or left to run out is not offered again";
     Quit();
     EXPECT_EQ(Balance(CurrencyType::Coin), coinsSaturday);
     EXPECT_EQ(PropLevel("3"), 2);
-    EXPECT_EQ(PropLevel("1"), 1) << "the level short of coins";
+    EXPECT_EQ(PropLevel("1"), 1 + levelsBought) << "the level short of coins";
     EXPECT_EQ(Balance(CurrencyType::RandomCoupon), 5 + 15 + 1);
     EXPECT_EQ(Saved<wg::CommonData>("CommonData").battleCount, 4);
     EXPECT_EQ(Saved<wg::HeroDataStore>("HeroData").lastBattleHeroId, "4");

@@ -431,6 +431,13 @@ const std::vector<PlantedFault>& PlantedContentFaults() {
          {{"UI/PlantedText_Panel", "",
            R"({"name": "Planted", "children": [{"name": "Label", "components": [{"type": "Text", "fontSize": 14}]}]})"}},
          "UI/PlantedText_Panel: Template Label: 文字小于 20 像素，难以阅读 14"},
+        {"CloseButtonWithoutItsInputArea",
+         {{"UI/LoopAD_Panel", "/children/0/children/5/children/0/components/1/raycastTarget", "false"}},
+         "UI/LoopAD_Panel: Template CloseBtn: 按钮触控区域过小 Window/CloseBtn 72x72（至少 88x88）"},
+        {"WhiteLabelOnTheAmberStartButton",
+         {{"Scenes/LaunchScene", "/children/2/children/0/components/1/color", R"({"r": 1, "g": 1, "b": 1, "a": 1})"}},
+         "Scenes/LaunchScene: Template StartBtn: 按钮文字对比度不足 StartBtn/Label 1.63:1（至少 4.5:1）文字 #FFFFFF "
+         "底色 #FFC04D"},
         {"HeroWalkPictureOfATemplate",
          {{"Prefabs/Battle/PlantedHero", "",
            R"({"name": "Hero", "components": [{"type": "Player", "heroLooks": [{"heroId": "1", "walkSprite": "Nobody"}]}]})"}},

@@ -2,6 +2,8 @@
 // each other and of rocks, give way by priority and stand still when frozen.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CrowdTestWorld.h"
 
 namespace {
@@ -32,8 +34,13 @@ TEST(CrowdAvoidance, AgentWalksAtItsWantedSpeedAlone) {
     EXPECT_NEAR(world.crowd.Velocity(a).y, 1.5f, 1.0e-4f);
 }
 
-TEST(CrowdAvoidance, TwoCrowdsMeetingDoNotPassThroughEachOther) {
+// Parameter: how far away a lone straggler stands (0: none). A far one
+// stretches the grid past its cell budget, so the cells widen.
+class CrowdsMeeting : public ::testing::TestWithParam<float> {};
+
+TEST_P(CrowdsMeeting, TwoCrowdsMeetingDoNotPassThroughEachOther) {
     CrowdWorld world;
+    if (GetParam() > 0.0f) world.Add({GetParam(), -GetParam()});
     std::vector<AgentId> west, east;
     for (int row = 0; row < 5; ++row) {
         for (int col = 0; col < 3; ++col) {
@@ -52,6 +59,9 @@ TEST(CrowdAvoidance, TwoCrowdsMeetingDoNotPassThroughEachOther) {
     EXPECT_GT(across, 0.8f * 0.8f) << "a monster walked into one of the other crowd";
     EXPECT_GT(within, 0.8f * 0.8f) << "a crowd was squeezed into itself";
 }
+INSTANTIATE_TEST_SUITE_P(Grids, CrowdsMeeting, ::testing::Values(0.0f, 400.0f), [](const auto& info) {
+    return info.param > 0.0f ? std::string("BesideAFarStraggler") : std::string("Alone");
+});
 
 TEST(CrowdAvoidance, LockedAgentStaysPutWhileOthersFlowAroundIt) {
     CrowdWorld world;
@@ -159,7 +169,7 @@ TEST(CrowdAvoidance, SameInputsGiveBitIdenticalPositions) {
     EXPECT_EQ(first, run());
     // Pinned, so a compiler, library or CPU that rounds differently fails
     // here; a deliberate change to the avoidance changes every replay too.
-    EXPECT_EQ(first, 0x681d01abe9e6df01ull) << std::hex << first;
+    EXPECT_EQ(first, 0xe03ee828c8f6e5b2ull) << std::hex << first;
 }
 
 }  // namespace

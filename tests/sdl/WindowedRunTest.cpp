@@ -79,6 +79,7 @@ struct ScreenCase {
     int canvasX, canvasY;  // reference pixels, y up
     Uint8 r, g, b;         // what is seen there
     int afterFrames = 12;
+    const char* when = nullptr;  // else the picture waits for this screen element (--screenshot-when)
 };
 
 class WindowedScreenTest : public ::testing::TestWithParam<ScreenCase> {};
@@ -86,10 +87,12 @@ class WindowedScreenTest : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(WindowedScreenTest, ShowsTheScreenThePlayerReached) {
     eng::test::TempDirectory dir;
     const std::string shot = dir.File("shot.png");
-    const test::RunResult run =
-        test::RunWasteland(std::string(GetParam().clicks) + " --screenshot '" + shot + "' --after-frames " +
-                               std::to_string(GetParam().afterFrames) + " --seed 3 --data-dir '" + dir.path() + "'",
-                           kOffscreen);
+    const std::string picture = GetParam().when != nullptr
+                                    ? std::string(" --screenshot-when ") + GetParam().when
+                                    : " --after-frames " + std::to_string(GetParam().afterFrames);
+    const test::RunResult run = test::RunWasteland(std::string(GetParam().clicks) + " --screenshot '" + shot + "'" +
+                                                       picture + " --seed 3 --data-dir '" + dir.path() + "'",
+                                                   kOffscreen);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     SDL_Surface* image = LoadShot(shot);
     ASSERT_NE(image, nullptr);
@@ -107,8 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenCase{"StartTapShowsTheLoadingScreensBar", "--click StartBtn@3", 600, 256, 64, 64, 64},
                       // A large window's stretched middle once read the amber button beside it in the atlas.
                       ScreenCase{"ATallPanelWindowIsSlateToItsMiddle",
-                                 "--click StartBtn@5 --open-panel RoleAttribute_Panel@220", 133, 107, 44, 52, 68, 250}),
+                                 "--click StartBtn@5 --open-panel RoleAttribute_Panel@220", 133, 107, 44, 52, 68, 250},
+                      // The consent question opens while the loading screen still covers the lobby.
+                      ScreenCase{"AwaitedPanelIsPhotographedOnceTheLoadingScreenIsGone", "--click StartBtn@5", 507, 453,
+                                 0xF5, 0xA6, 0x23, 0, "Consent_Panel"}),
     test::kCaseName);
+
+TEST(WindowedRunTest, ScreenshotWhenAnElementNeverShowsFailsTheRunNamingIt) {
+    eng::test::TempDirectory dir;
+    const std::string shot = dir.File("shot.png");
+    const test::RunResult run =
+        test::RunWasteland("--screenshot '" + shot +
+                               "' --screenshot-when NoSuch_Panel+5 --after-frames 30 --data-dir '" + dir.path() + "'",
+                           kOffscreen);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("--screenshot-when NoSuch_Panel+5: no screenshot: the run reached frame 30"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
 
 // Neither a display nor a chosen video driver: without the check SDL found a
 // driver of its own and the game ran forever with nothing on screen.

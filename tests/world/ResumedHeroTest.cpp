@@ -49,9 +49,8 @@ struct HeroNumbers {
 class ResumedHeroTest : public test::BattleWorldTest {
 protected:
     HeroNumbers Numbers() {
-        HeroNumbers numbers{battle().PlayerData().lv, hero().MaxHp(),           hero().Hp(),
-                            hero().pickDistance(),    hero().moveSpeed(),       AdditionsOf(hero()),
-                            {}};
+        HeroNumbers numbers{battle().PlayerData().lv, hero().MaxHp(),      hero().Hp(), hero().pickDistance(),
+                            hero().moveSpeed(),       AdditionsOf(hero()), {}};
         for (const eng::Handle<wg::BaseSkill>& handle : hero().AllSkillList()) {
             if (const wg::BaseSkill* skill = handle.Get())
                 numbers.skills.push_back({skill->ID(), skill->Lv(), AdditionsOf(*skill)});

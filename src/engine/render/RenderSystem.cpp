@@ -100,7 +100,7 @@ void RenderSystem::BuildWorld(DrawList& out, Vec2 screenSize) {
 }
 
 void RenderSystem::Draw(Vec2 screenSize) {
-    if (renderer_ == nullptr) return;
+    if (renderer_ == nullptr || !drawing_) return;
     Build(frame_, screenSize);
     const Camera* camera = mainCamera();
     renderer_->Submit(frame_, camera != nullptr ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f});

@@ -29,6 +29,10 @@ public:
         if (renderer_ == renderer) renderer_ = nullptr;
     }
     Renderer* renderer() const { return renderer_; }
+    // Off: the drawing stage builds and submits nothing, though the renderer
+    // stays installed for captures and video frames. A screenshot run draws
+    // only the frame it photographs.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
 
     // Screen-space contributors, called in the order added after the world is
     // in the list; the runtime adds the UI canvases' layer first, so later
@@ -58,6 +62,7 @@ private:
 
     SpriteCatalogue sprites_;
     Renderer* renderer_ = nullptr;
+    bool drawing_ = true;
     // Enabled components only; each removes itself when disabled, before it can go.
     std::vector<SpriteRenderer*> renderers_;
     std::vector<Camera*> cameras_;

@@ -83,8 +83,17 @@ bool CsPattern::Parse() {
 }
 
 std::string CsPattern::Format(std::span<const CsArg> args) const {
-    if (!valid_) return text_;
     std::string out;
+    FormatTo(args, out);
+    return out;
+}
+
+void CsPattern::FormatTo(std::span<const CsArg> args, std::string& out) const {
+    out.clear();
+    if (!valid_) {
+        out += text_;
+        return;
+    }
     for (const Piece& piece : pieces_) {
         if (piece.index < 0) {
             out += piece.literal;
@@ -92,16 +101,17 @@ std::string CsPattern::Format(std::span<const CsArg> args) const {
         }
         if (static_cast<std::size_t>(piece.index) >= args.size()) {
             Log::Error("格式参数不足（需要第 {} 个，只有 {} 个）: {}", piece.index, args.size(), text_);
-            return text_;
+            out.assign(text_);
+            return;
         }
         const std::optional<std::string> value = FormatCsValue(args[piece.index], piece.numberFormat);
         if (!value) {
             Log::Error("格式说明符不适用于第 {} 个参数: {}", piece.index, text_);
-            return text_;
+            out.assign(text_);
+            return;
         }
         out += *value;
     }
-    return out;
 }
 
 }  // namespace eng

@@ -22,10 +22,18 @@ public:
     const std::string& text() const { return text_; }
 
     std::string Format(std::span<const CsArg> args) const;
+    // The same into `out`, replacing what it held and keeping its capacity,
+    // for a text formatted again and again.
+    void FormatTo(std::span<const CsArg> args, std::string& out) const;
     template <class... A>
     std::string operator()(const A&... args) const {
         const std::array<CsArg, sizeof...(A)> packed{CsArg(args)...};
         return Format(packed);
+    }
+    template <class... A>
+    void To(std::string& out, const A&... args) const {
+        const std::array<CsArg, sizeof...(A)> packed{CsArg(args)...};
+        FormatTo(packed, out);
     }
 
 private:

@@ -25,14 +25,16 @@ bool MayBreakBetween(const TextElement& before, const TextElement& after) {
 
 class Breaker {
 public:
-    Breaker(std::span<const TextElement> elements, std::span<const float> advances, float maxWidth)
-        : elements_(elements), maxWidth_(maxWidth) {
+    Breaker(std::span<const TextElement> elements, std::span<const float> advances, float maxWidth,
+            std::vector<float>& prefix, std::vector<LineSpan>& lines)
+        : elements_(elements), maxWidth_(maxWidth), prefix_(prefix), lines_(lines) {
+        prefix_.clear();
         prefix_.reserve(advances.size() + 1);
         prefix_.push_back(0.0f);
         for (const float a : advances) prefix_.push_back(prefix_.back() + a);
     }
 
-    std::vector<LineSpan> Run() {
+    void Run() {
         for (std::size_t i = 0; i < elements_.size(); ++i) {
             const TextElement& e = elements_[i];
             if (IsNewline(e)) {
@@ -49,7 +51,6 @@ public:
             }
         }
         Emit(elements_.size());
-        return std::move(lines_);
     }
 
 private:
@@ -80,10 +81,10 @@ private:
 
     std::span<const TextElement> elements_;
     float maxWidth_;
-    std::vector<float> prefix_;  // prefix_[i]: width of elements [0, i)
+    std::vector<float>& prefix_;  // prefix_[i]: width of elements [0, i)
+    std::vector<LineSpan>& lines_;
     std::size_t lineStart_ = 0;
     std::size_t lastBreak_ = 0;
-    std::vector<LineSpan> lines_;
 };
 
 }  // namespace
@@ -100,9 +101,18 @@ bool IsNoLineEnd(char32_t cp) {
 
 std::vector<LineSpan> BreakLines(std::span<const TextElement> elements, std::span<const float> advances,
                                  float maxWidth) {
+    std::vector<float> prefix;
+    std::vector<LineSpan> lines;
+    BreakLines(elements, advances, maxWidth, prefix, lines);
+    return lines;
+}
+
+void BreakLines(std::span<const TextElement> elements, std::span<const float> advances, float maxWidth,
+                std::vector<float>& prefix, std::vector<LineSpan>& lines) {
     assert(elements.size() == advances.size() && "one advance per element");
-    if (elements.empty()) return {};  // takes no room at all
-    return Breaker(elements, advances, maxWidth).Run();
+    lines.clear();
+    if (elements.empty()) return;  // takes no room at all
+    Breaker(elements, advances, maxWidth, prefix, lines).Run();
 }
 
 }  // namespace eng

@@ -23,6 +23,10 @@ struct LineSpan {
 // `advances` holds the width of each element. `maxWidth` 0 or less: no limit.
 std::vector<LineSpan> BreakLines(std::span<const TextElement> elements, std::span<const float> advances,
                                  float maxWidth);
+// The same into `lines` (emptied first), with `prefix` as working space; both
+// keep their capacity between calls.
+void BreakLines(std::span<const TextElement> elements, std::span<const float> advances, float maxWidth,
+                std::vector<float>& prefix, std::vector<LineSpan>& lines);
 
 bool IsNoLineStart(char32_t codePoint);
 bool IsNoLineEnd(char32_t codePoint);

@@ -38,13 +38,23 @@ std::optional<SpriteTag> ReadSpriteTag(std::string_view text, std::size_t at) {
 }
 
 void AppendCharacters(std::string_view utf8, std::vector<TextElement>& out) {
-    for (const char32_t cp : DecodeUtf8(utf8)) out.push_back({cp, {}, false});
+    for (std::size_t i = 0; i < utf8.size();) {
+        const DecodedCodePoint next = DecodeUtf8At(utf8, i);
+        out.push_back({next.codePoint, {}, false});
+        i += next.length;
+    }
 }
 
 }  // namespace
 
 std::vector<TextElement> ParseRichText(std::string_view utf8) {
     std::vector<TextElement> out;
+    ParseRichText(utf8, out);
+    return out;
+}
+
+void ParseRichText(std::string_view utf8, std::vector<TextElement>& out) {
+    out.clear();
     std::size_t plainStart = 0;
     std::size_t at = utf8.find('<');
     while (at != std::string_view::npos) {
@@ -58,7 +68,6 @@ std::vector<TextElement> ParseRichText(std::string_view utf8) {
         }
     }
     AppendCharacters(utf8.substr(plainStart), out);
-    return out;
 }
 
 std::string ToRichText(std::span<const TextElement> elements) {

@@ -20,6 +20,9 @@ struct TextElement {
 };
 
 std::vector<TextElement> ParseRichText(std::string_view utf8);
+// The same into `out`, emptied first; its capacity is kept, so a text parsed
+// again and again into one vector allocates only when it outgrows it.
+void ParseRichText(std::string_view utf8, std::vector<TextElement>& out);
 // The text that parses into `elements` (bad bytes come back as U+FFFD).
 std::string ToRichText(std::span<const TextElement> elements);
 

@@ -9,14 +9,14 @@ bool IsBlank(const TextElement& e) {
     return e.codePoint == U' ' || e.codePoint == U'\t' || e.codePoint == U'\n' || e.codePoint == 0x3000;
 }
 
-std::vector<float> Advances(const std::vector<TextElement>& elements, float fontSize, const IGlyphMetrics& metrics) {
-    std::vector<float> out;
+void Advances(const std::vector<TextElement>& elements, float fontSize, const IGlyphMetrics& metrics,
+              std::vector<float>& out) {
+    out.clear();
     out.reserve(elements.size());
     for (const TextElement& e : elements) {
         out.push_back(e.isSprite() ? metrics.SpriteAdvance(e.sprite, fontSize)
                                    : metrics.Advance(e.codePoint, fontSize));
     }
-    return out;
 }
 
 Vec2 BlockSize(const std::vector<LineSpan>& lines, float lineHeight) {
@@ -31,7 +31,8 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSiz
     TextLayout layout;
     layout.fontSize = style.fontSize;
     layout.elements = ParseRichText(utf8);
-    const std::vector<float> advances = Advances(layout.elements, style.fontSize, metrics);
+    std::vector<float> advances;
+    Advances(layout.elements, style.fontSize, metrics, advances);
     layout.lines = BreakLines(layout.elements, advances, style.wrap ? boxSize.x : 0.0f);
     const float lineHeight = metrics.LineHeight(style.fontSize);
     layout.size = BlockSize(layout.lines, lineHeight);
@@ -51,9 +52,15 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSiz
 }
 
 Vec2 MeasureText(std::string_view utf8, float fontSize, float maxWidth, const IGlyphMetrics& metrics) {
-    const std::vector<TextElement> elements = ParseRichText(utf8);
-    const std::vector<float> advances = Advances(elements, fontSize, metrics);
-    return BlockSize(BreakLines(elements, advances, maxWidth), metrics.LineHeight(fontSize));
+    TextMeasurer measurer;
+    return measurer.Measure(utf8, fontSize, maxWidth, metrics);
+}
+
+Vec2 TextMeasurer::Measure(std::string_view utf8, float fontSize, float maxWidth, const IGlyphMetrics& metrics) {
+    ParseRichText(utf8, elements_);
+    Advances(elements_, fontSize, metrics, advances_);
+    BreakLines(elements_, advances_, maxWidth, prefix_, lines_);
+    return BlockSize(lines_, metrics.LineHeight(fontSize));
 }
 
 }  // namespace eng

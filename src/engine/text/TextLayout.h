@@ -42,4 +42,18 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style, Vec2 boxSiz
 // broken at `maxWidth` (0 or less: only at "\n").
 Vec2 MeasureText(std::string_view utf8, float fontSize, float maxWidth, const IGlyphMetrics& metrics);
 
+// MeasureText with its working space kept between calls, so that texts which
+// change every frame (a clock, a counter) measure without allocating once the
+// space has grown to the longest of them.
+class TextMeasurer {
+public:
+    Vec2 Measure(std::string_view utf8, float fontSize, float maxWidth, const IGlyphMetrics& metrics);
+
+private:
+    std::vector<TextElement> elements_;
+    std::vector<float> advances_;
+    std::vector<float> prefix_;
+    std::vector<LineSpan> lines_;
+};
+
 }  // namespace eng

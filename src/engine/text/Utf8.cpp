@@ -9,49 +9,46 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
 
 }  // namespace
 
+DecodedCodePoint DecodeUtf8At(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80u) return {lead, 1};
+    if ((lead & 0xE0u) == 0xC0u) {
+        extra = 1;
+        cp = lead & 0x1Fu;
+        minimum = 0x80;
+    } else if ((lead & 0xF0u) == 0xE0u) {
+        extra = 2;
+        cp = lead & 0x0Fu;
+        minimum = 0x800;
+    } else if ((lead & 0xF8u) == 0xF0u) {
+        extra = 3;
+        cp = lead & 0x07u;
+        minimum = 0x10000;
+    } else {
+        return {kReplacement, 1};
+    }
+    bool ok = at + static_cast<std::size_t>(extra) < text.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
+        ok = IsContinuation(byte);
+        cp = (cp << 6) | (byte & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not characters.
+    ok = ok && cp >= minimum && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    if (!ok) return {kReplacement, 1};
+    return {cp, static_cast<std::size_t>(extra) + 1};
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80u) {
-            cp = lead;
-        } else if ((lead & 0xE0u) == 0xC0u) {
-            extra = 1;
-            cp = lead & 0x1Fu;
-            minimum = 0x80;
-        } else if ((lead & 0xF0u) == 0xE0u) {
-            extra = 2;
-            cp = lead & 0x0Fu;
-            minimum = 0x800;
-        } else if ((lead & 0xF8u) == 0xF0u) {
-            extra = 3;
-            cp = lead & 0x07u;
-            minimum = 0x10000;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        bool ok = i + static_cast<std::size_t>(extra) < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            ok = IsContinuation(byte);
-            cp = (cp << 6) | (byte & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        ok = ok && cp >= minimum && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        if (!ok) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const DecodedCodePoint next = DecodeUtf8At(text, i);
+        out.push_back(next.codePoint);
+        i += next.length;
     }
     return out;
 }

@@ -11,6 +11,8 @@ enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 
 
 class GridLayoutGroup : public LayoutGroup {
 public:
+    static constexpr Vec2 kDefaultCellSize{100.0f, 100.0f};
+
     Vec2 cellSize() const { return cellSize_; }
     Vec2 spacing() const { return spacing_; }
     GridConstraint constraint() const { return constraint_; }
@@ -32,7 +34,7 @@ private:
     int CellCount(int axis, int childCount) const;
     float BlockSize(int axis, int cells) const;
 
-    Vec2 cellSize_{100.0f, 100.0f};
+    Vec2 cellSize_ = kDefaultCellSize;
     Vec2 spacing_{};
     GridConstraint constraint_ = GridConstraint::Flexible;
     int constraintCount_ = 2;

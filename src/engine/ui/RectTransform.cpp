@@ -14,7 +14,37 @@ const RectTransform* ParentRect(const GameObject& node) {
     return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
+// The point `anchoredPosition` is measured from, and the anchors' span, on
+// `axis` of `parentRect`.
+struct AnchorFrame {
+    float reference;
+    float span;
+};
+
+AnchorFrame FrameIn(const RectPlacement& placement, const Rect& parentRect, int axis) {
+    const float parentMin = MinOf(parentRect, axis);
+    const float parentSize = SizeOf(parentRect, axis);
+    const float lo = parentMin + parentSize * AxisOf(placement.anchorMin, axis);
+    const float hi = parentMin + parentSize * AxisOf(placement.anchorMax, axis);
+    return {lo + (hi - lo) * AxisOf(placement.pivot, axis), hi - lo};
+}
+
 }  // namespace
+
+PlacedRect PlaceInParent(const RectPlacement& placement, const Rect& parentRect) {
+    Vec2 min;
+    Vec2 size;
+    Vec2 pivotPosition;
+    for (int axis : {kAxisX, kAxisY}) {
+        const AnchorFrame frame = FrameIn(placement, parentRect, axis);
+        const float extent = frame.span + AxisOf(placement.sizeDelta, axis);
+        const float at = frame.reference + AxisOf(placement.anchoredPosition, axis);
+        SetAxis(size, axis, extent);
+        SetAxis(pivotPosition, axis, at);
+        SetAxis(min, axis, at - extent * AxisOf(placement.pivot, axis));
+    }
+    return {{min.x, min.y, size.x, size.y}, pivotPosition};
+}
 
 void RectTransform::Set(Vec2& field, Vec2 value) {
     if (field == value) return;
@@ -43,7 +73,7 @@ void RectTransform::SetStretch(Vec2 insetMin, Vec2 insetMax) {
 
 void RectTransform::SetSizeOnAxis(int axis, float size) {
     const RectTransform* parent = ParentRect(gameObject());
-    const float span = parent != nullptr ? FrameIn(parent->rect(), axis).span : 0.0f;
+    const float span = parent != nullptr ? FrameIn(placement(), parent->rect(), axis).span : 0.0f;
     Vec2 delta = sizeDelta_;
     SetAxis(delta, axis, size - span);
     SetSizeDelta(delta);
@@ -54,29 +84,12 @@ void RectTransform::SetSize(Vec2 size) {
     SetSizeOnAxis(kAxisY, size.y);
 }
 
-RectTransform::AnchorFrame RectTransform::FrameIn(const Rect& parentRect, int axis) const {
-    const float parentMin = MinOf(parentRect, axis);
-    const float parentSize = SizeOf(parentRect, axis);
-    const float lo = parentMin + parentSize * AxisOf(anchorMin_, axis);
-    const float hi = parentMin + parentSize * AxisOf(anchorMax_, axis);
-    return {lo + (hi - lo) * AxisOf(pivot_, axis), hi - lo};
-}
-
 void RectTransform::Compute(const Rect& parentRect) {
-    Vec2 min;
-    Vec2 pivotPosition;
-    for (int axis : {kAxisX, kAxisY}) {
-        const AnchorFrame frame = FrameIn(parentRect, axis);
-        const float size = frame.span + AxisOf(sizeDelta_, axis);
-        const float p = AxisOf(pivot_, axis);
-        const float at = frame.reference + AxisOf(anchoredPosition_, axis);
-        SetAxis(size_, axis, size);
-        SetAxis(pivotPosition, axis, at);
-        SetAxis(min, axis, at - size * p);
-    }
-    rectInParent_ = {min.x, min.y, size_.x, size_.y};
+    const PlacedRect placed = PlaceInParent(placement(), parentRect);
+    rectInParent_ = placed.rect;
+    size_ = {placed.rect.width, placed.rect.height};
     const Vec3 local = transform().localPosition();
-    transform().SetLocalPosition({pivotPosition.x, pivotPosition.y, local.z});
+    transform().SetLocalPosition({placed.pivotPosition.x, placed.pivotPosition.y, local.z});
 }
 
 std::array<Vec2, 4> RectTransform::CanvasCorners() const {
@@ -122,7 +135,8 @@ Vec2 RectTransform::AnchoredPositionAt(Vec2 screenPoint) const {
     if (parent == nullptr) return anchoredPosition_;
     const Vec2 local = parent->ScreenToLocal(screenPoint);
     const Rect parentRect = parent->rect();
-    return {local.x - FrameIn(parentRect, kAxisX).reference, local.y - FrameIn(parentRect, kAxisY).reference};
+    return {local.x - FrameIn(placement(), parentRect, kAxisX).reference,
+            local.y - FrameIn(placement(), parentRect, kAxisY).reference};
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const { return rect().Contains(ScreenToLocal(screenPoint)); }

@@ -28,6 +28,25 @@ namespace eng::ui {
 
 class Canvas;
 
+// What places an element in its parent, with the defaults of a new element.
+struct RectPlacement {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100.0f, 100.0f};
+
+    ENG_REFLECT(RectPlacement, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
+};
+
+// The element's rectangle in `parentRect`'s space and where its pivot lands:
+// the layout pass's anchor maths, for measuring authored trees without a scene.
+struct PlacedRect {
+    Rect rect;
+    Vec2 pivotPosition;
+};
+PlacedRect PlaceInParent(const RectPlacement& placement, const Rect& parentRect);
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
@@ -86,20 +105,14 @@ private:
 
     // Places the element in `parentRect` (the parent's own-space rectangle).
     void Compute(const Rect& parentRect);
-    // The point `anchoredPosition` is measured from, and the anchors' span, on
-    // `axis` of `parentRect`.
-    struct AnchorFrame {
-        float reference;
-        float span;
-    };
-    AnchorFrame FrameIn(const Rect& parentRect, int axis) const;
+    RectPlacement placement() const { return {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_}; }
     void Set(Vec2& field, Vec2 value);
 
-    Vec2 anchorMin_{0.5f, 0.5f};
-    Vec2 anchorMax_{0.5f, 0.5f};
-    Vec2 pivot_{0.5f, 0.5f};
-    Vec2 anchoredPosition_{};
-    Vec2 sizeDelta_{100.0f, 100.0f};
+    Vec2 anchorMin_ = RectPlacement{}.anchorMin;
+    Vec2 anchorMax_ = RectPlacement{}.anchorMax;
+    Vec2 pivot_ = RectPlacement{}.pivot;
+    Vec2 anchoredPosition_ = RectPlacement{}.anchoredPosition;
+    Vec2 sizeDelta_ = RectPlacement{}.sizeDelta;
 
     Vec2 size_{};
     Rect rectInParent_{};

@@ -7,14 +7,16 @@
 
 namespace eng::ui {
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
+    ForgetMeasurements();
     MarkLayoutDirtyAt(gameObject());
 }
 
 void Text::SetFontSize(float size) {
     fontSize_ = size;
+    ForgetMeasurements();
     MarkLayoutDirtyAt(gameObject());
 }
 
@@ -25,6 +27,7 @@ void Text::SetOutline(Color color, float width) {
 
 void Text::SetWrap(bool wrap) {
     wrap_ = wrap;
+    ForgetMeasurements();
     MarkLayoutDirtyAt(gameObject());
 }
 
@@ -46,7 +49,14 @@ std::vector<std::string> Text::Lines(float maxWidth) const {
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {
-    return MeasureText(text_, fontSize_, wrap_ ? maxWidth : 0.0f, Runtime::Get().ui().textMetrics());
+    const float limit = wrap_ && maxWidth > 0.0f ? maxWidth : 0.0f;
+    UiSystem& ui = Runtime::Get().ui();
+    Measured& slot = measured_[limit > 0.0f ? 1 : 0];
+    if (!slot.valid || slot.maxWidth != limit || slot.metricsVersion != ui.textMetricsVersion()) {
+        slot = {true, limit, ui.textMetricsVersion(),
+                ui.textMeasurer().Measure(text_, fontSize_, limit, ui.textMetrics())};
+    }
+    return slot.size;
 }
 
 }  // namespace eng::ui

@@ -7,7 +7,10 @@
 // before goes down with it). Explicit "\n" always starts a line. The sprite
 // tags of digit texts measure as their images. Texts do not take
 // input unless `raycastTarget` is set, so a label never hides the button under it.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,10 +24,14 @@ namespace eng::ui {
 
 class Text : public Graphic {
 public:
+    static constexpr Color kDefaultOutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+
     Text() : Graphic(/*raycastTarget=*/false) {}
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    // Copied into the text's own buffer, which keeps its capacity: a label
+    // that changes every second allocates only when it grows longer.
+    void SetText(std::string_view text);
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size);
     TextAnchor alignment() const { return alignment_; }
@@ -40,7 +47,8 @@ public:
     TextStyle LayoutStyle() const;
     // The lines as laid out for `maxWidth` (ignored without wrap; 0 or less: no limit).
     std::vector<std::string> Lines(float maxWidth) const;
-    // Width of the widest line and height of all lines at `maxWidth`.
+    // Width of the widest line and height of all lines at `maxWidth`; kept
+    // until the text, its font size, its wrap or the text metrics change.
     Vec2 PreferredSize(float maxWidth) const;
 
     ENG_REFLECT_MEMBERS(Text, text, fontSize, color, raycastTarget, alignment, outlineColor, outlineWidth, wrap)
@@ -51,12 +59,23 @@ protected:
     void OnDisable() override { MarkLayoutDirtyAt(gameObject()); }
 
 private:
+    struct Measured {
+        bool valid = false;
+        float maxWidth = 0.0f;  // as measured: 0 without a limit
+        std::uint64_t metricsVersion = 0;
+        Vec2 size;
+    };
+    void ForgetMeasurements() { measured_ = {}; }
+
     std::string text_;
     float fontSize_ = 26.0f;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
-    Color outlineColor_ = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    Color outlineColor_ = kDefaultOutlineColor;
     float outlineWidth_ = 0.0f;
     bool wrap_ = false;
+    // The layout pass asks for the width without a limit, then (wrapped) for
+    // the height at the box width: one slot each.
+    mutable std::array<Measured, 2> measured_{};
 };
 
 }  // namespace eng::ui

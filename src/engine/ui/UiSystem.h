@@ -2,6 +2,7 @@
 // The screens' shared state, one per runtime (`Runtime::ui()`): the enabled
 // canvases, the pointer dispatcher that serves them all, the text metrics
 // that texts measure with, and the screen they were last laid out for.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/text/GlyphMetrics.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/UIInputDispatcher.h"
 #include "engine/ui/UiEvent.h"
 
@@ -39,7 +41,14 @@ public:
     // The installed metrics (the window backend's font), else the fixed advance.
     const IGlyphMetrics& textMetrics() const;
     // nullptr goes back to the fixed advance.
-    void SetTextMetrics(std::shared_ptr<const IGlyphMetrics> metrics) { metrics_ = std::move(metrics); }
+    void SetTextMetrics(std::shared_ptr<const IGlyphMetrics> metrics) {
+        metrics_ = std::move(metrics);
+        ++metricsVersion_;
+    }
+    // Changes with every SetTextMetrics: a size measured under another version is stale.
+    std::uint64_t textMetricsVersion() const { return metricsVersion_; }
+    // The one working space the texts measure in (the layout pass runs on the main thread).
+    TextMeasurer& textMeasurer() { return measurer_; }
 
     // Told of every button click before the button acts (an input recorder);
     // nullptr removes it.
@@ -68,6 +77,8 @@ private:
     std::optional<Screen> screen_;
     std::vector<Handle<Canvas>> canvases_;
     std::shared_ptr<const IGlyphMetrics> metrics_;
+    std::uint64_t metricsVersion_ = 0;
+    TextMeasurer measurer_;
     ClickObserver clickObserver_;
     FixedAdvanceGlyphMetrics fixedAdvance_;
 };

@@ -26,7 +26,10 @@ void PlayerHpBar::Start() {
     RefreshHp();
 }
 
-void PlayerHpBar::OnEnable() { BattleEvent::OnUpdateHp().AddListener(this, &PlayerHpBar::RefreshHp); }
+void PlayerHpBar::OnEnable() {
+    BattleEvent::OnUpdateHp().AddListener(this, &PlayerHpBar::RefreshHp);
+    StartCoroutine(RefreshAtEndOfFrames());
+}
 
 void PlayerHpBar::RefreshPos() {
     const Player* hero = player_.Get();
@@ -41,20 +44,21 @@ void PlayerHpBar::RefreshPos() {
     rect->SetAnchoredPosition(rect->AnchoredPositionAt(screen));
 }
 
-void PlayerHpBar::RefreshHp() {
-    if (dirty_) return;
-    dirty_ = true;
-    StartCoroutine(RefreshAtEndOfFrame());
-}
+void PlayerHpBar::RefreshHp() { dirty_ = true; }
 
-eng::Coroutine PlayerHpBar::RefreshAtEndOfFrame() {
-    co_await eng::EndOfFrame();
-    dirty_ = false;
-    const Player* hero = player_.Get();
-    eng::ui::Slider* slider = slider_.Get();
-    if (hero == nullptr || slider == nullptr) co_return;
-    slider->SetMaxValue(static_cast<float>(hero->MaxHp()));
-    slider->SetValueWithoutNotify(static_cast<float>(hero->Hp()));
+// One delayed step for as long as the bar is enabled, rather than one per
+// change: the hero is hit many times a second.
+eng::Coroutine PlayerHpBar::RefreshAtEndOfFrames() {
+    for (;;) {
+        co_await eng::EndOfFrame();
+        if (!dirty_) continue;
+        dirty_ = false;
+        const Player* hero = player_.Get();
+        eng::ui::Slider* slider = slider_.Get();
+        if (hero == nullptr || slider == nullptr) continue;
+        slider->SetMaxValue(static_cast<float>(hero->MaxHp()));
+        slider->SetValueWithoutNotify(static_cast<float>(hero->Hp()));
+    }
 }
 
 }  // namespace wg

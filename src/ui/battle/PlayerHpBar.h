@@ -35,7 +35,7 @@ protected:
     void OnEnable() override;
 
 private:
-    eng::Coroutine RefreshAtEndOfFrame();
+    eng::Coroutine RefreshAtEndOfFrames();
 
     eng::Handle<eng::ui::Slider> slider_;
     eng::Handle<Player> player_;

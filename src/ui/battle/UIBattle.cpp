@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "battle/BattleEvent.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePanelNames.h"
@@ -42,9 +44,6 @@ const LevelConfig* CurrentLevel() {
     const BattleManager* battle = BattleManager::Instance();
     return battle != nullptr ? battle->LevelData().LevelConfig() : nullptr;
 }
-
-// "mm:ss", both with two digits.
-std::string TwoDigitMinutesSeconds(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 }  // namespace
 
@@ -89,9 +88,7 @@ void UIBattle::OnEnable() {
     BattleEvent::OnBattlePrestart().AddListener(this, &UIBattle::OnBattlePrestart);
 }
 
-void UIBattle::SetText(const std::string& path, std::string text) const {
-    SetTextAt(gameObject(), path, std::move(text));
-}
+void UIBattle::SetText(const std::string& path, std::string_view text) const { SetTextAt(gameObject(), path, text); }
 
 void UIBattle::OnBattlePrestart() {
     const LevelConfig* level = CurrentLevel();
@@ -103,19 +100,24 @@ void UIBattle::OnBattlePrestart() {
 
 void UIBattle::RefreshTime() {
     const int t = battleTime_;
-    SetText(timeTextPath, eng::CsFormat("{0}:{1:D2}", t / 60, t % 60));
+    clockPattern_.To(formatted_, t / 60, t % 60);
+    SetText(timeTextPath, formatted_);
     const int left = kFinalBossTime - t;
     if (left <= 0) {
-        SetText(bossCountDownTextPath, std::string(kBossArrivedText));
+        SetText(bossCountDownTextPath, kBossArrivedText);
         SetText(levelProgressTextPath, "关卡进度：100%");
         return;
     }
-    SetText(bossCountDownTextPath, TwoDigitMinutesSeconds(left));
+    // "mm:ss", both with two digits.
+    formatted_.clear();
+    fmt::format_to(std::back_inserter(formatted_), "{:02}:{:02}", left / 60, left % 60);
+    SetText(bossCountDownTextPath, formatted_);
     const float progress = static_cast<float>(t) / static_cast<float>(kFinalBossTime);
     if (eng::GameObject* node = FindWidget(gameObject(), levelProgressSliderPath)) {
         if (auto* slider = node->GetComponent<eng::ui::Slider>()) slider->SetNormalizedValue(progress);
     }
-    SetText(levelProgressTextPath, eng::CsFormat("关卡进度：{0:P1}", static_cast<double>(progress)));
+    progressPattern_.To(formatted_, static_cast<double>(progress));
+    SetText(levelProgressTextPath, formatted_);
 }
 
 void UIBattle::OnBattleTimeChange(int time) {

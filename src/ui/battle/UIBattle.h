@@ -11,11 +11,13 @@
 //
 // Template layout (paths below the node): see the authored path fields.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/json/Reflect.h"
 #include "engine/scene/Component.h"
+#include "engine/text/CsFormat.h"
 
 namespace wg {
 
@@ -97,12 +99,17 @@ private:
     void OnAddHeroFragment();
     void OnBossHpChange(const std::string& id, int hp, int maxHp, int instanceId);
     void EndDoubleSpeed();
-    void SetText(const std::string& path, std::string text) const;
+    void SetText(const std::string& path, std::string_view text) const;
 
     std::vector<eng::Handle<SkillIcon>> skillIcons_;
     eng::Handle<BossHP> bossHpComp_;
     eng::Handle<LevelBossIcon> finalBossIcon_;
     eng::Handle<Player> player_;
+    // The clock's texts change every battle second: patterns parsed once and
+    // one buffer, so that a tick allocates nothing.
+    eng::CsPattern clockPattern_{"{0}:{1:D2}"};
+    eng::CsPattern progressPattern_{"关卡进度：{0:P1}"};
+    std::string formatted_;
     int battleTime_ = 0;
     int doubleSpeedDurationTime_ = 0;  // real seconds
     bool inPauseDoubleSpeed_ = false;

@@ -160,6 +160,17 @@ TEST_F(DrawListBuildTest, WithoutARendererNothingIsBuiltSoUnknownSpritesCostNoth
     EXPECT_EQ(renderer_.last[0].sprite, SpriteId{});
 }
 
+TEST_F(DrawListBuildTest, WithDrawingOffNothingIsSubmittedUntilItIsOnAgain) {
+    Sprite("hero", {0.0f, 0.0f});
+    runtime().render().SetDrawing(false);
+    Frames(3);
+    EXPECT_EQ(renderer_.submits, 0);
+    runtime().render().SetDrawing(true);
+    Frames(1);
+    EXPECT_EQ(renderer_.submits, 1);
+    EXPECT_EQ(renderer_.last.size(), 1u) << "the frame drawn again is whole";
+}
+
 struct ProjectionCase {
     const char* name;
     Vec2 cameraAt;

@@ -31,5 +31,36 @@ TEST(ShippedArtTest, EveryArtFileReadsCleanlyAndEverySpriteHasVisiblePixels) {
     }
 }
 
+// Damage numbers float over ochre ground and dark monsters alike: every bright
+// pixel of a digit has opaque backing at least two art pixels around it.
+TEST(ShippedArtTest, DamageDigitsAreRingedByABackingSoTheyReadOverAnyGround) {
+    AssetLoaderOptions options;
+    options.root = WG_ASSETS_DIR;
+    const AssetLoader assets(options);
+    SpriteCatalogue catalogue;
+    catalogue.LoadFromAssets(assets);
+    constexpr int kRing = 2;
+    for (const char* id : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-"}) {
+        const RgbaImage image = Rasterise(catalogue.Get(catalogue.Find(id)));
+        int bright = 0, bare = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = image.At(x, y);
+                if (p[3] < 200 || p[0] + p[1] + p[2] < 400) continue;
+                ++bright;
+                for (int dy = -kRing; dy <= kRing; ++dy) {
+                    for (int dx = -kRing; dx <= kRing; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        const bool inside = nx >= 0 && ny >= 0 && nx < image.width && ny < image.height;
+                        if (!inside || image.At(nx, ny)[3] < 200) ++bare;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(bright, 20) << id;
+        EXPECT_EQ(bare, 0) << "digit " << id << ": bright pixels next to the ground";
+    }
+}
+
 }  // namespace
 }  // namespace eng::render

@@ -75,4 +75,24 @@ TEST_F(Texts, InstalledFontMetricsMeasureTexts) {
     EXPECT_EQ(text.PreferredSize(0), (eng::Vec2{20, 24})) << "back to the fixed advance";
 }
 
+// The layout pass asks again and again; the size is kept between changes.
+TEST_F(Texts, KeptSizeFollowsTheTextItsFontSizeItsWrapAndTheMetrics) {
+    auto& text = Box("Label", {0, 0, 10, 10}).gameObject().AddComponent<eng::ui::Text>();
+    text.SetFontSize(20);
+    text.SetText("金币");
+    EXPECT_EQ(text.PreferredSize(0), (eng::Vec2{40, 24}));
+
+    text.SetText("金币x5");
+    EXPECT_EQ(text.PreferredSize(0), (eng::Vec2{60, 24})) << "a new text";
+    text.SetFontSize(10);
+    EXPECT_EQ(text.PreferredSize(0), (eng::Vec2{30, 12})) << "a new font size";
+    text.SetWrap(true);
+    EXPECT_EQ(text.PreferredSize(20), (eng::Vec2{20, 24})) << "wrapped at the box width";
+    EXPECT_EQ(text.PreferredSize(0), (eng::Vec2{30, 12})) << "one line without a limit";
+    runtime().ui().SetTextMetrics(std::make_shared<MonospaceMetrics>());
+    EXPECT_EQ(text.PreferredSize(0), (eng::Vec2{40, 15})) << "the installed font";
+
+    runtime().ui().SetTextMetrics(nullptr);
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "battle/BattlePanelNames.h"
 #include "framework/IPanelOpener.h"
-#include "framework/SceneFlow.h"
 #include "meta/CommonDataManager.h"
 #include "meta/InventoryManager.h"
 #include "meta/TaskManager.h"
@@ -20,6 +19,7 @@
 #include "platform/analytics/AnalyticsTransport.h"
 #include "platform/share/PlatformShareManager.h"
 #include "support/CaseName.h"
+#include "support/CountingSceneFlow.h"
 #include "support/ScopedFakeWallClock.h"
 #include "ui/TranslationManager.h"
 #include "ui/battle/BattlePanelFixture.h"
@@ -177,15 +177,6 @@ TEST_F(BattleEndPanelsTest, TheDoubledPayoutPaysTheRunOnceMoreAndHidesItsButton)
     EXPECT_EQ(ui_.TextOf("Result_Panel/Window/FragmentCountText"), "1 x2");
     EXPECT_FALSE(ui_.IsVisible(kWatchAdBtn));
 }
-
-// Counts the requests to go back to the lobby instead of loading it.
-struct CountingSceneFlow final : wg::ISceneFlow {
-    CountingSceneFlow() : previous(Install(this)) {}
-    ~CountingSceneFlow() override { Install(previous); }
-    void EnterLobbyScene() override { ++lobbyEntries; }
-    wg::ISceneFlow* previous;
-    int lobbyEntries = 0;
-};
 
 TEST_F(BattleEndPanelsTest, ADoubleTapOnReturnGoesBackToTheLobbyOnce) {
     CountingSceneFlow flow;

@@ -9,11 +9,16 @@
 #include "battle/BattleEvent.h"
 #include "battle/BattlePanelNames.h"
 #include "config/ConfigManager.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "framework/IPanelOpener.h"
 #include "meta/CommonDataManager.h"
+#include "meta/InventoryManager.h"
 #include "platform/WatchAdChannel.h"
 #include "skill/SkillConfig.h"
 #include "skill/SuperWeaponTestConfig.h"
+#include "support/CountingSceneFlow.h"
 #include "ui/UIMap.h"
 #include "ui/battle/BattlePanelFixture.h"
 #include "ui/battle/SkillIcon.h"
@@ -196,6 +201,37 @@ TEST_F(SuperWeaponPanelsTest, GivingUpTheSuperReviveOpensGameOverOnce) {
     EXPECT_EQ(wg::CommonDataManager::Instance()->GetCommonData().useSuperRelifeCount, 0);
 }
 
+TEST_F(SuperWeaponPanelsTest, GivingUpTheSuperReviveWithoutAGameOverPanelStillEndsTheRunAsADefeat) {
+    eng::LogCapture log;
+    CountingSceneFlow flow;
+    runtime().assets().AddVirtual("UI/GameOver_Panel", "");  // unreadable: the panel cannot open
+    int ends = 0;
+    const eng::Subscription ending = wg::BattleEvent::OnBattleEnd().Subscribe([&] { ++ends; });
+    EnterBattle();
+    battle().AddCoin(40);
+    wg::InventoryManager& inventory = *wg::InventoryManager::Instance();
+    const wg::CommonData& account = wg::CommonDataManager::Instance()->GetCommonData();
+    const int coins = inventory.GetCurrencyCount(wg::CurrencyType::Coin);
+    const int battles = account.battleCount;
+    Die();
+    ASSERT_TRUE(panels().HasUI(wg::kSuperReliefPanel));
+
+    ASSERT_TRUE(ui_.Click(kGiveUpBtn));
+    EXPECT_FALSE(ui_.Click(kGiveUpBtn)) << "a closing panel takes no taps";
+    Frames(30);
+
+    EXPECT_EQ(battle().BattleStatus(), wg::BattleStatus::GameOver);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(inventory.GetCurrencyCount(wg::CurrencyType::Coin) - coins, battle().Coin()) << "the run is paid once";
+    EXPECT_EQ(account.battleCount - battles, 1);
+    EXPECT_FALSE(battle().IsKillFinalBoss());
+    EXPECT_EQ(hero().Hp(), 0) << "no revive came of it";
+    EXPECT_EQ(account.useSuperRelifeCount, 0);
+    EXPECT_EQ(flow.lobbyEntries, 1);
+    EXPECT_FALSE(panels().HasUI(wg::kSuperReliefPanel));
+    EXPECT_EQ(log.Count(std::string(wg::kPanelSkippedMessage) + ": " + std::string(wg::kGameOverPanel)), 1);
+}
+
 TEST_F(SuperWeaponPanelsTest, WithSixWeaponsThatCannotMergeTheReviveShowsNoRowsOnlyGivingUp) {
     EnterBattle();
     hero().RemoveSkill(*hero().GetSkillById(kWhip));
@@ -287,6 +323,36 @@ TEST_F(SuperWeaponPanelsTest, TheMergeListShowsEveryMergeableWeaponInOrderAndThe
     ASSERT_TRUE(ui_.Click("CombinListOpen_Panel/Window/CloseBtn"));
     Frames(30);
     EXPECT_TRUE(battle().IsInPlay());
+}
+
+TEST_F(SuperWeaponPanelsTest, ClosingTheMergeTipResumesTheBattleOnlyWhenNoSheetStillHoldsIt) {
+    struct Case {
+        std::string_view sheet;  // empty: the tip alone
+        wg::BattleStatus after;
+    };
+    EnterBattle();
+    for (const Case& c : {Case{wg::kLvUpPanel, wg::BattleStatus::Pause},
+                          Case{wg::kAttributePanel, wg::BattleStatus::Pause}, Case{"", wg::BattleStatus::InPlay}}) {
+        SCOPED_TRACE(c.sheet);
+        if (!c.sheet.empty()) {
+            battle().PauseBattle();
+            wg::Panels::OpenUI(c.sheet);
+            Frames(30);
+        }
+        wg::Panels::OpenUI(wg::kSuperWeaponTipPanel, std::string(kWhip));
+        Frames(30);
+        ASSERT_EQ(battle().BattleStatus(), wg::BattleStatus::Pause);
+        ASSERT_TRUE(ui_.Click("SuperWeaponTip/Window/OkBtn"));
+        Frames(30);
+
+        EXPECT_FALSE(panels().HasUI(wg::kSuperWeaponTipPanel));
+        EXPECT_EQ(battle().BattleStatus(), c.after);
+        if (c.sheet.empty()) continue;
+        EXPECT_TRUE(panels().HasUI(c.sheet));
+        panels().CloseUI(c.sheet);
+        Frames(30);
+        battle().ResumeBattle();
+    }
 }
 
 TEST_F(SuperWeaponPanelsTest, ClosingTheMergeListOverTheSheetItCameFromKeepsTheBattleWaiting) {
