@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--headless", "--autoplay", "--screenshot-when", "LvUp_Panel"},
                 std::nullopt,
                 "for windowed runs"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::test::kCaseName);
 
 TEST(CommandLineTest, AScreenshotNeedsAFrameOrACueAndACueNeedsAScreenshot) {
     for (const auto& [args, reason] : std::vector<std::pair<std::vector<std::string>, std::string>>{

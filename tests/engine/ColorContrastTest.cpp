@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 namespace {
 
 using eng::Color;
@@ -31,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownContrast,
                                                    4.00},
                                          // Alpha does not count: the caller composites first.
                                          KnownPair{"AlphaIgnored", Color{1.0f, 1.0f, 1.0f, 0.1f}, Grey(0.0f), 21.0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::kCaseName);
 
 TEST(ColorContrast, LuminanceLinearisesTheSrgbChannels) {
     // Mid grey by value is a fifth of white's light, not a half.
