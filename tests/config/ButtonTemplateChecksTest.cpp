@@ -47,10 +47,13 @@ Json Label(Json colour) {
     return {{"name", "Label"},
             {"components", {Stretched(0, 0), {{"type", "Text"}, {"text", "开始"}, {"color", std::move(colour)}}}}};
 }
-Json Node(const char* name, Json components, Json children = Json::array()) {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+// A list of nodes or components. Not a Json: a braced list of one Json copies
+// that Json under clang and wraps it in an array under g++.
+using Nodes = std::vector<Json>;
+Json Node(const char* name, Nodes components, Nodes children = {}) {
+    return {{"name", name}, {"components", Json(std::move(components))}, {"children", Json(std::move(children))}};
 }
-Json Button(const char* name, Json placement, Json image, Json children) {
+Json Button(const char* name, Json placement, Json image, Nodes children) {
     return Node(name, {std::move(placement), std::move(image), {{"type", "Button"}}}, std::move(children));
 }
 
@@ -59,13 +62,13 @@ const Json kLightInk = Rgba(0.949f, 0.957f, 0.973f);  // #F2F4F8
 
 struct ButtonCase {
     const char* name;
-    Json window;  // the children of a 600 x 800 window on a full-screen panel
+    Nodes window;  // the children of a 600 x 800 window on a full-screen panel
     std::vector<std::string> expected;
 };
 
 class ButtonTemplate : public testing::TestWithParam<ButtonCase> {
 protected:
-    std::vector<std::string> Report(const Json& windowChildren) {
+    std::vector<std::string> Report(const Nodes& windowChildren) {
         eng::test::WriteText(root.File("labels.json"), R"({"Art":["art/"],"Template":["UI/"]})");
         std::filesystem::create_directories(root.File("art"));
         std::filesystem::create_directories(root.File("UI"));
@@ -158,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"UI/Test_Panel: Template Wide: 按钮触控区域过小 Window/Wide 560x80（至少 88x88）"}},
         ButtonCase{"GridCellSizesItsButtons",
                    {Node("Grid", {Fixed(500, 500), {{"type", "GridLayoutGroup"}, {"cellSize", Vec(64, 64)}}},
-                         {Button("Slot", Fixed(120, 120), Sprite("amber"), Json::array())})},
+                         {Button("Slot", Fixed(120, 120), Sprite("amber"), {})})},
                    {"UI/Test_Panel: Template Slot: 按钮触控区域过小 Window/Grid/Slot 64x64（至少 88x88）"}},
         // The column's width less its padding, and the row's preferred height.
         ButtonCase{"ListRowTakesTheGroupsSizes",
