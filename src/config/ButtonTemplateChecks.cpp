@@ -29,17 +29,14 @@ constexpr float kMinOutlineWidth = 2.0f;
 constexpr Color kPanelFrame{0x2E / 255.0f, 0x37 / 255.0f, 0x48 / 255.0f, 1.0f};
 
 bool IsControl(const Json& node) {
-    return EnabledComponent(node, "Button") != nullptr || EnabledComponent(node, "Toggle") != nullptr;
+    return template_document::EnabledComponent(node, "Button") != nullptr ||
+           template_document::EnabledComponent(node, "Toggle") != nullptr;
 }
 
-bool HasButton(const Json& node) { return EnabledComponent(node, "Button") != nullptr; }
+bool HasButton(const Json& node) { return template_document::EnabledComponent(node, "Button") != nullptr; }
 
 Color ColorField(const Json& component, std::string_view key = "color", Color color = Color::White()) {
-    const auto found = component.find(key);
-    if (found == component.end()) return color;
-    eng::json::ReadContext context("template");
-    eng::json::FromJson(*found, color, context);
-    return color;
+    return template_document::RecordField(component, key, color);
 }
 
 // The nearest control above each node (the node itself included), or -1.
@@ -59,11 +56,11 @@ std::vector<int> OwningControls(const std::vector<LaidOutNode>& nodes) {
 // only when turned on.
 bool TakesTaps(const Json& node) {
     for (const std::string_view type : {"Image", "RawImage"}) {
-        if (const Json* graphic = EnabledComponent(node, type);
+        if (const Json* graphic = template_document::EnabledComponent(node, type);
             graphic != nullptr && template_document::BoolField(*graphic, "raycastTarget", true))
             return true;
     }
-    const Json* text = EnabledComponent(node, "Text");
+    const Json* text = template_document::EnabledComponent(node, "Text");
     return text != nullptr && template_document::BoolField(*text, "raycastTarget", false);
 }
 
@@ -126,7 +123,8 @@ bool IsActive(const Json& node) {
 float GroupAlpha(const std::vector<LaidOutNode>& nodes, std::size_t index) {
     float alpha = 1.0f;
     for (int i = static_cast<int>(index); i >= 0; i = nodes[static_cast<std::size_t>(i)].parent) {
-        if (const Json* group = EnabledComponent(*nodes[static_cast<std::size_t>(i)].node, "CanvasGroup"))
+        if (const Json* group =
+                template_document::EnabledComponent(*nodes[static_cast<std::size_t>(i)].node, "CanvasGroup"))
             alpha *= template_document::NumberField(*group, "alpha", 1.0f);
     }
     return alpha;
@@ -153,7 +151,7 @@ Backdrop BackdropAt(const std::vector<LaidOutNode>& nodes, std::size_t label, Ve
     Backdrop backdrop{{kPanelFrame}};
     for (std::size_t i = 0; i <= label; ++i) {
         const LaidOutNode& laid = nodes[i];
-        const Json* image = EnabledComponent(*laid.node, "Image");
+        const Json* image = template_document::EnabledComponent(*laid.node, "Image");
         if (image == nullptr || !laid.rect.Contains(point) || !ShownWith(nodes, i, aboveLabel)) continue;
         const Color tint = ColorField(*image);
         const std::string sprite = template_document::StringField(*image, "sprite");
@@ -177,12 +175,12 @@ Backdrop BackdropAt(const std::vector<LaidOutNode>& nodes, std::size_t label, Ve
 void ExpectReadableLabels(const ContentCheck& check, const std::string& address, const std::vector<LaidOutNode>& nodes,
                           const std::vector<int>& owner, const eng::render::SpriteCatalogue& art) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const Json* text = EnabledComponent(*nodes[i].node, "Text");
+        const Json* text = template_document::EnabledComponent(*nodes[i].node, "Text");
         if (text == nullptr || owner[i] < 0) continue;
         const Json& control = *nodes[static_cast<std::size_t>(owner[i])].node;
         // An authored disabled button reads as off on purpose.
-        if (!HasButton(control) ||
-            !template_document::BoolField(*EnabledComponent(control, "Button"), "interactable", true))
+        if (!HasButton(control) || !template_document::BoolField(
+                                       *template_document::EnabledComponent(control, "Button"), "interactable", true))
             continue;
         const Backdrop backdrop = BackdropAt(nodes, i, nodes[i].rect.center(), art);
         if (!backdrop.judged) continue;

@@ -68,6 +68,13 @@ bool BoolField(const Json& object, std::string_view key, bool fallback) {
     return found != object.end() && found->is_boolean() ? found->get<bool>() : fallback;
 }
 
+const Json* EnabledComponent(const Json& node, std::string_view type) {
+    const Json* component = FindComponent(node, type);
+    if (component == nullptr) return nullptr;
+    const auto enabled = component->find("enabled");
+    return enabled != component->end() && enabled->is_boolean() && !enabled->get<bool>() ? nullptr : component;
+}
+
 bool HasClipState(const eng::AssetLoader& assets, const std::string& clips, std::string_view state) {
     const auto document = Read(assets, clips);
     if (!document || !document->is_object() || !document->contains("states")) return false;

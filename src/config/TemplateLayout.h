@@ -26,7 +26,4 @@ inline constexpr eng::Rect kReferenceCanvas{0.0f, 0.0f, 720.0f, 1280.0f};
 // Every node of the tree, parents before their children.
 std::vector<LaidOutNode> LayOutTemplate(const eng::json::Json& root);
 
-// Whether `node` carries an enabled component of `type`.
-const eng::json::Json* EnabledComponent(const eng::json::Json& node, std::string_view type);
-
 }  // namespace wg
